@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Parlavox and starts it on its starter content.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+scripts/build.sh
+exec build/bin/parlavox

@@ -1,0 +1,38 @@
+#include "Fonts.h"
+
+#include <QWidget>
+
+namespace Fonts {
+
+QFont design(const char* family, int pixelHeight, Style style)
+{
+    QFont font;
+    font.setFamilies({QLatin1String(family), QStringLiteral("DejaVu Sans")});
+    return styled(font, pixelHeight, style);
+}
+
+QFont styled(const QFont& base, int pixelHeight, Style style)
+{
+    QFont font = base;
+    font.setPixelSize(pixelHeight);
+    font.setBold(style & Bold);
+    font.setItalic(style & Italic);
+    return font;
+}
+
+void setPointSize(QWidget* widget, int points)
+{
+    QFont font = widget->font();
+    if (points > 0)
+        font.setPointSize(points);
+    widget->setFont(font);
+}
+
+void setFamily(QWidget* widget, const QString& family)
+{
+    QFont font = widget->font();
+    font.setFamilies({family, QStringLiteral("DejaVu Sans")});
+    widget->setFont(font);
+}
+
+} // namespace Fonts

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+class QWidget;
+
+// The typefaces the window designs name, each with a fallback that Linux desktops have, and
+// the font changes the configuration applies to the display labels.
+namespace Fonts {
+
+inline constexpr const char* kLucidaSansUnicode = "Lucida Sans Unicode";
+
+enum Style { Plain = 0, Bold = 1, Italic = 2, BoldItalic = 3 };
+
+// A font of the named typeface (falling back to DejaVu Sans) with a character height in pixels.
+QFont design(const char* family, int pixelHeight, Style style = Plain);
+// `base` with another character height in pixels and style.
+QFont styled(const QFont& base, int pixelHeight, Style style = Plain);
+
+void setPointSize(QWidget* widget, int points);
+void setFamily(QWidget* widget, const QString& family);
+
+} // namespace Fonts

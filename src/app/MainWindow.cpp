@@ -1,0 +1,314 @@
+#include "MainWindow.h"
+
+#include "Fonts.h"
+#include "database/DatabaseWindow.h"
+#include "practice/Catalogue.h"
+#include "practice/HistoryModel.h"
+#include "practice/HistoryTools.h"
+#include "practice/PracticeDisplay.h"
+#include "practice/QuestionDraw.h"
+#include "practice/SessionTiming.h"
+#include "settings/AboutWindow.h"
+#include "settings/SettingsWindow.h"
+#include "storage/StoredNumber.h"
+#include "ui/BusyCursor.h"
+#include "ui/CheckGroup.h"
+#include "ui/IntervalTimer.h"
+#include "ui/UserInteraction.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton* makeButton(const char* name, const QString& text, const QString& hint,
+                        QWidget* parent, int fixedWidth = 0)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setToolTip(hint);
+    if (fixedWidth > 0)
+        button->setFixedWidth(fixedWidth);
+    return button;
+}
+
+QLabel* makeLabel(const char* name, const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+} // namespace
+
+MainWindow::MainWindow(const QString& programDirectory, UserInteraction& interaction,
+                       std::uint32_t randomSeed, QWidget* parent)
+    : QWidget(parent), guard_(interaction, this),
+      context_{session_, interaction, guard_, programDirectory},
+      config_(session_, programDirectory), random_(randomSeed)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QLatin1String(kCaption));
+    setWindowIcon(QIcon(QStringLiteral(":/parlavox.png")));
+    setFont(Fonts::design(Fonts::kLucidaSansUnicode, 16));
+    resize(892, 776);
+    buildControls();
+
+    history_ = std::make_unique<HistoryModel>();
+    lstHistory_->setModel(history_.get());
+    display_ = std::make_unique<PracticeDisplay>(lblLanguage_, lblQuestion_, imgFlag_, programDirectory);
+    catalogue_ = std::make_unique<Catalogue>(context_, cgLanguages_, btStart_, lblSentenceCount_, ready_);
+    draw_ = std::make_unique<QuestionDraw>(context_, *catalogue_, *display_, *history_, ready_, random_);
+    timing_ = std::make_unique<SessionTiming>(config_, *draw_, seTime_, btStart_, btPause_, btNext_,
+                                              lblTimer_, Timer1_, Timer2_);
+    historyTools_ = std::make_unique<HistoryTools>(context_, config_, *display_, *history_,
+                                                   lstHistory_, *timing_, ready_);
+    connectHandlers();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildControls()
+{
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+
+    // The splitter lets the user give the language box more or less of the height.
+    Splitter1_ = new QSplitter(Qt::Vertical, this);
+    Splitter1_->setObjectName(QStringLiteral("Splitter1"));
+    Splitter1_->setHandleWidth(5);
+    Splitter1_->setChildrenCollapsible(false);
+    root->addWidget(Splitter1_);
+
+    cgLanguages_ = new CheckGroup(QStringLiteral("Language(s) to Practice:"), Splitter1_);
+    cgLanguages_->setObjectName(QStringLiteral("cgLanguages"));
+    cgLanguages_->setMinimumHeight(60);
+
+    auto* lower = new QWidget(Splitter1_);
+    Splitter1_->setSizes({136, 776 - 136});
+    Splitter1_->setStretchFactor(0, 0);
+    Splitter1_->setStretchFactor(1, 1);
+    auto* lowerLayout = new QVBoxLayout(lower);
+    lowerLayout->setContentsMargins(0, 0, 0, 0);
+    lowerLayout->setSpacing(0);
+
+    gbTimer_ = new QGroupBox(QStringLiteral("Time between Questions:"), lower);
+    gbTimer_->setObjectName(QStringLiteral("gbTimer"));
+    gbTimer_->setFixedHeight(56);
+    auto* timerLayout = new QHBoxLayout(gbTimer_);
+    timerLayout->setContentsMargins(5, 0, 5, 0);
+    seTime_ = new QSpinBox(gbTimer_);
+    seTime_->setObjectName(QStringLiteral("seTime"));
+    seTime_->setRange(0, 100);
+    seTime_->setValue(10);
+    seTime_->setFixedSize(90, 28);
+    seTime_->setToolTip(QStringLiteral(
+        "Time to wait for you to read and answer a question, before prompting the next question"));
+    auto* lblSeconds = makeLabel("lblSeconds", QStringLiteral(" seconds"), gbTimer_);
+    lblSeconds->setBuddy(seTime_);
+    seTime_->setAccessibleName(QStringLiteral("Time between Questions: seconds"));
+    timerLayout->addWidget(seTime_);
+    timerLayout->addWidget(lblSeconds);
+    timerLayout->addStretch();
+    lowerLayout->addWidget(gbTimer_);
+
+    auto* pnToolBar = new QWidget(lower);
+    pnToolBar->setObjectName(QStringLiteral("pnToolBar"));
+    pnToolBar->setFixedHeight(30);
+    auto* toolLayout = new QHBoxLayout(pnToolBar);
+    toolLayout->setContentsMargins(0, 0, 0, 0);
+    toolLayout->setSpacing(0);
+    btStart_ = makeButton("btStart", QStringLiteral("Start!"), QStringLiteral("Start a practice session"),
+                          pnToolBar, 75);
+    btPause_ = makeButton("btPause", QStringLiteral("Pause"),
+                          QStringLiteral("Pause the current practice session"), pnToolBar, 75);
+    btNext_ = makeButton("btNext", QStringLiteral("&Next >"), QStringLiteral("Show another random sentence"),
+                         pnToolBar, 75);
+    for (QPushButton* button : {btStart_, btPause_, btNext_}) {
+        button->setEnabled(false);
+        toolLayout->addWidget(button);
+    }
+    toolLayout->addStretch();
+    lowerLayout->addWidget(pnToolBar);
+
+    auto* middle = new QHBoxLayout;
+    middle->setSpacing(0);
+    pnlSentence_ = new QWidget(lower);
+    pnlSentence_->setObjectName(QStringLiteral("pnlSentence"));
+    auto* sentenceLayout = new QGridLayout(pnlSentence_);
+    sentenceLayout->setContentsMargins(8, 8, 8, 8);
+    imgFlag_ = makeLabel("imgFlag", QString(), pnlSentence_);
+    imgFlag_->setAccessibleName(QStringLiteral("Flag"));
+    lblLanguage_ = makeLabel("lblLanguage", QStringLiteral("[en - English] "), pnlSentence_);
+    lblLanguage_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblLanguage_->setFont(Fonts::styled(font(), 23, Fonts::Italic));
+    lblQuestion_ = makeLabel("lblQuestion", QStringLiteral("How are you?"), pnlSentence_);
+    lblQuestion_->setAlignment(Qt::AlignCenter);
+    lblQuestion_->setWordWrap(true);
+    lblQuestion_->setFont(Fonts::styled(font(), 60, Fonts::Bold));
+    lblQuestion_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Long questions wrap inside the panel instead of widening the window.
+    lblQuestion_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    sentenceLayout->addWidget(lblLanguage_, 0, 0);
+    sentenceLayout->addWidget(imgFlag_, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    sentenceLayout->addWidget(lblQuestion_, 1, 0);
+    sentenceLayout->setRowStretch(1, 1);
+    middle->addWidget(pnlSentence_, 1);
+
+    gbHistory_ = new QGroupBox(QStringLiteral("History"), lower);
+    gbHistory_->setObjectName(QStringLiteral("gbHistory"));
+    gbHistory_->setFixedWidth(185);
+    gbHistory_->setFont(Fonts::styled(font(), 11));
+    auto* historyLayout = new QVBoxLayout(gbHistory_);
+    historyLayout->setContentsMargins(2, 2, 2, 2);
+    lstHistory_ = new QListView(gbHistory_);
+    lstHistory_->setObjectName(QStringLiteral("lstHistory"));
+    lstHistory_->setAccessibleName(QStringLiteral("History"));
+    lstHistory_->setFrameShape(QFrame::NoFrame);
+    lstHistory_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstHistory_->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstHistory_->setUniformItemSizes(true);
+    QPalette historyPalette = lstHistory_->palette();
+    historyPalette.setColor(QPalette::Base, historyPalette.color(QPalette::Window));
+    lstHistory_->setPalette(historyPalette);
+    historyLayout->addWidget(lstHistory_);
+    middle->addWidget(gbHistory_);
+    lowerLayout->addLayout(middle, 1);
+
+    lblSentenceCount_ = makeLabel("lblSentenceCount", QStringLiteral("0 questions in the database."), lower);
+    lblSentenceCount_->setFont(Fonts::styled(font(), 11, Fonts::Italic));
+    lblSentenceCount_->setFixedHeight(15);
+    lowerLayout->addWidget(lblSentenceCount_);
+
+    auto* pnlBottom = new QWidget(lower);
+    pnlBottom->setObjectName(QStringLiteral("pnlBottom"));
+    pnlBottom->setFixedHeight(34);
+    auto* bottomLayout = new QHBoxLayout(pnlBottom);
+    bottomLayout->setContentsMargins(0, 0, 0, 0);
+    bottomLayout->setSpacing(0);
+    btSettings_ = makeButton("btSettings", QStringLiteral("   Settings   "),
+                             QStringLiteral("Manage program settings"), pnlBottom);
+    btDatabase_ = makeButton("btDatabase", QStringLiteral("   Database   "),
+                             QStringLiteral("Manage languages and sentences"), pnlBottom);
+    btHelp_ = makeButton("btHelp", QStringLiteral("Help!"), QString(), pnlBottom, 75);
+    btSentenceCopy_ = makeButton("btSentenceCopy", QStringLiteral("Copy to Clipboard"),
+                                 QStringLiteral("Copy the current sentence to clipboard."), pnlBottom);
+    btSentenceCopy_->setFont(Fonts::styled(font(), 11));
+    lblTimer_ = makeLabel("lblTimer", QString(), pnlBottom);
+    lblTimer_->setAlignment(Qt::AlignCenter);
+    btAbout_ = makeButton("btAbout", QStringLiteral("About..."), QString(), pnlBottom);
+    btClose_ = makeButton("btClose", QStringLiteral("Exit"), QString(), pnlBottom);
+    bottomLayout->addWidget(btSettings_);
+    bottomLayout->addWidget(btDatabase_);
+    bottomLayout->addWidget(btHelp_);
+    bottomLayout->addWidget(btSentenceCopy_);
+    bottomLayout->addWidget(lblTimer_, 1);
+    bottomLayout->addWidget(btAbout_);
+    bottomLayout->addWidget(btClose_);
+    lowerLayout->addWidget(pnlBottom);
+
+    Timer1_ = new IntervalTimer(10000, this);
+    Timer1_->setObjectName(QStringLiteral("Timer1"));
+    Timer2_ = new IntervalTimer(1000, this);
+    Timer2_->setObjectName(QStringLiteral("Timer2"));
+}
+
+void MainWindow::connectHandlers()
+{
+    connect(cgLanguages_, &CheckGroup::itemClicked, this,
+            [this](int index) { guard_.run([&] { catalogue_->cgLanguagesItemClick(index); }); });
+    connect(btStart_, &QPushButton::clicked, this, guarded([this] { timing_->btStartClick(); }));
+    connect(btPause_, &QPushButton::clicked, this, guarded([this] { timing_->btPauseClick(); }));
+    connect(btNext_, &QPushButton::clicked, this, guarded([this] { timing_->btNextClick(); }));
+    connect(Timer1_, &IntervalTimer::timeout, this, guarded([this] { timing_->Timer1Timer(); }));
+    connect(Timer2_, &IntervalTimer::timeout, this, guarded([this] { timing_->Timer2Timer(); }));
+    connect(seTime_, &QSpinBox::valueChanged, this, guarded([this] { timing_->seTimeChange(); }));
+    connect(lstHistory_, &QListView::doubleClicked, this,
+            guarded([this] { historyTools_->lstHistoryDblClick(); }));
+    connect(btSentenceCopy_, &QPushButton::clicked, this,
+            guarded([this] { historyTools_->btSentenceCopyClick(); }));
+    connect(btHelp_, &QPushButton::clicked, this, guarded([this] { historyTools_->btHelpClick(); }));
+    connect(btDatabase_, &QPushButton::clicked, this, guarded([this] { btDatabaseClick(); }));
+    connect(btSettings_, &QPushButton::clicked, this, guarded([this] { btSettingsClick(); }));
+    connect(btAbout_, &QPushButton::clicked, this, guarded([this] { btAboutClick(); }));
+    connect(btClose_, &QPushButton::clicked, this, [this] { btCloseClick(); });
+}
+
+bool MainWindow::FormCreate()
+{
+    ready_ = true;
+    return guard_.run([this] {
+        config_.openForStartup();
+        {
+            // Values read at start-up are not changes of the user's to store again.
+            const QSignalBlocker blocker(seTime_);
+            config_.forEachSetting(
+                [this](const QString& key, const QString& value) { applyStartupSetting(key, value); });
+        }
+        session_.close();
+        display_->blank();
+        catalogue_->load();
+    });
+}
+
+void MainWindow::applyStartupSetting(const QString& key, const QString& value)
+{
+    const QString path = config_.path();
+    if (key == QLatin1String(ConfigStore::kInterval)) {
+        seTime_->setValue(readStoredNumber(value, key, path));
+    } else if (key == QLatin1String(ConfigStore::kLanguageLabelSize)) {
+        Fonts::setPointSize(lblLanguage_, readStoredNumber(value, key, path));
+    } else if (key == QLatin1String(ConfigStore::kLanguageLabelFont)) {
+        Fonts::setFamily(lblLanguage_, value);
+    } else if (key == QLatin1String(ConfigStore::kSentenceSize)) {
+        Fonts::setPointSize(lblQuestion_, readStoredNumber(value, key, path));
+    } else if (key == QLatin1String(ConfigStore::kSentenceFont)) {
+        Fonts::setFamily(lblQuestion_, value);
+    }
+}
+
+void MainWindow::setWindows(DatabaseWindow* database, SettingsWindow* settings, AboutWindow* about)
+{
+    frmDatabase_ = database;
+    frmSettings_ = settings;
+    frmAbout_ = about;
+}
+
+void MainWindow::btDatabaseClick()
+{
+    {
+        BusyCursor busy;
+        QApplication::processEvents();
+        frmDatabase_->resize(size());
+        frmDatabase_->load();
+    }
+    context_.interaction.showModal(*frmDatabase_);
+    BusyCursor busy;
+    catalogue_->load();
+}
+
+void MainWindow::btSettingsClick()
+{
+    frmSettings_->btSettingsClick(config_, lblLanguage_, lblQuestion_);
+}
+
+void MainWindow::btAboutClick()
+{
+    context_.interaction.showModal(*frmAbout_);
+}
+
+void MainWindow::btCloseClick()
+{
+    close();
+}

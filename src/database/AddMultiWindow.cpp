@@ -1,0 +1,7 @@
+#include "AddMultiWindow.h"
+
+AddMultiWindow::AddMultiWindow(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmAddMulti"));
+    setWindowTitle(QStringLiteral("Add multiple sentences"));
+}

@@ -1,0 +1,110 @@
+#include "Catalogue.h"
+
+#include "LanguageFiles.h"
+#include "storage/LanguageFile.h"
+#include "storage/StorageError.h"
+#include "ui/CheckGroup.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+// A listed file without a `questions` table counts 0 and is left as it is.
+qint64 countQuestions(DatabaseSession& session)
+{
+    bool hasTable = false;
+    session.forEachRow(
+        "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'questions';",
+        [&](const Row&) { hasTable = true; });
+    qint64 count = 0;
+    if (hasTable)
+        session.forEachRow("SELECT count(*) AS n FROM questions;",
+                           [&](const Row& row) { count = row.text(0).toLongLong(); });
+    return count;
+}
+
+QString questionCountText(qint64 count)
+{
+    return QStringLiteral("%1 questions in the database.").arg(count);
+}
+
+} // namespace
+
+Catalogue::Catalogue(AppContext& context, CheckGroup* cgLanguages, QPushButton* btStart,
+                     QLabel* lblSentenceCount, bool& ready)
+    : context_(context), cgLanguages_(cgLanguages), btStart_(btStart),
+      lblSentenceCount_(lblSentenceCount), ready_(ready)
+{
+}
+
+void Catalogue::load()
+{
+    const QStringList files = listLanguageFiles(context_.programDirectory);
+    lbLanguages_.clear();
+    cgLanguages_->clear();
+    btStart_->setEnabled(false);
+
+    // One file that cannot be read must not hide the languages after it: it is reported,
+    // and every other file is still listed.
+    QStringList errors;
+    qint64 questions = 0;
+    for (const QString& fileName : files) {
+        try {
+            questions += loadFile(fileName);
+        } catch (const std::exception& error) {
+            errors << QString::fromUtf8(error.what());
+        }
+    }
+    lblSentenceCount_->setText(questionCountText(questions));
+    if (!errors.isEmpty())
+        throw StorageError(errors.join(QLatin1Char('\n')));
+    ready_ = true;
+}
+
+qint64 Catalogue::loadFile(const QString& fileName)
+{
+    const QString path = context_.filePath(fileName);
+    DatabaseSession& session = context_.session;
+    session.point(path);
+    session.run(LanguageFile::kCreateInfo);
+    session.commit();
+    const LanguageFile::Info info = LanguageFile::readInfo(session);
+    const QString label = LanguageFile::trimmed(info.displayName(fileName));
+    const int active = info.activeValue(path);
+    const int selected = info.selectedValue(path);
+    if (label.isEmpty() || active != 1)
+        return 0;
+
+    const qint64 questions = countQuestions(session);
+    lbLanguages_.append(fileName);
+    const int index = cgLanguages_->addItem(label);
+    if (selected == 1) {
+        cgLanguages_->setChecked(index, true);
+        btStart_->setEnabled(true);
+    }
+    return questions;
+}
+
+void Catalogue::cgLanguagesItemClick(int index)
+{
+    if (cgLanguages_->count() == 0 || index < 0 || index >= lbLanguages_.size())
+        return;
+    const bool ticked = cgLanguages_->isChecked(index);
+    DatabaseSession& session = context_.session;
+    session.point(context_.filePath(lbLanguages_.at(index)));
+    KeyValueTable::replace(session,
+                           {{&LanguageFile::kWriteSelected, QLatin1String(LanguageFile::kSelected),
+                             qint64(ticked ? 1 : 0)}});
+    session.close();
+}
+
+QStringList Catalogue::tickedFiles() const
+{
+    QStringList ticked;
+    for (int i = 0; i < cgLanguages_->count(); ++i) {
+        if (cgLanguages_->isChecked(i))
+            ticked << lbLanguages_.at(i);
+    }
+    return ticked;
+}

@@ -1,0 +1,80 @@
+#include "HistoryTools.h"
+
+#include "HistoryModel.h"
+#include "PracticeDisplay.h"
+#include "SessionTiming.h"
+#include "storage/ConfigStore.h"
+#include "storage/LanguageFile.h"
+#include "ui/BusyCursor.h"
+#include "ui/UserInteraction.h"
+
+#include <QItemSelectionModel>
+#include <QListView>
+
+namespace {
+
+constexpr const char* kQuestionById = "SELECT * FROM questions WHERE id = :id;";
+constexpr const char* kMarkUsed = "update questions set used = 1 WHERE id = :id;";
+
+} // namespace
+
+HistoryTools::HistoryTools(AppContext& context, ConfigStore& config, PracticeDisplay& display,
+                           HistoryModel& history, QListView* lstHistory, SessionTiming& timing,
+                           const bool& ready)
+    : context_(context), config_(config), display_(display), history_(history),
+      lstHistory_(lstHistory), timing_(timing), ready_(ready)
+{
+}
+
+void HistoryTools::lstHistoryDblClick()
+{
+    const QModelIndexList selected = lstHistory_->selectionModel()->selectedRows();
+    if (history_.rowCount() == 0 || selected.isEmpty() || !ready_)
+        return;
+    const HistoryModel::Entry entry = history_.entry(selected.first().row());
+
+    display_.clearFlag();
+    BusyCursor busy;
+    display_.clearCaptions();
+
+    const QString path = context_.filePath(entry.fileName);
+    DatabaseSession& session = context_.session;
+    session.point(path);
+    const LanguageFile::Info info = LanguageFile::readInfo(session);
+    display_.setLanguage(LanguageFile::languageCode(entry.fileName) + QStringLiteral("  "));
+    if (info.name) {
+        display_.setLanguage(*info.name + QStringLiteral("  "));
+        display_.setLanguageHint(*info.name);
+    }
+    display_.showFlag(info.image.value_or(QString()));
+
+    session.point(path);
+    session.forEachRow(kQuestionById, {Param(":id", entry.id)},
+                       [&](const Row& row) { display_.setQuestion(row.text("content")); });
+
+    session.point(path);
+    session.run(kMarkUsed, {Param(":id", entry.id)});
+    session.commit();
+}
+
+void HistoryTools::btSentenceCopyClick()
+{
+    context_.interaction.setClipboardText(display_.question());
+}
+
+void HistoryTools::btHelpClick()
+{
+    BusyCursor busy;
+    timing_.btPauseClick();
+    const QString helpTemplate = config_.helpUrl(QLatin1String(kBuiltInHelpTemplate));
+    const QString address = helpAddress(helpTemplate, display_.question());
+    if (!address.isEmpty())
+        context_.interaction.openUrl(QUrl(address));
+}
+
+QString HistoryTools::helpAddress(const QString& helpTemplate, const QString& question)
+{
+    QString address = helpTemplate;
+    address.replace(QStringLiteral("[TEXT]"), QString::fromLatin1(QUrl::toPercentEncoding(question)));
+    return address;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+class QLabel;
+
+// The question on screen: the language label, the question label and the flag.
+class PracticeDisplay {
+public:
+    PracticeDisplay(QLabel* lblLanguage, QLabel* lblQuestion, QLabel* imgFlag,
+                    const QString& programDirectory);
+
+    // Empties both captions and both hints and clears the flag.
+    void blank();
+    void clearCaptions();
+    void clearFlag();
+    void setLanguage(const QString& caption);
+    void setLanguageHint(const QString& hint);
+    QString language() const;
+    // Shows the question; its hint is the language caption, a line break and the question.
+    void setQuestion(const QString& question);
+    QString question() const;
+    // Shows the flag a stored path names, when a file exists there; a damaged picture raises
+    // an error.
+    void showFlag(const QString& storedPath);
+
+private:
+    QLabel* lblLanguage_;
+    QLabel* lblQuestion_;
+    QLabel* imgFlag_;
+    QString programDirectory_;
+};

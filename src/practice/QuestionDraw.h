@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/AppContext.h"
+
+#include <random>
+
+class Catalogue;
+class HistoryModel;
+class PracticeDisplay;
+
+// nextsentence: picks one of the ticked languages at random, shows one of its unused
+// questions with the language label and flag, marks it used and records it in the history.
+class QuestionDraw {
+public:
+    QuestionDraw(AppContext& context, const Catalogue& catalogue, PracticeDisplay& display,
+                 HistoryModel& history, bool& ready, std::mt19937& random);
+
+    void nextsentence();
+
+private:
+    struct Question {
+        qint64 id = 0; // 0 matches no question: ids start at 1
+        QString content;
+    };
+    // One random unused question; when none is left, every mark of the file is reset first.
+    Question takeUnusedQuestion(const QString& path);
+    std::optional<Question> randomUnusedQuestion(const QString& path);
+
+    AppContext& context_;
+    const Catalogue& catalogue_;
+    PracticeDisplay& display_;
+    HistoryModel& history_;
+    bool& ready_;
+    std::mt19937& random_;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+class ConfigStore;
+class IntervalTimer;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class QuestionDraw;
+
+// Start, Pause and Next, the interval timer that draws every s seconds, the countdown that
+// ticks once a second, and the interval setting, stored at every change.
+//
+//   state    | Start    | Pause    | Next     | Timer1   | Timer2
+//   Idle     | catalog  | disabled | disabled | disabled | disabled
+//   Running  | disabled | enabled  | enabled  | enabled  | enabled
+//   Paused   | enabled  | disabled | enabled  | disabled | disabled
+class SessionTiming {
+public:
+    SessionTiming(ConfigStore& config, QuestionDraw& draw, QSpinBox* seTime, QPushButton* btStart,
+                  QPushButton* btPause, QPushButton* btNext, QLabel* lblTimer,
+                  IntervalTimer* Timer1, IntervalTimer* Timer2);
+
+    void btStartClick();
+    void btPauseClick();
+    void btNextClick();
+    void Timer1Timer();
+    void Timer2Timer();
+    void seTimeChange();
+
+    int countdown() const { return countdown_; }
+
+private:
+    int intervalMs() const;
+
+    ConfigStore& config_;
+    QuestionDraw& draw_;
+    QSpinBox* seTime_;
+    QPushButton* btStart_;
+    QPushButton* btPause_;
+    QPushButton* btNext_;
+    QLabel* lblTimer_;
+    IntervalTimer* Timer1_;
+    IntervalTimer* Timer2_;
+    int countdown_ = 0;
+};

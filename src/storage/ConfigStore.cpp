@@ -1,0 +1,81 @@
+#include "ConfigStore.h"
+
+#include "KeyValueTable.h"
+
+namespace {
+
+constexpr const char* kSelectAll = "SELECT * FROM config WHERE 1;";
+constexpr const char* kCreateTable = "CREATE TABLE if not exists config (key text, val text);";
+constexpr const char* kUpdateInterval = "update config set val = :val WHERE key = :key;";
+constexpr const char* kInsertValue = "insert into config (key, val) values (:key, :val);";
+constexpr const char* kInsertFontName = "insert into config (key, val) values (:key, :fontname);";
+constexpr const char* kInsertFontSize = "insert into config (key, val) values (:key, :fontsize);";
+constexpr const char* kDeleteKey = "delete from config where key = :key;";
+
+constexpr KeyValueTable::WriteStatements kHelpUrlWrite{kDeleteKey, ":key", kInsertValue, ":key", ":val"};
+constexpr KeyValueTable::WriteStatements kFontNameWrite{kDeleteKey, ":key", kInsertFontName, ":key",
+                                                        ":fontname"};
+constexpr KeyValueTable::WriteStatements kFontSizeWrite{kDeleteKey, ":key", kInsertFontSize, ":key",
+                                                        ":fontsize"};
+
+} // namespace
+
+ConfigStore::ConfigStore(DatabaseSession& session, const QString& programDirectory)
+    : session_(session), path_(programDirectory + QLatin1String(kFileName))
+{
+}
+
+void ConfigStore::open()
+{
+    session_.point(path_);
+}
+
+void ConfigStore::openForStartup()
+{
+    session_.point(path_, OpenMode::CreateIfMissing);
+    session_.run(kCreateTable);
+    session_.commit();
+}
+
+void ConfigStore::forEachSetting(
+    const std::function<void(const QString& key, const QString& value)>& onRow)
+{
+    KeyValueTable::forEachRow(session_, kSelectAll, onRow);
+}
+
+void ConfigStore::storeInterval(int seconds)
+{
+    open();
+    const int changed = session_.run(kUpdateInterval, {Param(":val", seconds), Param(":key", kInterval)});
+    if (changed == 0)
+        session_.run(kInsertValue, {Param(":key", kInterval), Param(":val", seconds)});
+    session_.commit();
+}
+
+QString ConfigStore::helpUrl(const QString& fallback)
+{
+    open();
+    QString address = fallback;
+    forEachSetting([&](const QString& key, const QString& value) {
+        if (key == QLatin1String(kHelpUrl))
+            address = value;
+    });
+    session_.close();
+    return address;
+}
+
+void ConfigStore::storeHelpUrl(const QString& address)
+{
+    open();
+    KeyValueTable::replace(session_, {{&kHelpUrlWrite, kHelpUrl, address}});
+    session_.close();
+}
+
+void ConfigStore::storeFont(const char* fontKey, const char* sizeKey, const QString& family,
+                            int points)
+{
+    open();
+    KeyValueTable::replace(session_, {{&kFontNameWrite, fontKey, family},
+                                      {&kFontSizeWrite, sizeKey, QString::number(points)}});
+    session_.close();
+}

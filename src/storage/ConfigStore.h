@@ -1,0 +1,46 @@
+#pragma once
+
+#include "DatabaseSession.h"
+
+#include <QString>
+
+#include <functional>
+
+// The configuration database "parlavox.sqlite" in the program directory: table `config` of
+// key/value rows. Every access points the shared session at the file; nothing is cached.
+class ConfigStore {
+public:
+    static constexpr const char* kFileName = "parlavox.sqlite";
+    static constexpr const char* kInterval = "interval";
+    static constexpr const char* kLanguageLabelFont = "languagelabelfont";
+    static constexpr const char* kLanguageLabelSize = "languagelabelsize";
+    static constexpr const char* kSentenceFont = "sentencefont";
+    static constexpr const char* kSentenceSize = "sentencesize";
+    static constexpr const char* kHelpUrl = "helpurl";
+
+    ConfigStore(DatabaseSession& session, const QString& programDirectory);
+
+    QString path() const { return path_; }
+
+    // Opens the configuration database for start-up, creating the file and an empty `config`
+    // table when either is missing, so that a lost configuration falls back to the defaults.
+    void openForStartup();
+    // Walks every row of the already opened configuration database; see KeyValueTable.
+    void forEachSetting(const std::function<void(const QString& key, const QString& value)>& onRow);
+
+    // Stores the interval in place; inserts the row when the table has none yet.
+    void storeInterval(int seconds);
+    // The stored help address template (last row wins), or `fallback` when there is none.
+    QString helpUrl(const QString& fallback);
+    void storeHelpUrl(const QString& address);
+    // Replaces a font's typeface and size rows together.
+    void storeFont(const char* fontKey, const char* sizeKey, const QString& family, int points);
+
+    void close() { session_.close(); }
+
+private:
+    void open();
+
+    DatabaseSession& session_;
+    QString path_;
+};

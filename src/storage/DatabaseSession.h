@@ -1,0 +1,88 @@
+#pragma once
+
+#include "StorageError.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <variant>
+
+namespace SQLite {
+class Database;
+class Statement;
+}
+
+// A named statement parameter (written with its colon, ":id") bound as text or as integer.
+struct Param {
+    const char* name;
+    std::variant<QString, qint64> value;
+
+    Param(const char* n, const QString& text) : name(n), value(text) {}
+    Param(const char* n, const char* text) : name(n), value(QString::fromUtf8(text)) {}
+    Param(const char* n, int number) : name(n), value(qint64(number)) {}
+    Param(const char* n, qint64 number) : name(n), value(number) {}
+};
+
+// One row of a result, read by column name.
+class Row {
+public:
+    explicit Row(const SQLite::Statement& statement) : statement_(statement) {}
+    // The column's value as text; integers come back as their decimal text, NULL as empty.
+    QString text(const char* column) const;
+    QString text(int columnIndex) const;
+    int columnIndex(const char* column) const;
+
+private:
+    const SQLite::Statement& statement_;
+};
+
+enum class OpenMode {
+    ExistingOnly,    // a missing file is an error; nothing is created
+    CreateIfMissing, // only where the program means to make a new file
+};
+
+// The one database session that every window shares. It is aimed at one file at a time:
+// every unit of storage work points it at its own file, runs its statements and commits.
+// The first write after opening or after a commit begins a transaction; work that was not
+// committed is rolled back when the session is pointed elsewhere or closed.
+class DatabaseSession {
+public:
+    static constexpr const char* kConnectionName = "SQLite3Connection1";
+
+    explicit DatabaseSession(int busyTimeoutMs = 2000);
+    ~DatabaseSession();
+    DatabaseSession(const DatabaseSession&) = delete;
+    DatabaseSession& operator=(const DatabaseSession&) = delete;
+
+    void point(const QString& path, OpenMode mode = OpenMode::ExistingOnly);
+    void close();
+
+    // Runs one statement that returns no rows; returns the number of rows it changed.
+    int run(const char* sql, std::initializer_list<Param> params = {});
+    // Runs one statement once per value, prepared once, binding the value to `paramName`.
+    void runForEach(const char* sql, const char* paramName, const QStringList& values);
+    void forEachRow(const char* sql, std::initializer_list<Param> params,
+                    const std::function<void(const Row&)>& onRow);
+    void forEachRow(const char* sql, const std::function<void(const Row&)>& onRow)
+    {
+        forEachRow(sql, {}, onRow);
+    }
+    void commit();
+
+    bool isOpen() const { return database_ != nullptr; }
+    bool inTransaction() const { return inTransaction_; }
+    const QString& path() const { return path_; }
+
+private:
+    SQLite::Database& database() const;
+    void beginIfNeeded();
+    [[noreturn]] void fail(const std::exception& error) const;
+
+    std::unique_ptr<SQLite::Database> database_;
+    QString path_;
+    bool inTransaction_ = false;
+    int busyTimeoutMs_;
+};

@@ -1,0 +1,62 @@
+#include "LanguageFile.h"
+
+#include "KeyValueTable.h"
+#include "StoredNumber.h"
+
+namespace LanguageFile {
+
+QString languageCode(const QString& fileName)
+{
+    const QString rest = fileName.mid(5);
+    const qsizetype dot = rest.indexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : rest.left(dot);
+}
+
+QString fileNameForCode(const QString& code)
+{
+    return QStringLiteral("data_") + code + QStringLiteral(".lgd");
+}
+
+QString trimmed(const QString& text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin).unicode() <= 32)
+        ++begin;
+    while (end > begin && text.at(end - 1).unicode() <= 32)
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+QString Info::displayName(const QString& fileName) const
+{
+    return name ? *name : languageCode(fileName);
+}
+
+int Info::activeValue(const QString& filePath) const
+{
+    return active ? readStoredNumber(*active, QLatin1String(kActive), filePath) : 0;
+}
+
+int Info::selectedValue(const QString& filePath) const
+{
+    return selected ? readStoredNumber(*selected, QLatin1String(kSelected), filePath) : 0;
+}
+
+Info readInfo(DatabaseSession& session)
+{
+    Info info;
+    KeyValueTable::forEachRow(session, kSelectInfo, [&](const QString& key, const QString& value) {
+        if (key == QLatin1String(kName))
+            info.name = value;
+        else if (key == QLatin1String(kImage))
+            info.image = value;
+        else if (key == QLatin1String(kActive))
+            info.active = value;
+        else if (key == QLatin1String(kSelected))
+            info.selected = value;
+    });
+    return info;
+}
+
+} // namespace LanguageFile

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// Reads a stored number: decimal digits with an optional sign, nothing else. Anything that is
+// not one raises a StorageError naming the key and the file it was read from.
+int readStoredNumber(const QString& value, const QString& key, const QString& filePath);

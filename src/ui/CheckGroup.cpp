@@ -1,0 +1,60 @@
+#include "CheckGroup.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+CheckGroup::CheckGroup(const QString& caption, QWidget* parent) : QGroupBox(caption, parent)
+{
+    // Many languages still fit: the boxes scroll inside the group.
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* content = new QWidget(scroll);
+    grid_ = new QGridLayout(content);
+    grid_->setSpacing(6);
+    grid_->setAlignment(Qt::AlignTop);
+    for (int column = 0; column < kColumns; ++column)
+        grid_->setColumnStretch(column, 1);
+    scroll->setWidget(content);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(scroll);
+}
+
+void CheckGroup::clear()
+{
+    for (QCheckBox* box : boxes_)
+        delete box;
+    boxes_.clear();
+    texts_.clear();
+}
+
+int CheckGroup::addItem(const QString& text)
+{
+    const int index = boxes_.size();
+    // A "&" in a language's name is text, not a keyboard accelerator.
+    auto* box = new QCheckBox(QString(text).replace(QLatin1Char('&'), QLatin1String("&&")));
+    grid_->addWidget(box, index / kColumns, index % kColumns);
+    // clicked() comes only from the user (mouse or keyboard), never from setChecked().
+    connect(box, &QCheckBox::clicked, this, [this, box] { emit itemClicked(boxes_.indexOf(box)); });
+    boxes_.append(box);
+    texts_.append(text);
+    return index;
+}
+
+QString CheckGroup::itemText(int index) const
+{
+    return texts_.at(index);
+}
+
+bool CheckGroup::isChecked(int index) const
+{
+    return boxes_.at(index)->isChecked();
+}
+
+void CheckGroup::setChecked(int index, bool checked)
+{
+    boxes_.at(index)->setChecked(checked);
+}

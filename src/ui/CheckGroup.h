@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QList>
+#include <QStringList>
+
+class QCheckBox;
+class QGridLayout;
+
+// A captioned box of check boxes, five to a row, filled left to right then top to bottom.
+// Ticks set by the program raise no event; a tick changed by the user raises itemClicked.
+class CheckGroup : public QGroupBox {
+    Q_OBJECT
+
+public:
+    explicit CheckGroup(const QString& caption, QWidget* parent = nullptr);
+
+    void clear();
+    int addItem(const QString& text);
+    int count() const { return boxes_.size(); }
+    QString itemText(int index) const;
+    bool isChecked(int index) const;
+    void setChecked(int index, bool checked);
+    QCheckBox* box(int index) const { return boxes_.at(index); }
+
+signals:
+    void itemClicked(int index);
+
+private:
+    static constexpr int kColumns = 5;
+    QGridLayout* grid_;
+    QList<QCheckBox*> boxes_;
+    QStringList texts_;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+class QDialog;
+class QWidget;
+
+// Everything the program asks of the user or of the desktop goes through this interface, so
+// tests can script the answers and record what was opened or copied.
+class UserInteraction {
+public:
+    enum class ErrorChoice { Continue, Quit };
+
+    virtual ~UserInteraction() = default;
+
+    // A text prompt; nothing (std::nullopt) when the user cancels.
+    virtual std::optional<QString> inputText(QWidget* parent, const QString& caption,
+                                             const QString& prompt, const QString& proposed) = 0;
+    virtual void message(QWidget* parent, const QString& text) = 0;
+    // A Yes/No question, Yes being the default; true for Yes.
+    virtual bool askYesNo(QWidget* parent, const QString& caption, const QString& text) = 0;
+    virtual std::optional<QString> saveFileName(QWidget* parent, const QString& proposed) = 0;
+    virtual std::optional<QString> openPictureFileName(QWidget* parent, const QString& proposed) = 0;
+    virtual std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) = 0;
+    // Shows one of the program's own windows modally and returns its result.
+    virtual int showModal(QDialog& dialog) = 0;
+    // The general error report: shows the text, lets the user go on or end the program.
+    virtual ErrorChoice reportError(QWidget* parent, const QString& text) = 0;
+
+    virtual void openUrl(const QUrl& address) = 0;
+    virtual void setClipboardText(const QString& text) = 0;
+};

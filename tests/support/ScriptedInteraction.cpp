@@ -1,0 +1,78 @@
+#include "ScriptedInteraction.h"
+
+template <typename T>
+T ScriptedInteraction::next(std::deque<T>& answers, const char* what, T whenUnscripted)
+{
+    if (answers.empty()) {
+        unexpected << QString::fromLatin1(what);
+        return whenUnscripted;
+    }
+    T answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+std::optional<QString> ScriptedInteraction::inputText(QWidget*, const QString& caption,
+                                                      const QString& prompt, const QString& proposed)
+{
+    prompts.append({caption, prompt, proposed});
+    return next<std::optional<QString>>(textAnswers, "inputText", std::nullopt);
+}
+
+void ScriptedInteraction::message(QWidget*, const QString& text)
+{
+    messages << text;
+}
+
+bool ScriptedInteraction::askYesNo(QWidget*, const QString& caption, const QString& text)
+{
+    questions.append({caption, text});
+    return next(yesNoAnswers, "askYesNo", false);
+}
+
+std::optional<QString> ScriptedInteraction::saveFileName(QWidget*, const QString& proposed)
+{
+    fileDialogProposals << proposed;
+    return next<std::optional<QString>>(fileAnswers, "saveFileName", std::nullopt);
+}
+
+std::optional<QString> ScriptedInteraction::openPictureFileName(QWidget*, const QString& proposed)
+{
+    fileDialogProposals << proposed;
+    return next<std::optional<QString>>(fileAnswers, "openPictureFileName", std::nullopt);
+}
+
+std::optional<QFont> ScriptedInteraction::chooseFont(QWidget*, const QFont& initial)
+{
+    fontDialogInitials << initial;
+    return next<std::optional<QFont>>(fontAnswers, "chooseFont", std::nullopt);
+}
+
+int ScriptedInteraction::showModal(QDialog& dialog)
+{
+    modalsShown << dialog.objectName();
+    const auto script = next<std::function<int(QDialog&)>>(modalScripts, "showModal", nullptr);
+    if (!script)
+        return QDialog::Rejected;
+    return script(dialog);
+}
+
+UserInteraction::ErrorChoice ScriptedInteraction::reportError(QWidget*, const QString& text)
+{
+    errors << text;
+    if (errorChoices.empty())
+        return ErrorChoice::Continue;
+    const ErrorChoice choice = errorChoices.front();
+    errorChoices.pop_front();
+    return choice;
+}
+
+void ScriptedInteraction::openUrl(const QUrl& address)
+{
+    openedUrls << address;
+}
+
+void ScriptedInteraction::setClipboardText(const QString& text)
+{
+    clipboardTexts << text;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ui/UserInteraction.h"
+
+#include <QDialog>
+#include <QList>
+#include <QStringList>
+#include <QUrl>
+
+#include <deque>
+#include <functional>
+
+// Answers the program's questions from scripts the test fills in, and records what the
+// program showed, opened and copied. A question nobody scripted an answer for is answered
+// like a cancel and recorded in `unexpected`.
+class ScriptedInteraction : public UserInteraction {
+public:
+    struct Prompt {
+        QString caption;
+        QString prompt;
+        QString proposed;
+    };
+    struct Question {
+        QString caption;
+        QString text;
+    };
+
+    std::deque<std::optional<QString>> textAnswers;
+    std::deque<bool> yesNoAnswers;
+    std::deque<std::optional<QString>> fileAnswers;
+    std::deque<std::optional<QFont>> fontAnswers;
+    std::deque<std::function<int(QDialog&)>> modalScripts;
+    std::deque<ErrorChoice> errorChoices;
+
+    QList<Prompt> prompts;
+    QStringList messages;
+    QList<Question> questions;
+    QStringList fileDialogProposals;
+    QList<QFont> fontDialogInitials;
+    QStringList modalsShown;
+    QStringList errors;
+    QList<QUrl> openedUrls;
+    QStringList clipboardTexts;
+    QStringList unexpected;
+
+    std::optional<QString> inputText(QWidget*, const QString& caption, const QString& prompt,
+                                     const QString& proposed) override;
+    void message(QWidget*, const QString& text) override;
+    bool askYesNo(QWidget*, const QString& caption, const QString& text) override;
+    std::optional<QString> saveFileName(QWidget*, const QString& proposed) override;
+    std::optional<QString> openPictureFileName(QWidget*, const QString& proposed) override;
+    std::optional<QFont> chooseFont(QWidget*, const QFont& initial) override;
+    int showModal(QDialog& dialog) override;
+    ErrorChoice reportError(QWidget*, const QString& text) override;
+    void openUrl(const QUrl& address) override;
+    void setClipboardText(const QString& text) override;
+
+private:
+    template <typename T>
+    T next(std::deque<T>& answers, const char* what, T whenUnscripted);
+};

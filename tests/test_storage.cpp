@@ -1,0 +1,380 @@
+// The storage layer: the shared session, the key/value rules, the configuration store and the
+// language file rules.
+#include "storage/ConfigStore.h"
+#include "storage/DatabaseSession.h"
+#include "storage/KeyValueTable.h"
+#include "storage/LanguageFile.h"
+#include "storage/StoredNumber.h"
+#include "support/ProgramDir.h"
+
+#include <SQLiteCpp/Database.h>
+
+#include <QtTest>
+
+#include <thread>
+
+using Rows = ProgramDir::Rows;
+
+namespace {
+
+QString errorOf(const std::function<void()>& work)
+{
+    try {
+        work();
+    } catch (const std::exception& error) {
+        return QString::fromUtf8(error.what());
+    }
+    return {};
+}
+
+} // namespace
+
+class TestStorage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void missingFileIsNeverCreated();
+    void createIfMissingMakesAnEmptyDatabase();
+    void uncommittedWorkIsRolledBackWhenPointedElsewhere();
+    void engineErrorsNameConnectionAndFile();
+    void fileThatIsNotADatabaseIsReportedAndLeftAlone();
+    void briefLockIsWaitedFor();
+    void lastingLockFailsWithTheEngineMessage();
+    void parametersBindAsTextOrInteger();
+    void readersTakeTheLastRowOfAnExactKey();
+    void replacementLeavesOneRowPerKey();
+    void failedReplacementKeepsTheOldRows();
+    void startupCreatesMissingConfiguration();
+    void startupReportsConfigurationThatIsNotADatabase();
+    void intervalIsUpdatedInPlaceOrInsertedWhenMissing();
+    void fontPairIsReplacedTogether();
+    void helpUrlFallsBackAndLastRowWins();
+    void languageCodeComesFromTheFileName_data();
+    void languageCodeComesFromTheFileName();
+    void trimmingRemovesControlCharactersOnly();
+    void storedNumbers_data();
+    void storedNumbers();
+    void switchThatIsNotANumberFailsItsReaderOnly();
+};
+
+void TestStorage::missingFileIsNeverCreated()
+{
+    ProgramDir dir;
+    DatabaseSession session;
+    const QString error = errorOf([&] { session.point(dir.file("data_xx.lgd")); });
+    QVERIFY(error.startsWith("SQLite3Connection1 : "));
+    QVERIFY2(error.contains(dir.file("data_xx.lgd")), qPrintable(error));
+    QVERIFY(!dir.exists("data_xx.lgd"));
+    QCOMPARE(dir.entries(), QStringList());
+}
+
+void TestStorage::createIfMissingMakesAnEmptyDatabase()
+{
+    ProgramDir dir;
+    DatabaseSession session;
+    session.point(dir.file("data_de.lgd"), OpenMode::CreateIfMissing);
+    session.run(LanguageFile::kCreateInfo);
+    session.run(LanguageFile::kCreateQuestions);
+    session.commit();
+    session.close();
+    QCOMPARE(dir.rows("data_de.lgd", "info"), Rows());
+    QCOMPARE(dir.questions("data_de.lgd").size(), 0);
+}
+
+void TestStorage::uncommittedWorkIsRolledBackWhenPointedElsewhere()
+{
+    ProgramDir dir;
+    dir.writeLanguage("data_a.lgd", {}, {});
+    dir.writeLanguage("data_b.lgd", {}, {});
+    DatabaseSession session;
+    session.point(dir.file("data_a.lgd"));
+    session.run("insert into info (key, val) values (:k, :v);", {Param(":k", "name"), Param(":v", "A")});
+    session.commit();
+    session.run("insert into info (key, val) values (:k, :v);", {Param(":k", "lost"), Param(":v", "x")});
+    QVERIFY(session.inTransaction());
+    session.point(dir.file("data_b.lgd"));
+    QCOMPARE(dir.rows("data_a.lgd", "info"), Rows({{"name", "A"}}));
+}
+
+void TestStorage::engineErrorsNameConnectionAndFile()
+{
+    ProgramDir dir;
+    dir.writeLanguage("data_en.lgd", {}, {}, false);
+    DatabaseSession session;
+    session.point(dir.file("data_en.lgd"));
+    const QString error = errorOf([&] { session.run("update questions set used = 0 WHERE 1;"); });
+    QCOMPARE(error, QString("SQLite3Connection1 : no such table: questions (%1)").arg(dir.file("data_en.lgd")));
+    session.run("insert into info (key, val) values ('a', 'b');");
+    const QString columnError = errorOf([&] {
+        session.forEachRow("SELECT * FROM info WHERE 1;", [](const Row& row) { row.text("nothing"); });
+    });
+    QCOMPARE(columnError, QString("SQLite3Connection1 : the result has no column \"nothing\" (%1)")
+                              .arg(dir.file("data_en.lgd")));
+}
+
+void TestStorage::fileThatIsNotADatabaseIsReportedAndLeftAlone()
+{
+    ProgramDir dir;
+    const QByteArray junk("This is a text file, not a database.\n");
+    dir.writeBytes("data_en.lgd", junk);
+    DatabaseSession session;
+    const QString error = errorOf([&] {
+        session.point(dir.file("data_en.lgd"));
+        session.run(LanguageFile::kCreateInfo);
+        session.commit();
+    });
+    session.close();
+    QVERIFY2(error.contains("file is not a database") && error.contains(dir.file("data_en.lgd")),
+             qPrintable(error));
+    QCOMPARE(dir.bytes("data_en.lgd"), junk);
+}
+
+void TestStorage::briefLockIsWaitedFor()
+{
+    ProgramDir dir;
+    dir.writeLanguage("data_en.lgd", {}, {"One"});
+    SQLite::Database other(dir.file("data_en.lgd").toStdString(), SQLite::OPEN_READWRITE);
+    other.exec("BEGIN EXCLUSIVE");
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        other.exec("COMMIT");
+    });
+    DatabaseSession session(5000);
+    const QString error = errorOf([&] {
+        session.point(dir.file("data_en.lgd"));
+        session.run("update questions set used = 1 WHERE 1;");
+        session.commit();
+    });
+    release.join();
+    QCOMPARE(error, QString());
+    QCOMPARE(dir.questions("data_en.lgd").first().used, 1);
+}
+
+void TestStorage::lastingLockFailsWithTheEngineMessage()
+{
+    ProgramDir dir;
+    dir.writeLanguage("data_en.lgd", {}, {"One"});
+    SQLite::Database other(dir.file("data_en.lgd").toStdString(), SQLite::OPEN_READWRITE);
+    other.exec("BEGIN EXCLUSIVE");
+    DatabaseSession session(100);
+    const QString error = errorOf([&] {
+        session.point(dir.file("data_en.lgd"));
+        session.run("update questions set used = 1 WHERE 1;");
+    });
+    other.exec("ROLLBACK");
+    QVERIFY2(error.startsWith("SQLite3Connection1 : database is locked"), qPrintable(error));
+}
+
+void TestStorage::parametersBindAsTextOrInteger()
+{
+    ProgramDir dir;
+    dir.writeLanguage("data_en.lgd", {}, {});
+    DatabaseSession session;
+    session.point(dir.file("data_en.lgd"));
+    session.run("insert into info (key, val) values (:keyname, :selected);",
+                {Param(":keyname", "selected"), Param(":selected", 1)});
+    session.run("insert into info (key, val) values (:keyname, :selected);",
+                {Param(":keyname", "name"), Param(":selected", "Eng'lish; DROP TABLE info;")});
+    session.commit();
+    QCOMPARE(dir.rows("data_en.lgd", "info"),
+             Rows({{"selected", "1"}, {"name", "Eng'lish; DROP TABLE info;"}}));
+}
+
+void TestStorage::readersTakeTheLastRowOfAnExactKey()
+{
+    ProgramDir dir;
+    dir.writeLanguage("data_en.lgd",
+                      {{"name", "First"}, {"Name", "Wrong case"}, {"name", "Second"}, {"image", "x.png"},
+                       {"active", "1"}, {"active", "0"}},
+                      {});
+    DatabaseSession session;
+    session.point(dir.file("data_en.lgd"));
+    const LanguageFile::Info info = LanguageFile::readInfo(session);
+    QCOMPARE(info.name, QString("Second"));
+    QCOMPARE(info.image, QString("x.png"));
+    QCOMPARE(info.activeValue(dir.file("data_en.lgd")), 0);
+    QVERIFY(!info.selected);
+    QCOMPARE(info.selectedValue(dir.file("data_en.lgd")), 0);
+    QCOMPARE(info.displayName("data_en.lgd"), QString("Second"));
+    QCOMPARE(LanguageFile::Info{}.displayName("data_en.lgd"), QString("en"));
+}
+
+void TestStorage::replacementLeavesOneRowPerKey()
+{
+    ProgramDir dir;
+    dir.writeLanguage("data_en.lgd", {{"selected", "1"}, {"name", "E"}, {"selected", "1"}}, {});
+    DatabaseSession session;
+    session.point(dir.file("data_en.lgd"));
+    KeyValueTable::replace(session, {{&LanguageFile::kWriteSelected, "selected", qint64(0)}});
+    session.close();
+    QCOMPARE(dir.values("data_en.lgd", "info", "selected"), QStringList({"0"}));
+    QCOMPARE(dir.values("data_en.lgd", "info", "name"), QStringList({"E"}));
+}
+
+void TestStorage::failedReplacementKeepsTheOldRows()
+{
+    ProgramDir dir;
+    dir.writeConfig({{"helpurl", "https://old.example/[TEXT]"}});
+    dir.exec("parlavox.sqlite",
+             "CREATE TRIGGER refuse BEFORE INSERT ON config BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    DatabaseSession session;
+    ConfigStore config(session, dir.path());
+    const QString error = errorOf([&] { config.storeHelpUrl("https://new.example/[TEXT]"); });
+    QVERIFY2(error.contains("refused"), qPrintable(error));
+    session.close();
+    QCOMPARE(dir.values("parlavox.sqlite", "config", "helpurl"), QStringList({"https://old.example/[TEXT]"}));
+}
+
+void TestStorage::startupCreatesMissingConfiguration()
+{
+    ProgramDir dir;
+    DatabaseSession session;
+    ConfigStore config(session, dir.path());
+    config.openForStartup();
+    int rows = 0;
+    config.forEachSetting([&](const QString&, const QString&) { ++rows; });
+    session.close();
+    QCOMPARE(rows, 0);
+    QCOMPARE(dir.entries(), QStringList({"parlavox.sqlite"}));
+
+    // A file without the table gets it too, and keeps what else it holds.
+    ProgramDir other;
+    other.writeLanguage("parlavox.sqlite", {{"name", "x"}}, {});
+    ConfigStore otherConfig(session, other.path());
+    otherConfig.openForStartup();
+    session.close();
+    QCOMPARE(other.rows("parlavox.sqlite", "config"), Rows());
+    QCOMPARE(other.rows("parlavox.sqlite", "info"), Rows({{"name", "x"}}));
+}
+
+void TestStorage::startupReportsConfigurationThatIsNotADatabase()
+{
+    ProgramDir dir;
+    const QByteArray junk(4096, 'x');
+    dir.writeBytes("parlavox.sqlite", junk);
+    DatabaseSession session;
+    ConfigStore config(session, dir.path());
+    const QString error = errorOf([&] { config.openForStartup(); });
+    session.close();
+    QVERIFY2(error.contains("file is not a database") && error.contains(dir.file("parlavox.sqlite")),
+             qPrintable(error));
+    QCOMPARE(dir.bytes("parlavox.sqlite"), junk);
+}
+
+void TestStorage::intervalIsUpdatedInPlaceOrInsertedWhenMissing()
+{
+    ProgramDir dir;
+    dir.writeConfig({{"interval", "10"}, {"helpurl", "h"}, {"interval", "12"}});
+    DatabaseSession session;
+    ConfigStore config(session, dir.path());
+    config.storeInterval(25);
+    session.close();
+    QCOMPARE(dir.rows("parlavox.sqlite", "config"),
+             Rows({{"interval", "25"}, {"helpurl", "h"}, {"interval", "25"}}));
+
+    ProgramDir empty;
+    empty.writeConfig({});
+    ConfigStore emptyConfig(session, empty.path());
+    emptyConfig.storeInterval(7);
+    session.close();
+    QCOMPARE(empty.rows("parlavox.sqlite", "config"), Rows({{"interval", "7"}}));
+}
+
+void TestStorage::fontPairIsReplacedTogether()
+{
+    ProgramDir dir;
+    dir.writeConfig({{"sentencefont", "A"}, {"sentencesize", "9"}, {"sentencefont", "B"}, {"interval", "5"}});
+    DatabaseSession session;
+    ConfigStore config(session, dir.path());
+    config.storeFont(ConfigStore::kSentenceFont, ConfigStore::kSentenceSize, "DejaVu Serif", 14);
+    QVERIFY(!session.isOpen());
+    QCOMPARE(dir.rows("parlavox.sqlite", "config"),
+             Rows({{"interval", "5"}, {"sentencefont", "DejaVu Serif"}, {"sentencesize", "14"}}));
+}
+
+void TestStorage::helpUrlFallsBackAndLastRowWins()
+{
+    ProgramDir dir;
+    dir.writeConfig({{"HelpURL", "wrong case"}});
+    DatabaseSession session;
+    ConfigStore config(session, dir.path());
+    QCOMPARE(config.helpUrl("fallback"), QString("fallback"));
+    dir.exec("parlavox.sqlite", "insert into config values ('helpurl', 'one'), ('helpurl', '');");
+    QCOMPARE(config.helpUrl("fallback"), QString());
+    config.storeHelpUrl("two");
+    QCOMPARE(config.helpUrl("fallback"), QString("two"));
+    QCOMPARE(dir.values("parlavox.sqlite", "config", "helpurl"), QStringList({"two"}));
+}
+
+void TestStorage::languageCodeComesFromTheFileName_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("plain") << "data_en.lgd" << "en";
+    QTest::newRow("dotted code") << "data_pt.br.lgd" << "pt";
+    QTest::newRow("no prefix") << "french.lgd" << "h";
+    QTest::newRow("short") << "a.lgd" << "";
+    QTest::newRow("upper-case mask") << "data_DE.LGD" << "DE";
+    QTest::newRow("long code") << "data_deu.lgd" << "deu";
+}
+
+void TestStorage::languageCodeComesFromTheFileName()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, code);
+    QCOMPARE(LanguageFile::languageCode(fileName), code);
+}
+
+void TestStorage::trimmingRemovesControlCharactersOnly()
+{
+    QCOMPARE(LanguageFile::trimmed(QString(" \t\r\n Hallo Welt \x01\x1f ")), QString("Hallo Welt"));
+    const QString nbsp = QString(QChar(0x00A0)) + "x" + QChar(0x00A0);
+    QCOMPARE(LanguageFile::trimmed(nbsp), nbsp);
+    QCOMPARE(LanguageFile::trimmed("   "), QString());
+}
+
+void TestStorage::storedNumbers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<int>("value");
+    QTest::newRow("zero") << "0" << true << 0;
+    QTest::newRow("positive") << "14" << true << 14;
+    QTest::newRow("negative") << "-1" << true << -1;
+    QTest::newRow("plus") << "+2" << true << 2;
+    QTest::newRow("word") << "yes" << false << 0;
+    QTest::newRow("empty") << "" << false << 0;
+    QTest::newRow("fraction") << "1.5" << false << 0;
+    QTest::newRow("too large") << "99999999999" << false << 0;
+    QTest::newRow("spaces") << " 1" << false << 0;
+}
+
+void TestStorage::storedNumbers()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QFETCH(int, value);
+    int read = 0;
+    const QString error = errorOf([&] { read = readStoredNumber(text, "interval", "/p/parlavox.sqlite"); });
+    QCOMPARE(error.isEmpty(), valid);
+    if (valid)
+        QCOMPARE(read, value);
+    else
+        QVERIFY2(error.contains("interval") && error.contains("/p/parlavox.sqlite"), qPrintable(error));
+}
+
+void TestStorage::switchThatIsNotANumberFailsItsReaderOnly()
+{
+    ProgramDir dir;
+    dir.writeLanguage("data_en.lgd", {{"name", "English"}, {"active", "yes"}}, {});
+    DatabaseSession session;
+    session.point(dir.file("data_en.lgd"));
+    const LanguageFile::Info info = LanguageFile::readInfo(session);
+    QCOMPARE(info.name, QString("English"));
+    const QString error = errorOf([&] { info.activeValue(dir.file("data_en.lgd")); });
+    QVERIFY2(error.contains("\"yes\"") && error.contains("active") && error.contains(dir.file("data_en.lgd")),
+             qPrintable(error));
+}
+
+QTEST_GUILESS_MAIN(TestStorage)
+#include "test_storage.moc"
