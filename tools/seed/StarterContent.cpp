@@ -14,6 +14,15 @@
 
 namespace {
 
+// A temporary file is private to its owner; the finished file gets the usual permissions.
+void publish(QTemporaryFile& temporary, const QString& target)
+{
+    if (!temporary.rename(target))
+        throw StorageError(QStringLiteral("Cannot move the new file into place: %1").arg(target));
+    temporary.setAutoRemove(false);
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+}
+
 // Builds a database in a temporary file beside `target`, then moves it into place.
 bool createDatabaseIfMissing(const QString& target, const std::function<void(DatabaseSession&)>& fill)
 {
@@ -28,9 +37,7 @@ bool createDatabaseIfMissing(const QString& target, const std::function<void(Dat
         fill(session);
         session.commit();
     }
-    if (!temporary.rename(target))
-        throw StorageError(QStringLiteral("Cannot move the new file into place: %1").arg(target));
-    temporary.setAutoRemove(false);
+    publish(temporary, target);
     return true;
 }
 
@@ -107,8 +114,6 @@ bool writeFlagIfMissing(const QString& sourcePng, const QString& targetPng, int 
     if (!temporary.open() || !scaled.save(&temporary, "PNG"))
         throw StorageError(QStringLiteral("Cannot write the flag %1").arg(targetPng));
     temporary.close();
-    if (!temporary.rename(targetPng))
-        throw StorageError(QStringLiteral("Cannot move the flag into place: %1").arg(targetPng));
-    temporary.setAutoRemove(false);
+    publish(temporary, targetPng);
     return true;
 }

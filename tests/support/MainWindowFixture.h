@@ -1,0 +1,73 @@
+#pragma once
+
+#include "ProgramDir.h"
+#include "ScriptedInteraction.h"
+#include "app/MainWindow.h"
+#include "practice/HistoryModel.h"
+#include "ui/CheckGroup.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+// A main window over a temporary program directory, with scripted dialogs and a fixed seed.
+struct MainWindowFixture {
+    ProgramDir dir;
+    ScriptedInteraction interaction;
+    std::unique_ptr<MainWindow> window;
+
+    // The info rows of an ordinary language.
+    static ProgramDir::Rows language(const QString& name, const QString& active = "1",
+                                     const QString& selected = "1")
+    {
+        return {{"name", name}, {"active", active}, {"selected", selected}};
+    }
+
+    DatabaseSession& session() const { return window->session(); }
+
+    bool start(std::uint32_t seed = 1)
+    {
+        if (!dir.exists("parlavox.sqlite"))
+            dir.writeConfig({{"interval", "10"}});
+        window = std::make_unique<MainWindow>(dir.path(), interaction, seed);
+        const bool started = window->FormCreate();
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            qWarning("the main window was not exposed");
+        return started;
+    }
+
+    template <typename T>
+    T* find(const char* name) const
+    {
+        return window->findChild<T*>(QLatin1String(name));
+    }
+
+    CheckGroup* cgLanguages() const { return find<CheckGroup>("cgLanguages"); }
+    QPushButton* button(const char* name) const { return find<QPushButton>(name); }
+    void click(const char* name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
+    // Clicks the box of a catalogue item, as the user ticks or unticks it.
+    void tick(int index) const
+    {
+        QCheckBox* box = cgLanguages()->box(index);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    }
+
+    QStringList catalogueItems() const
+    {
+        QStringList items;
+        for (int i = 0; i < cgLanguages()->count(); ++i)
+            items << cgLanguages()->itemText(i) + (cgLanguages()->isChecked(i) ? "[x]" : "[ ]");
+        return items;
+    }
+
+    QStringList historyTexts() const
+    {
+        QStringList texts;
+        for (int row = 0; row < window->history().rowCount(); ++row)
+            texts << window->history().entry(row).text;
+        return texts;
+    }
+};
