@@ -18,6 +18,8 @@ public:
     int interval() const { return intervalMs_; }
     // True while a tick is scheduled (enabled with an interval above 0).
     bool isTicking() const { return timer_.isActive(); }
+    // Milliseconds until the next tick; -1 when none is scheduled.
+    int remainingMs() const { return timer_.remainingTime(); }
 
 signals:
     void timeout();

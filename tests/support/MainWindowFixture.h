@@ -4,6 +4,7 @@
 #include "ScriptedInteraction.h"
 #include "app/MainWindow.h"
 #include "practice/HistoryModel.h"
+#include "practice/QuestionDraw.h"
 #include "ui/CheckGroup.h"
 
 #include <QCheckBox>
@@ -53,6 +54,12 @@ struct MainWindowFixture {
     {
         QCheckBox* box = cgLanguages()->box(index);
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    }
+
+    // Draws as the Next button would, with errors going to the error report.
+    bool draw() const
+    {
+        return window->guard().run([this] { window->draw().nextsentence(); });
     }
 
     QStringList catalogueItems() const

@@ -1,0 +1,283 @@
+// Drawing a question: the language pick, the unused question, the used marks, the display
+// and the history entry.
+#include "support/MainWindowFixture.h"
+
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+
+#include <map>
+#include <set>
+
+using Rows = ProgramDir::Rows;
+
+namespace {
+
+QLabel* label(const MainWindowFixture& f, const char* name)
+{
+    return f.find<QLabel>(name);
+}
+
+int usedCount(const ProgramDir& dir, const QString& file)
+{
+    int used = 0;
+    for (const auto& q : dir.questions(file))
+        used += q.used;
+    return used;
+}
+
+} // namespace
+
+class TestDraw : public QObject {
+    Q_OBJECT
+
+private slots:
+    void worksThroughALanguageThenStartsOver();
+    void showsLanguageQuestionHintAndHistory();
+    void languageWithoutNameShowsItsCode();
+    void historyIsNewestFirstWithParallelIdsAndFiles();
+    void ticksOnScreenChooseTheLanguage();
+    void languagePickIsUniform();
+    void noTickedLanguageBlanksTheDisplayOnly();
+    void flagIsFoundWhereverTheProgramWasStarted();
+    void missingFlagIsNoError();
+    void damagedFlagEndsTheDrawBeforeTheHistory();
+    void removedLanguageFileIsReportedAndNotCreated();
+    void fileWithoutQuestionsTableIsReportedAndTheNextDrawWorks();
+    void emptyLanguageGivesAnEmptyQuestion();
+};
+
+void TestDraw::worksThroughALanguageThenStartsOver()
+{
+    MainWindowFixture f;
+    f.dir.writeLanguage("data_en.lgd", f.language("English"), {"One?", "Two?", "Three?"});
+    f.dir.writeLanguage("data_de.lgd", f.language("Deutsch", "1", "0"), {"Eins?", "Zwei?"});
+    f.dir.exec("data_de.lgd", "update questions set used = 1 where id = 1;");
+    QVERIFY(f.start());
+    std::set<QString> shown;
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(f.draw());
+        shown.insert(label(f, "lblQuestion")->text());
+        QCOMPARE(usedCount(f.dir, "data_en.lgd"), i + 1);
+    }
+    QCOMPARE(shown, std::set<QString>({"One?", "Two?", "Three?"}));
+    // The fourth draw finds nothing unused: the language starts over.
+    QVERIFY(f.draw());
+    QVERIFY(shown.count(label(f, "lblQuestion")->text()));
+    QCOMPARE(usedCount(f.dir, "data_en.lgd"), 1);
+    QCOMPARE(f.dir.questions("data_de.lgd").first().used, 1);
+    QCOMPARE(f.dir.questions("data_de.lgd").last().used, 0);
+    QCOMPARE(f.window->history().rowCount(), 4);
+    QVERIFY(f.window->ready());
+    QVERIFY(!f.session().inTransaction());
+}
+
+void TestDraw::showsLanguageQuestionHintAndHistory()
+{
+    MainWindowFixture f;
+    f.dir.writeLanguage("data_en.lgd", {{"name", "  English "}, {"active", "1"}, {"selected", "1"}},
+                        {"How are you?"});
+    QVERIFY(f.start());
+    QVERIFY(f.draw());
+    QCOMPARE(label(f, "lblLanguage")->text(), QString("  English   "));
+    QCOMPARE(label(f, "lblQuestion")->text(), QString("How are you?"));
+    QCOMPARE(label(f, "lblQuestion")->toolTip(), QString("  English   \r\nHow are you?"));
+    QCOMPARE(f.historyTexts(), QStringList({"(English) How are you?"}));
+    QCOMPARE(f.window->history().entry(0).id, 1);
+    QCOMPARE(f.window->history().entry(0).fileName, QString("data_en.lgd"));
+}
+
+void TestDraw::languageWithoutNameShowsItsCode()
+{
+    MainWindowFixture f;
+    f.dir.writeLanguage("data_en.lgd", {{"active", "1"}, {"selected", "1"}}, {"Hello?"});
+    QVERIFY(f.start());
+    QVERIFY(f.draw());
+    QCOMPARE(label(f, "lblLanguage")->text(), QString("en  "));
+    QCOMPARE(f.historyTexts(), QStringList({"(en) Hello?"}));
+}
+
+void TestDraw::historyIsNewestFirstWithParallelIdsAndFiles()
+{
+    MainWindowFixture f;
+    f.dir.writeLanguage("data_en.lgd", f.language("English"), {"A?"});
+    f.dir.writeLanguage("data_de.lgd", f.language("Deutsch", "1", "0"), {"B?", "C?"});
+    QVERIFY(f.start());
+    QVERIFY(f.draw());
+    f.tick(1); // English off
+    f.tick(0); // Deutsch on
+    QVERIFY(f.draw());
+    QVERIFY(f.draw());
+    const QStringList texts = f.historyTexts();
+    QCOMPARE(texts.size(), 3);
+    QCOMPARE(texts.last(), QString("(English) A?"));
+    QCOMPARE(QSet<QString>({texts.at(0), texts.at(1)}), QSet<QString>({"(Deutsch) B?", "(Deutsch) C?"}));
+    for (int k = 0; k < 3; ++k) {
+        const HistoryModel::Entry& entry = f.window->history().entry(k);
+        const QString expectedFile = k < 2 ? "data_de.lgd" : "data_en.lgd";
+        QCOMPARE(entry.fileName, expectedFile);
+        const auto questions = f.dir.questions(expectedFile);
+        const auto match = std::find_if(questions.begin(), questions.end(),
+                                        [&](const auto& q) { return q.id == entry.id; });
+        QVERIFY(match != questions.end());
+        QVERIFY(entry.text.endsWith(match->content));
+    }
+}
+
+void TestDraw::ticksOnScreenChooseTheLanguage()
+{
+    MainWindowFixture f;
+    f.dir.writeLanguage("data_de.lgd", f.language("Deutsch"), {"Eins?", "Zwei?", "Drei?"});
+    f.dir.writeLanguage("data_en.lgd", f.language("English", "1", "0"), {"One?", "Two?", "Three?"});
+    QVERIFY(f.start());
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(f.draw());
+        QVERIFY(f.historyTexts().first().startsWith("(Deutsch) "));
+    }
+    f.cgLanguages()->setChecked(0, false);
+    f.cgLanguages()->setChecked(1, true);
+    QVERIFY(f.draw());
+    QVERIFY(f.historyTexts().first().startsWith("(English) "));
+}
+
+void TestDraw::languagePickIsUniform()
+{
+    MainWindowFixture f;
+    const QStringList questions = {"q1?", "q2?", "q3?", "q4?"};
+    for (const char* code : {"aa", "bb", "cc"})
+        f.dir.writeLanguage(QString("data_%1.lgd").arg(code), f.language(code), questions);
+    QVERIFY(f.start(20261214));
+    std::map<QString, int> picks;
+    const int draws = 600;
+    for (int i = 0; i < draws; ++i) {
+        QVERIFY(f.draw());
+        ++picks[f.window->history().entry(0).fileName];
+    }
+    // Chi-square with 2 degrees of freedom; 13.8 is the 0.1% critical value.
+    double chiSquare = 0;
+    for (const auto& [file, count] : picks) {
+        const double expected = draws / 3.0;
+        chiSquare += (count - expected) * (count - expected) / expected;
+    }
+    QCOMPARE(picks.size(), size_t(3));
+    QVERIFY2(chiSquare < 13.8, qPrintable(QString::number(chiSquare)));
+}
+
+void TestDraw::noTickedLanguageBlanksTheDisplayOnly()
+{
+    MainWindowFixture f;
+    f.dir.writeLanguage("data_en.lgd", f.language("English"), {"One?"});
+    QVERIFY(f.start());
+    QVERIFY(f.draw());
+    f.tick(0);
+    f.session().close();
+    const QStringList before = f.dir.entries();
+    QVERIFY(f.draw());
+    QCOMPARE(label(f, "lblQuestion")->text(), QString());
+    QCOMPARE(label(f, "lblQuestion")->toolTip(), QString());
+    QCOMPARE(label(f, "lblLanguage")->text(), QString());
+    QCOMPARE(f.window->history().rowCount(), 1);
+    QVERIFY(!f.session().isOpen());
+    QCOMPARE(f.dir.entries(), before);
+}
+
+void TestDraw::flagIsFoundWhereverTheProgramWasStarted()
+{
+    MainWindowFixture f;
+    QDir(f.dir.path()).mkdir("flags");
+    QImage flag(48, 33, QImage::Format_RGB32);
+    flag.fill(Qt::red);
+    QVERIFY(flag.save(f.dir.file("flags/en.png")));
+    Rows info = f.language("English");
+    info.append(qMakePair(QString("image"), QString("./flags\\en.png")));
+    f.dir.writeLanguage("data_en.lgd", info, {"One?"});
+    QTemporaryDir elsewhere;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(elsewhere.path());
+    QVERIFY(f.start());
+    const bool drawn = f.draw();
+    QDir::setCurrent(previous);
+    QVERIFY(drawn);
+    QCOMPARE(label(f, "imgFlag")->pixmap().size(), QSize(48, 33));
+    QCOMPARE(f.interaction.errors, QStringList());
+}
+
+void TestDraw::missingFlagIsNoError()
+{
+    MainWindowFixture f;
+    Rows info = f.language("English");
+    info.append(qMakePair(QString("image"), QString("./flags/none.png")));
+    f.dir.writeLanguage("data_en.lgd", info, {"One?"});
+    QVERIFY(f.start());
+    QVERIFY(f.draw());
+    QVERIFY(label(f, "imgFlag")->pixmap().isNull());
+    QCOMPARE(f.window->history().rowCount(), 1);
+}
+
+void TestDraw::damagedFlagEndsTheDrawBeforeTheHistory()
+{
+    MainWindowFixture f;
+    f.dir.writeBytes("broken.png", "\x89PNG but not really");
+    Rows info = f.language("English");
+    info.append(qMakePair(QString("image"), QString("./broken.png")));
+    f.dir.writeLanguage("data_en.lgd", info, {"One?", "Two?"});
+    QVERIFY(f.start());
+    QVERIFY(!f.draw());
+    QCOMPARE(f.interaction.errors.size(), 1);
+    QVERIFY(f.interaction.errors.first().contains(f.dir.file("broken.png")));
+    QCOMPARE(f.window->history().rowCount(), 0);
+    QVERIFY(!f.window->ready());
+    // The used mark was committed before the picture failed.
+    QCOMPARE(usedCount(f.dir, "data_en.lgd"), 1);
+    QVERIFY(!label(f, "lblQuestion")->text().isEmpty());
+
+    f.dir.exec("data_en.lgd", "delete from info where key = 'image';");
+    QVERIFY(f.draw());
+    QVERIFY(f.window->ready());
+    QCOMPARE(f.window->history().rowCount(), 1);
+}
+
+void TestDraw::removedLanguageFileIsReportedAndNotCreated()
+{
+    MainWindowFixture f;
+    f.dir.writeLanguage("data_en.lgd", f.language("English"), {"One?"});
+    QVERIFY(f.start());
+    f.session().close();
+    QVERIFY(QFile::remove(f.dir.file("data_en.lgd")));
+    QVERIFY(!f.draw());
+    QCOMPARE(f.interaction.errors.size(), 1);
+    QVERIFY(f.interaction.errors.first().contains(f.dir.file("data_en.lgd")));
+    QVERIFY(!f.dir.exists("data_en.lgd"));
+    QCOMPARE(label(f, "lblQuestion")->text(), QString());
+}
+
+void TestDraw::fileWithoutQuestionsTableIsReportedAndTheNextDrawWorks()
+{
+    MainWindowFixture f;
+    f.dir.writeLanguage("data_en.lgd", f.language("English"), {"One?"});
+    f.dir.writeLanguage("data_nq.lgd", f.language("No questions"), {}, false);
+    QVERIFY(f.start());
+    QCOMPARE(f.catalogueItems(), QStringList({"English[x]", "No questions[x]"}));
+    f.tick(0);
+    QVERIFY(!f.draw());
+    QVERIFY(f.interaction.errors.first().contains("no such table: questions"));
+    QCOMPARE(label(f, "lblLanguage")->text(), QString("No questions  "));
+    f.tick(0);
+    f.tick(1);
+    QVERIFY(f.draw());
+    QCOMPARE(label(f, "lblQuestion")->text(), QString("One?"));
+}
+
+void TestDraw::emptyLanguageGivesAnEmptyQuestion()
+{
+    MainWindowFixture f;
+    f.dir.writeLanguage("data_en.lgd", f.language("English"), {});
+    QVERIFY(f.start());
+    QVERIFY(f.draw());
+    QCOMPARE(label(f, "lblLanguage")->text(), QString("English  "));
+    QCOMPARE(label(f, "lblQuestion")->text(), QString());
+    QCOMPARE(f.historyTexts(), QStringList({"(English) "}));
+}
+
+QTEST_MAIN(TestDraw)
+#include "test_draw.moc"

@@ -1,0 +1,211 @@
+// Bringing back an earlier question, copying the shown one and looking it up on the web.
+#include "practice/HistoryTools.h"
+#include "support/MainWindowFixture.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QListView>
+
+using Rows = ProgramDir::Rows;
+
+class TestHistory : public QObject {
+    Q_OBJECT
+
+private slots:
+    void recallBringsBackAnEarlierDraw();
+    void recallOfLanguageWithoutNameKeepsTheHint();
+    void recallNeedsASelectedLineAndReadiness();
+    void recallOfRemovedQuestionShowsNoQuestion();
+    void recallOfRemovedFileIsReportedAndNotCreated();
+    void copyPutsTheShownQuestionOnTheClipboard();
+    void helpOpensTheBuiltInAddressAndPauses();
+    void helpAddresses_data();
+    void helpAddresses();
+    void emptyTemplateOpensNothing();
+
+private:
+    static void recall(MainWindowFixture& f, int row);
+    static QLabel* label(MainWindowFixture& f, const char* name) { return f.find<QLabel>(name); }
+};
+
+void TestHistory::recall(MainWindowFixture& f, int row)
+{
+    auto* list = f.find<QListView>("lstHistory");
+    const QModelIndex index = list->model()->index(row, 0);
+    const QPoint point = list->visualRect(index).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, point);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, point);
+}
+
+void TestHistory::recallBringsBackAnEarlierDraw()
+{
+    MainWindowFixture f;
+    QDir(f.dir.path()).mkdir("flags");
+    QImage flag(30, 20, QImage::Format_RGB32);
+    flag.fill(Qt::blue);
+    QVERIFY(flag.save(f.dir.file("flags/de.png")));
+    Rows german = f.language("Deutsch");
+    german.append(qMakePair(QString("image"), QString("./flags/de.png")));
+    f.dir.writeLanguage("data_de.lgd", german, {"Eins?"});
+    f.dir.writeLanguage("data_en.lgd", f.language("English", "1", "0"), {"One?", "Two?"});
+    QVERIFY(f.start());
+    QVERIFY(f.draw());
+    f.tick(0);
+    f.tick(1);
+    QVERIFY(f.draw());
+    QVERIFY(f.draw());
+    f.dir.exec("data_de.lgd", "update questions set used = 0;");
+    const QStringList history = f.historyTexts();
+
+    recall(f, 2);
+    QCOMPARE(label(f, "lblQuestion")->text(), QString("Eins?"));
+    QCOMPARE(label(f, "lblLanguage")->text(), QString("Deutsch  "));
+    QCOMPARE(label(f, "lblLanguage")->toolTip(), QString("Deutsch"));
+    QCOMPARE(label(f, "lblQuestion")->toolTip(), QString("Deutsch  \r\nEins?"));
+    QCOMPARE(label(f, "imgFlag")->pixmap().size(), QSize(30, 20));
+    QCOMPARE(f.historyTexts(), history);
+    QCOMPARE(f.dir.questions("data_de.lgd").first().used, 1);
+    QCOMPARE(f.interaction.errors, QStringList());
+}
+
+void TestHistory::recallOfLanguageWithoutNameKeepsTheHint()
+{
+    MainWindowFixture f;
+    f.dir.writeLanguage("data_en.lgd", {{"active", "1"}, {"selected", "1"}}, {"One?"});
+    QVERIFY(f.start());
+    QVERIFY(f.draw());
+    label(f, "lblLanguage")->setToolTip("earlier hint");
+    recall(f, 0);
+    QCOMPARE(label(f, "lblLanguage")->text(), QString("en  "));
+    QCOMPARE(label(f, "lblLanguage")->toolTip(), QString("earlier hint"));
+    QCOMPARE(label(f, "lblQuestion")->text(), QString("One?"));
+}
+
+void TestHistory::recallNeedsASelectedLineAndReadiness()
+{
+    MainWindowFixture f;
+    f.dir.writeLanguage("data_en.lgd", f.language("English"), {"One?", "Two?"});
+    QVERIFY(f.start());
+    f.window->historyTools().lstHistoryDblClick();
+    QVERIFY(f.draw());
+    QVERIFY(f.draw());
+    label(f, "lblQuestion")->setText("unchanged");
+    f.window->historyTools().lstHistoryDblClick(); // nothing selected yet
+    QCOMPARE(label(f, "lblQuestion")->text(), QString("unchanged"));
+
+    // A failed draw leaves the window not ready: recall does nothing until a draw completes.
+    f.session().close();
+    const QByteArray saved = f.dir.bytes("data_en.lgd");
+    QVERIFY(QFile::remove(f.dir.file("data_en.lgd")));
+    QVERIFY(!f.draw());
+    f.dir.writeBytes("data_en.lgd", saved);
+    label(f, "lblQuestion")->setText("unchanged");
+    recall(f, 1);
+    QCOMPARE(label(f, "lblQuestion")->text(), QString("unchanged"));
+    QVERIFY(f.draw());
+    recall(f, 1);
+    QVERIFY(label(f, "lblQuestion")->text() != QString("unchanged"));
+}
+
+void TestHistory::recallOfRemovedQuestionShowsNoQuestion()
+{
+    MainWindowFixture f;
+    f.dir.writeLanguage("data_en.lgd", f.language("English"), {"One?"});
+    QVERIFY(f.start());
+    QVERIFY(f.draw());
+    f.dir.exec("data_en.lgd", "delete from questions;");
+    recall(f, 0);
+    QCOMPARE(label(f, "lblLanguage")->text(), QString("English  "));
+    QCOMPARE(label(f, "lblQuestion")->text(), QString());
+    QCOMPARE(f.interaction.errors, QStringList());
+}
+
+void TestHistory::recallOfRemovedFileIsReportedAndNotCreated()
+{
+    MainWindowFixture f;
+    f.dir.writeLanguage("data_en.lgd", f.language("English"), {"One?"});
+    QVERIFY(f.start());
+    QVERIFY(f.draw());
+    f.session().close();
+    QVERIFY(QFile::remove(f.dir.file("data_en.lgd")));
+    recall(f, 0);
+    QCOMPARE(f.interaction.errors.size(), 1);
+    QVERIFY(f.interaction.errors.first().contains(f.dir.file("data_en.lgd")));
+    QVERIFY(!f.dir.exists("data_en.lgd"));
+}
+
+void TestHistory::copyPutsTheShownQuestionOnTheClipboard()
+{
+    MainWindowFixture f;
+    f.dir.writeLanguage("data_en.lgd", f.language("English"), {"Wie geht's? <b>&amp;</b>"});
+    QVERIFY(f.start());
+    f.click("btSentenceCopy");
+    QVERIFY(f.draw());
+    f.click("btSentenceCopy");
+    QCOMPARE(f.interaction.clipboardTexts, QStringList({"", "Wie geht's? <b>&amp;</b>"}));
+}
+
+void TestHistory::helpOpensTheBuiltInAddressAndPauses()
+{
+    MainWindowFixture f;
+    f.dir.writeLanguage("data_en.lgd", f.language("English"), {"How are you?"});
+    QVERIFY(f.start());
+    QVERIFY(!f.button("btNext")->isEnabled());
+    f.click("btHelp");
+    // Help while idle enables Start, even when nothing could be drawn yet.
+    QVERIFY(f.button("btStart")->isEnabled());
+    QVERIFY(!f.button("btNext")->isEnabled());
+    QCOMPARE(f.interaction.openedUrls.size(), 1);
+    QCOMPARE(f.interaction.openedUrls.first().toEncoded(), QByteArray("https://translate.google.com/#auto/en/"));
+
+    f.click("btStart");
+    f.click("btHelp");
+    QCOMPARE(f.interaction.openedUrls.last().toEncoded(),
+             QByteArray("https://translate.google.com/#auto/en/How%20are%20you%3F"));
+    QVERIFY(f.button("btStart")->isEnabled());
+    QVERIFY(!f.button("btPause")->isEnabled());
+}
+
+void TestHistory::helpAddresses_data()
+{
+    QTest::addColumn<QString>("helpTemplate");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QByteArray>("address");
+    QTest::newRow("twice, other case left") << "https://t.example/[TEXT]?q=[TEXT]&x=[text]" << "Hi there"
+                                            << QByteArray("https://t.example/Hi%20there?q=Hi%20there&x=[text]");
+    QTest::newRow("delimiters in the question")
+        << "https://t.example/?q=[TEXT]&to=en" << "A&B#c/d?e=f"
+        << QByteArray("https://t.example/?q=A%26B%23c%2Fd%3Fe%3Df&to=en");
+    QTest::newRow("UTF-8") << "https://t.example/#auto/en/[TEXT]" << QString::fromUtf8("¿Qué tal?")
+                           << QByteArray("https://t.example/#auto/en/%C2%BFQu%C3%A9%20tal%3F");
+}
+
+void TestHistory::helpAddresses()
+{
+    QFETCH(QString, helpTemplate);
+    QFETCH(QString, question);
+    QFETCH(QByteArray, address);
+    MainWindowFixture f;
+    f.dir.writeConfig({{"helpurl", "https://ignored.example/[TEXT]"}, {"helpurl", helpTemplate}});
+    f.dir.writeLanguage("data_en.lgd", f.language("English"), {question});
+    QVERIFY(f.start());
+    QVERIFY(f.draw());
+    f.click("btHelp");
+    QCOMPARE(f.interaction.openedUrls.size(), 1);
+    QCOMPARE(f.interaction.openedUrls.first().toEncoded(), address);
+}
+
+void TestHistory::emptyTemplateOpensNothing()
+{
+    MainWindowFixture f;
+    f.dir.writeConfig({{"helpurl", ""}});
+    f.dir.writeLanguage("data_en.lgd", f.language("English"), {"One?"});
+    QVERIFY(f.start());
+    QVERIFY(f.draw());
+    f.click("btHelp");
+    QCOMPARE(f.interaction.openedUrls.size(), 0);
+    QCOMPARE(f.interaction.errors, QStringList());
+}
+
+QTEST_MAIN(TestHistory)
+#include "test_history.moc"
