@@ -291,8 +291,12 @@ void MainWindow::btDatabaseClick()
         BusyCursor busy;
         QApplication::processEvents();
         frmDatabase_->resize(size());
-        frmDatabase_->load();
+        // A language file that cannot be read is reported; the window still opens with the
+        // others, where the user can see and mend them.
+        guard_.run([this] { frmDatabase_->load(); });
     }
+    if (guard_.quitRequested())
+        return;
     context_.interaction.showModal(*frmDatabase_);
     BusyCursor busy;
     catalogue_->load();

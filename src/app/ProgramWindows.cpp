@@ -14,9 +14,9 @@ ProgramWindows::ProgramWindows(const QString& programDirectory, UserInteraction&
     // The other windows are children of the main window, so they live exactly as long.
     AppContext& context = frmMain->context();
     frmDatabase = new DatabaseWindow(context, frmMain.get());
-    frmAddMulti = new AddMultiWindow(frmMain.get());
+    frmAddMulti = new AddMultiWindow(context.interaction, frmMain.get());
     frmSettings = new SettingsWindow(context, frmMain.get());
-    frmLanguageEdit = new LanguageEditWindow(frmMain.get());
+    frmLanguageEdit = new LanguageEditWindow(context, frmMain.get());
     frmAbout = new AboutWindow(frmMain.get());
     frmDatabase->setWindows(frmAddMulti, frmLanguageEdit);
     frmMain->setWindows(frmDatabase, frmSettings, frmAbout);

@@ -1,7 +1,105 @@
 #include "AddMultiWindow.h"
 
-AddMultiWindow::AddMultiWindow(QWidget* parent) : QDialog(parent)
+#include "app/Fonts.h"
+#include "storage/LanguageFile.h"
+#include "ui/UserInteraction.h"
+
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton* makeButton(const char* name, const QString& text, QWidget* parent, int x, int width)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(x, 5, width, 25);
+    // Enter in the text box starts a new line; no button is the default.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+} // namespace
+
+AddMultiWindow::AddMultiWindow(UserInteraction& interaction, QWidget* parent)
+    : QDialog(parent), interaction_(interaction)
 {
     setObjectName(QStringLiteral("frmAddMulti"));
     setWindowTitle(QStringLiteral("Add multiple sentences"));
+    setFont(Fonts::design(Fonts::kLucidaSansUnicode, 16));
+    resize(549, 527);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    txtSentences_ = new QPlainTextEdit(this);
+    txtSentences_->setObjectName(QStringLiteral("txtSentences"));
+    txtSentences_->setAccessibleName(QStringLiteral("Questions, one per line"));
+    txtSentences_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    layout->addWidget(txtSentences_, 1);
+
+    auto* pnToolBar = new QWidget(this);
+    pnToolBar->setObjectName(QStringLiteral("pnToolBar"));
+    pnToolBar->setFixedHeight(31);
+    auto* btQuestionsOnly = makeButton("btQuestionsOnly", QStringLiteral("Questions Only"), pnToolBar, 13, 139);
+    auto* btRemove = makeButton("btRemove", QStringLiteral("Remove..."), pnToolBar, 160, 107);
+    auto* btOK = makeButton("btOK", QStringLiteral("OK"), pnToolBar, 352, 75);
+    auto* btCancel = makeButton("btCancel", QStringLiteral("Cancel"), pnToolBar, 440, 75);
+    layout->addWidget(pnToolBar);
+
+    connect(btQuestionsOnly, &QPushButton::clicked, this, &AddMultiWindow::btQuestionsOnlyClick);
+    connect(btRemove, &QPushButton::clicked, this, &AddMultiWindow::btRemoveClick);
+    connect(btOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void AddMultiWindow::clear()
+{
+    txtSentences_->clear();
+}
+
+void AddMultiWindow::setText(const QString& text)
+{
+    txtSentences_->setPlainText(text);
+}
+
+QString AddMultiWindow::text() const
+{
+    return txtSentences_->toPlainText();
+}
+
+QStringList AddMultiWindow::lines() const
+{
+    QStringList lines = text().split(QLatin1Char('\n'));
+    for (QString& line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    }
+    return lines;
+}
+
+void AddMultiWindow::btQuestionsOnlyClick()
+{
+    QString kept;
+    for (const QString& line : lines()) {
+        if (line.contains(QLatin1Char('?')))
+            kept += LanguageFile::trimmed(line) + QLatin1Char('\n');
+    }
+    setText(kept);
+}
+
+void AddMultiWindow::btRemoveClick()
+{
+    // The selection comes with paragraph separators where it spans lines.
+    QString selection = txtSentences_->textCursor().selectedText();
+    selection.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    const std::optional<QString> removed = interaction_.inputText(
+        this, QStringLiteral("Text to Remove"), QStringLiteral("Remove all occurrences of the string: "), selection);
+    // Cancel changes nothing, whatever was selected.
+    if (!removed || removed->isEmpty())
+        return;
+    setText(text().remove(*removed, Qt::CaseSensitive));
 }

@@ -1,10 +1,59 @@
 #include "DatabaseWindow.h"
 
+#include "SentenceListModel.h"
+#include "app/Fonts.h"
+#include "practice/LanguageFiles.h"
+#include "storage/LanguageFile.h"
+#include "storage/StorageError.h"
+#include "ui/BusyCursor.h"
+#include "ui/ErrorGuard.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr const char* kAllQuestions = "select * from questions where 1;";
+
+// A button whose hint is kept for screen readers; `showHint` also shows it as a tooltip.
+QPushButton* makeButton(const char* name, const QString& text, const QString& hint, QWidget* parent,
+                        bool showHint = false)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAccessibleDescription(hint);
+    if (showHint)
+        button->setToolTip(hint);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QWidget* makeToolBar(const char* name, QWidget* parent)
+{
+    auto* bar = new QWidget(parent);
+    bar->setObjectName(QLatin1String(name));
+    bar->setFixedHeight(26);
+    return bar;
+}
+
+} // namespace
+
 DatabaseWindow::DatabaseWindow(AppContext& context, QWidget* parent) : QDialog(parent), context_(context)
 {
     setObjectName(QStringLiteral("frmDatabase"));
     setWindowTitle(QStringLiteral("Database"));
+    setFont(Fonts::design(Fonts::kLucidaSansUnicode, 16));
+    resize(890, 773);
+    buildControls();
+    connectHandlers();
 }
+
+DatabaseWindow::~DatabaseWindow() = default;
 
 void DatabaseWindow::setWindows(AddMultiWindow* addMulti, LanguageEditWindow* languageEdit)
 {
@@ -12,4 +61,246 @@ void DatabaseWindow::setWindows(AddMultiWindow* addMulti, LanguageEditWindow* la
     frmLanguageEdit_ = languageEdit;
 }
 
-void DatabaseWindow::load() {}
+void DatabaseWindow::buildControls()
+{
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    auto* columns = new QHBoxLayout;
+    root->addLayout(columns, 1);
+
+    auto* gbLanguages = new QGroupBox(QStringLiteral("Languages"), this);
+    gbLanguages->setObjectName(QStringLiteral("gbLanguages"));
+    gbLanguages->setFixedWidth(185);
+    auto* languagesLayout = new QVBoxLayout(gbLanguages);
+    languagesLayout->setContentsMargins(2, 2, 2, 2);
+    languagesLayout->setSpacing(0);
+    QWidget* languageBar = makeToolBar("pnLanguagesToolBar", gbLanguages);
+    auto* languageBarLayout = new QHBoxLayout(languageBar);
+    languageBarLayout->setContentsMargins(0, 0, 0, 0);
+    languageBarLayout->setSpacing(0);
+    btLanguageEdit_ = makeButton("btLanguageEdit", QStringLiteral("..."), QStringLiteral("Edit selected language"),
+                                 languageBar);
+    btLanguageAdd_ = makeButton("btLanguageAdd", QStringLiteral("+"), QStringLiteral("Add new language"), languageBar);
+    btLanguageRemove_ = makeButton("btLanguageRemove", QStringLiteral("x"),
+                                   QStringLiteral("Remove selected language"), languageBar);
+    btLanguageRemove_->setEnabled(false);
+    for (QPushButton* button : {btLanguageEdit_, btLanguageAdd_, btLanguageRemove_}) {
+        button->setFixedWidth(qMax(30, button->sizeHint().width() / 2));
+        languageBarLayout->addWidget(button);
+    }
+    languageBarLayout->addStretch();
+    languagesLayout->addWidget(languageBar);
+    const QFont small = Fonts::styled(font(), 11);
+    for (const auto& [name, text] : {std::pair{"lblActive", "[x]: Active (in use)"},
+                                     std::pair{"lblInactive", "[_]: Inactive (not used)"}}) {
+        auto* label = new QLabel(QLatin1String(text), gbLanguages);
+        label->setObjectName(QLatin1String(name));
+        label->setFont(small);
+        label->setFixedHeight(15);
+        languagesLayout->addWidget(label);
+    }
+    clbLanguages_ = new QListWidget(gbLanguages);
+    clbLanguages_->setObjectName(QStringLiteral("clbLanguages"));
+    clbLanguages_->setAccessibleName(QStringLiteral("Languages"));
+    languagesLayout->addWidget(clbLanguages_, 1);
+    columns->addWidget(gbLanguages);
+
+    auto* gbSentences = new QGroupBox(QStringLiteral("Questions / Sentences"), this);
+    gbSentences->setObjectName(QStringLiteral("gbSentences"));
+    auto* sentencesLayout = new QVBoxLayout(gbSentences);
+    sentencesLayout->setContentsMargins(2, 2, 2, 2);
+    sentencesLayout->setSpacing(0);
+    QWidget* sentenceBar = makeToolBar("pnSentencesToolBar", gbSentences);
+    auto* sentenceBarLayout = new QHBoxLayout(sentenceBar);
+    sentenceBarLayout->setContentsMargins(0, 0, 0, 0);
+    sentenceBarLayout->setSpacing(0);
+    btSentenceEdit_ = makeButton("btSentenceEdit", QStringLiteral("..."), QStringLiteral("Edit selected sentence"),
+                                 sentenceBar);
+    btSentenceRemove_ = makeButton("btSentenceRemove", QStringLiteral("x"),
+                                   QStringLiteral("Remove selected sentence"), sentenceBar);
+    btSentenceAdd_ = makeButton("btSentenceAdd", QStringLiteral("+"), QStringLiteral("Add new sentence"), sentenceBar);
+    for (QPushButton* button : {btSentenceEdit_, btSentenceRemove_, btSentenceAdd_}) {
+        button->setFixedWidth(qMax(30, button->sizeHint().width() / 2));
+        sentenceBarLayout->addWidget(button);
+    }
+    btAddMulti_ = makeButton("btAddMulti", QStringLiteral("+++"), QStringLiteral("Add multiple sentences"),
+                             sentenceBar);
+    btAddMulti_->setFixedWidth(75);
+    sentenceBarLayout->addWidget(btAddMulti_);
+    sentenceBarLayout->addSpacing(20);
+    btReset_ = makeButton("btReset", QStringLiteral("Reset Sentences"),
+                          QStringLiteral("Set all sentences in this language as unused."), sentenceBar, true);
+    btResetAll_ = makeButton("btResetAll", QStringLiteral("Reset Everything"),
+                             QStringLiteral("Set ALL sentences in ALL languages as unused."), sentenceBar, true);
+    for (QPushButton* button : {btReset_, btResetAll_}) {
+        button->setFont(small);
+        sentenceBarLayout->addWidget(button);
+    }
+    sentenceBarLayout->addStretch();
+    btSaveAsText_ = makeButton("btSaveAsText", QStringLiteral("Save as Text"), QString(), sentenceBar);
+    btSaveAsText_->setFixedWidth(115);
+    sentenceBarLayout->addWidget(btSaveAsText_);
+    sentencesLayout->addWidget(sentenceBar);
+    lblSentenceCount_ = new QLabel(QStringLiteral("0 sentences."), gbSentences);
+    lblSentenceCount_->setObjectName(QStringLiteral("lblSentenceCount"));
+    lblSentenceCount_->setFixedHeight(20);
+    sentencesLayout->addWidget(lblSentenceCount_);
+    lstSentencesModel_ = new SentenceListModel(this);
+    lstSentences_ = new QListView(gbSentences);
+    lstSentences_->setObjectName(QStringLiteral("lstSentences"));
+    lstSentences_->setAccessibleName(QStringLiteral("Questions"));
+    lstSentences_->setModel(lstSentencesModel_);
+    // A language can hold a million questions: every row has the same height, so the view
+    // never measures them all.
+    lstSentences_->setUniformItemSizes(true);
+    lstSentences_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstSentences_->setSelectionMode(QAbstractItemView::SingleSelection);
+    sentencesLayout->addWidget(lstSentences_, 1);
+    columns->addWidget(gbSentences, 1);
+
+    auto* pnlBottom = new QWidget(this);
+    pnlBottom->setObjectName(QStringLiteral("pnlBottom"));
+    pnlBottom->setFixedHeight(32);
+    auto* bottomLayout = new QHBoxLayout(pnlBottom);
+    bottomLayout->setContentsMargins(0, 0, 0, 0);
+    bottomLayout->addStretch();
+    btClose_ = makeButton("btClose", QStringLiteral("     Close     "), QString(), pnlBottom);
+    bottomLayout->addWidget(btClose_);
+    root->addWidget(pnlBottom);
+}
+
+void DatabaseWindow::connectHandlers()
+{
+    ErrorGuard& guard = context_.guard;
+    const auto on = [this, &guard](QPushButton* button, void (DatabaseWindow::*handler)()) {
+        connect(button, &QPushButton::clicked, this, [this, &guard, handler] { guard.run([&] { (this->*handler)(); }); });
+    };
+    // A click on an item's box toggles it without making it current; the click highlights the
+    // language all the same, as a click on its text does.
+    connect(clbLanguages_, &QListWidget::itemClicked, this, [this, &guard](QListWidgetItem* item) {
+        clbLanguages_->setCurrentItem(item);
+        guard.run([&] { clbLanguagesClick(); });
+    });
+    on(btLanguageAdd_, &DatabaseWindow::btLanguageAddClick);
+    on(btLanguageEdit_, &DatabaseWindow::btLanguageEditClick);
+    on(btLanguageRemove_, &DatabaseWindow::btLanguageRemoveClick);
+    on(btSentenceAdd_, &DatabaseWindow::btSentenceAddClick);
+    on(btSentenceEdit_, &DatabaseWindow::btSentenceEditClick);
+    on(btSentenceRemove_, &DatabaseWindow::btSentenceRemoveClick);
+    on(btReset_, &DatabaseWindow::btResetClick);
+    on(btResetAll_, &DatabaseWindow::btResetAllClick);
+    on(btSaveAsText_, &DatabaseWindow::btSaveAsTextClick);
+    on(btAddMulti_, &DatabaseWindow::btAddMultiClick);
+    on(btClose_, &DatabaseWindow::btCloseClick);
+}
+
+int DatabaseWindow::highlightedLanguage() const
+{
+    const int index = clbLanguages_->currentRow();
+    return clbLanguages_->count() > 0 && index >= 0 ? index : -1;
+}
+
+int DatabaseWindow::selectedSentence() const
+{
+    const QModelIndex current = lstSentences_->currentIndex();
+    return lstSentencesModel_->rowCount() > 0 && current.isValid() ? current.row() : -1;
+}
+
+QString DatabaseWindow::highlightedDisplayName() const
+{
+    return clbLanguages_->item(highlightedLanguage())->text();
+}
+
+QString DatabaseWindow::languagePath(int index) const
+{
+    return context_.filePath(lstLanguagesCode_.at(index));
+}
+
+void DatabaseWindow::openLanguage(int index)
+{
+    context_.session.point(languagePath(index));
+}
+
+void DatabaseWindow::load()
+{
+    BusyCursor busy;
+    const QStringList files = listLanguageFiles(context_.programDirectory);
+    lstLanguagesCode_.clear();
+    lstSentencesModel_->clear();
+    clbLanguages_->clear();
+
+    // A file that cannot be read is reported, and every other language is still listed.
+    QStringList errors;
+    DatabaseSession& session = context_.session;
+    for (const QString& fileName : files) {
+        try {
+            const QString path = context_.filePath(fileName);
+            session.point(path);
+            session.run(LanguageFile::kCreateInfo);
+            session.commit();
+            const LanguageFile::Info info = LanguageFile::readInfo(session);
+            const bool active = info.activeValue(path) != 0;
+            auto* item = new QListWidgetItem(info.displayName(fileName));
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(active ? Qt::Checked : Qt::Unchecked);
+            clbLanguages_->addItem(item);
+            lstLanguagesCode_.append(fileName);
+        } catch (const std::exception& error) {
+            errors << QString::fromUtf8(error.what());
+        }
+    }
+    clbLanguages_->setCurrentRow(-1);
+    if (!errors.isEmpty())
+        throw StorageError(errors.join(QLatin1Char('\n')));
+}
+
+void DatabaseWindow::loadsentences()
+{
+    lstSentencesModel_->clear();
+    lblSentenceCount_->clear();
+    const int language = highlightedLanguage();
+    if (language < 0)
+        return;
+    DatabaseSession& session = context_.session;
+    openLanguage(language);
+    session.run(LanguageFile::kCreateQuestions);
+    session.commit();
+    lstSentencesModel_->beginFill();
+    int idColumn = -1;
+    int contentColumn = -1;
+    try {
+        session.forEachRow(kAllQuestions, [&](const Row& row) {
+            if (idColumn < 0) {
+                idColumn = row.columnIndex("id");
+                contentColumn = row.columnIndex("content");
+            }
+            const std::string_view id = row.utf8(idColumn);
+            lstSentencesModel_->append(QByteArray::fromRawData(id.data(), qsizetype(id.size())).toLongLong(),
+                                       row.utf8(contentColumn));
+        });
+    } catch (...) {
+        lstSentencesModel_->endFill();
+        throw;
+    }
+    lstSentencesModel_->endFill();
+    lblSentenceCount_->setText(QString::number(lstSentencesModel_->rowCount()) + QStringLiteral(" sentences found."));
+}
+
+void DatabaseWindow::clbLanguagesClick()
+{
+    BusyCursor busy;
+    const int language = highlightedLanguage();
+    if (language < 0)
+        return;
+    const bool ticked = clbLanguages_->item(language)->checkState() == Qt::Checked;
+    openLanguage(language);
+    KeyValueTable::replace(context_.session, {{&LanguageFile::kWriteSelected, QLatin1String(LanguageFile::kActive),
+                                               ticked ? QStringLiteral("1") : QStringLiteral("0")}});
+    loadsentences();
+}
+
+void DatabaseWindow::btCloseClick()
+{
+    reject();
+}

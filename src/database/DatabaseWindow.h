@@ -3,22 +3,84 @@
 #include "app/AppContext.h"
 
 #include <QDialog>
+#include <QStringList>
 
 class AddMultiWindow;
 class LanguageEditWindow;
+class QLabel;
+class QListView;
+class QListWidget;
+class QPushButton;
+class SentenceListModel;
 
-// frmDatabase: maintains languages and their questions.
+// frmDatabase: the languages on the left, each ticked when active, and the questions of the
+// highlighted language on the right, with the operations that maintain both.
 class DatabaseWindow : public QDialog {
     Q_OBJECT
 
 public:
-    DatabaseWindow(AppContext& context, QWidget* parent = nullptr);
+    explicit DatabaseWindow(AppContext& context, QWidget* parent = nullptr);
+    ~DatabaseWindow() override;
     void setWindows(AddMultiWindow* addMulti, LanguageEditWindow* languageEdit);
 
+    // Lists every language file afresh; no language is highlighted afterwards.
     void load();
+    // Lists the questions of the highlighted language.
+    void loadsentences();
+
+    void clbLanguagesClick();
+    void btLanguageAddClick();
+    void btLanguageEditClick();
+    void btLanguageRemoveClick();
+    void btSentenceAddClick();
+    void btSentenceEditClick();
+    void btSentenceRemoveClick();
+    void btResetClick();
+    void btResetAllClick();
+    void btSaveAsTextClick();
+    void btAddMultiClick();
+    void btCloseClick();
+
+    QListWidget* clbLanguages() const { return clbLanguages_; }
+    const QStringList& lstLanguagesCode() const { return lstLanguagesCode_; }
+    SentenceListModel& sentences() const { return *lstSentencesModel_; }
+    QListView* lstSentences() const { return lstSentences_; }
+
+    // The stored form of a picture path: inside the program directory it becomes relative,
+    // beginning "./"; the letter case of the chosen file is kept.
+    static QString storedPicturePath(const QString& path, const QString& programDirectory);
 
 private:
+    void buildControls();
+    void connectHandlers();
+    int highlightedLanguage() const;
+    int selectedSentence() const;
+    QString highlightedDisplayName() const;
+    QString languagePath(int index) const;
+    // Points the shared session at a listed language file, which must still exist.
+    void openLanguage(int index);
+    // Runs the reset of every used mark on one listed language file.
+    void resetLanguage(int index);
+
     AppContext& context_;
     AddMultiWindow* frmAddMulti_ = nullptr;
     LanguageEditWindow* frmLanguageEdit_ = nullptr;
+    QStringList lstLanguagesCode_;
+    QString lastSaveName_;
+
+    QListWidget* clbLanguages_ = nullptr;
+    QListView* lstSentences_ = nullptr;
+    SentenceListModel* lstSentencesModel_ = nullptr;
+    QLabel* lblSentenceCount_ = nullptr;
+    QPushButton* btLanguageEdit_ = nullptr;
+    QPushButton* btLanguageAdd_ = nullptr;
+    QPushButton* btLanguageRemove_ = nullptr;
+    QPushButton* btSentenceEdit_ = nullptr;
+    QPushButton* btSentenceRemove_ = nullptr;
+    QPushButton* btSentenceAdd_ = nullptr;
+    QPushButton* btAddMulti_ = nullptr;
+    QPushButton* btReset_ = nullptr;
+    QPushButton* btResetAll_ = nullptr;
+    QPushButton* btSaveAsText_ = nullptr;
+    QPushButton* btClose_ = nullptr;
 };

@@ -1,7 +1,176 @@
 #include "LanguageEditWindow.h"
 
-LanguageEditWindow::LanguageEditWindow(QWidget* parent) : QDialog(parent)
+#include "storage/LanguageFile.h"
+#include "ui/BusyCursor.h"
+#include "ui/ErrorGuard.h"
+#include "ui/Picture.h"
+#include "ui/UserInteraction.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+LanguageEditWindow::LanguageEditWindow(AppContext& context, QWidget* parent) : QDialog(parent), context_(context)
 {
     setObjectName(QStringLiteral("frmLanguageEdit"));
     setWindowTitle(QStringLiteral("Edit Language Info"));
+    resize(779, 541);
+    auto* layout = new QVBoxLayout(this);
+
+    auto* gbLanguageName = new QGroupBox(QStringLiteral("Language Name:"), this);
+    gbLanguageName->setObjectName(QStringLiteral("gbLanguageName"));
+    auto* nameLayout = new QVBoxLayout(gbLanguageName);
+    txtLanguageName_ = new QLineEdit(gbLanguageName);
+    txtLanguageName_->setObjectName(QStringLiteral("txtLanguageName"));
+    txtLanguageName_->setAccessibleName(QStringLiteral("Language Name"));
+    txtLanguageName_->setFixedHeight(28);
+    nameLayout->addWidget(txtLanguageName_);
+    layout->addWidget(gbLanguageName);
+
+    auto* gbProperties = new QGroupBox(QStringLiteral("Properties:"), this);
+    gbProperties->setObjectName(QStringLiteral("gbProperties"));
+    auto* propertiesLayout = new QHBoxLayout(gbProperties);
+    cbActive_ = new QCheckBox(QStringLiteral("Active     "), gbProperties);
+    cbActive_->setObjectName(QStringLiteral("cbActive"));
+    cbSelected_ = new QCheckBox(QStringLiteral("Selected   "), gbProperties);
+    cbSelected_->setObjectName(QStringLiteral("cbSelected"));
+    propertiesLayout->addWidget(cbActive_);
+    propertiesLayout->addWidget(cbSelected_);
+    propertiesLayout->addStretch();
+    layout->addWidget(gbProperties);
+
+    auto* gbPicture = new QGroupBox(QStringLiteral("Image:"), this);
+    gbPicture->setObjectName(QStringLiteral("gbPicture"));
+    auto* pictureLayout = new QVBoxLayout(gbPicture);
+    auto* pnlImageTop = new QHBoxLayout;
+    auto* Button1 = new QPushButton(QStringLiteral(" x "), gbPicture);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setToolTip(QStringLiteral("Clear Image"));
+    Button1->setAccessibleName(QStringLiteral("Clear Image"));
+    Button1->setAutoDefault(false);
+    auto* Button2 = new QPushButton(QStringLiteral("... "), gbPicture);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->setToolTip(QStringLiteral("Change Image"));
+    Button2->setAccessibleName(QStringLiteral("Change Image"));
+    Button2->setAutoDefault(false);
+    lbFileName_ = new QLabel(QStringLiteral("-"), gbPicture);
+    lbFileName_->setObjectName(QStringLiteral("lbFileName"));
+    lbFileName_->setTextFormat(Qt::PlainText);
+    pnlImageTop->addWidget(Button1);
+    pnlImageTop->addWidget(Button2);
+    pnlImageTop->addWidget(lbFileName_, 1);
+    pictureLayout->addLayout(pnlImageTop);
+    imgImage_ = new QLabel(gbPicture);
+    imgImage_->setObjectName(QStringLiteral("imgImage"));
+    imgImage_->setAccessibleName(QStringLiteral("Picture preview"));
+    imgImage_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    pictureLayout->addWidget(imgImage_, 1);
+    layout->addWidget(gbPicture, 1);
+
+    auto* pnlBottom = new QHBoxLayout;
+    pnlBottom->addStretch();
+    btOK_ = new QPushButton(QStringLiteral("&OK"), this);
+    btOK_->setObjectName(QStringLiteral("btOK"));
+    btOK_->setFixedSize(75, 25);
+    btOK_->setDefault(true);
+    auto* btCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btCancel->setObjectName(QStringLiteral("btCancel"));
+    btCancel->setFixedSize(75, 25);
+    btCancel->setAutoDefault(false);
+    pnlBottom->addWidget(btOK_);
+    pnlBottom->addSpacing(29);
+    pnlBottom->addWidget(btCancel);
+    pnlBottom->addStretch();
+    layout->addLayout(pnlBottom);
+
+    ErrorGuard& guard = context_.guard;
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, [this, &guard] { guard.run([this] { Button2Click(); }); });
+    connect(txtLanguageName_, &QLineEdit::textChanged, this, [this] { txtLanguageNameChange(); });
+    connect(btOK_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void LanguageEditWindow::load(const QString& fileName)
+{
+    BusyCursor busy;
+    imgImage_->clear();
+    txtLanguageName_->clear();
+    lbFileName_->clear();
+    DatabaseSession& session = context_.session;
+    const QString path = context_.filePath(fileName);
+    session.point(path);
+    session.run(LanguageFile::kCreateInfo);
+    session.commit();
+    const LanguageFile::Info info = LanguageFile::readInfo(session);
+    const int active = info.activeValue(path);
+    const int selected = info.selectedValue(path);
+    session.close();
+    txtLanguageName_->setText(info.displayName(fileName));
+    txtLanguageNameChange();
+    cbActive_->setChecked(active > 0);
+    cbSelected_->setChecked(selected > 0);
+    lbFileName_->setText(info.image.value_or(QString()));
+    showPreview(lbFileName_->text());
+}
+
+void LanguageEditWindow::showPreview(const QString& storedPath)
+{
+    const QString file = resolvePicturePath(storedPath, context_.programDirectory);
+    if (!storedPath.isEmpty() && QFileInfo(file).isFile())
+        imgImage_->setPixmap(loadPicture(file));
+}
+
+void LanguageEditWindow::Button1Click()
+{
+    imgImage_->clear();
+    lbFileName_->clear();
+}
+
+void LanguageEditWindow::Button2Click()
+{
+    const QString proposed = lbFileName_->text().isEmpty()
+                                 ? context_.programDirectory
+                                 : resolvePicturePath(lbFileName_->text(), context_.programDirectory);
+    const std::optional<QString> chosen = context_.interaction.openPictureFileName(this, proposed);
+    if (!chosen || !QFileInfo(*chosen).isFile())
+        return;
+    lbFileName_->setText(*chosen);
+    imgImage_->clear();
+    imgImage_->setPixmap(loadPicture(*chosen));
+}
+
+void LanguageEditWindow::txtLanguageNameChange()
+{
+    btOK_->setEnabled(!LanguageFile::trimmed(txtLanguageName_->text()).isEmpty());
+}
+
+QString LanguageEditWindow::languageName() const
+{
+    return txtLanguageName_->text();
+}
+
+bool LanguageEditWindow::isActive() const
+{
+    return cbActive_->isChecked();
+}
+
+bool LanguageEditWindow::isSelected() const
+{
+    return cbSelected_->isChecked();
+}
+
+QString LanguageEditWindow::picturePath() const
+{
+    return lbFileName_->text();
+}
+
+void LanguageEditWindow::setPicturePath(const QString& path)
+{
+    lbFileName_->setText(path);
 }

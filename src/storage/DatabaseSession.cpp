@@ -30,6 +30,12 @@ QString Row::text(int columnIndex) const
     return QString::fromUtf8(column.getText(""), column.getBytes());
 }
 
+std::string_view Row::utf8(int columnIndex) const
+{
+    const SQLite::Column column = statement_.getColumn(columnIndex);
+    return std::string_view(column.getText(""), static_cast<size_t>(column.getBytes()));
+}
+
 int Row::columnIndex(const char* column) const
 {
     try {

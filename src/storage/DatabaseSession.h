@@ -8,6 +8,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <string_view>
 #include <variant>
 
 namespace SQLite {
@@ -33,6 +34,8 @@ public:
     // The column's value as text; integers come back as their decimal text, NULL as empty.
     QString text(const char* column) const;
     QString text(int columnIndex) const;
+    // The column's text as the engine holds it (UTF-8), valid until the next row.
+    std::string_view utf8(int columnIndex) const;
     int columnIndex(const char* column) const;
 
 private:

@@ -1,0 +1,143 @@
+// The language toolbar of the database window: add, edit and remove a language.
+#include "DatabaseWindow.h"
+#include "LanguageEditWindow.h"
+#include "SentenceListModel.h"
+#include "storage/LanguageFile.h"
+#include "storage/StorageError.h"
+#include "ui/BusyCursor.h"
+#include "ui/UserInteraction.h"
+
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QLocale>
+
+namespace {
+
+// A code becomes part of a file name: it must not lead anywhere else or hold what a name
+// cannot.
+bool isValidLanguageCode(const QString& code)
+{
+    if (code.isEmpty())
+        return false;
+    for (const QChar c : code) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 32 || c.unicode() == 127)
+            return false;
+    }
+    return true;
+}
+
+QString readStoredName(DatabaseSession& session)
+{
+    const LanguageFile::Info info = LanguageFile::readInfo(session);
+    return info.name ? LanguageFile::trimmed(*info.name) : QString();
+}
+
+Qt::CaseSensitivity fileNameCase()
+{
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    return Qt::CaseInsensitive;
+#else
+    return Qt::CaseSensitive;
+#endif
+}
+
+} // namespace
+
+void DatabaseWindow::btLanguageAddClick()
+{
+    UserInteraction& ask = context_.interaction;
+    const QString name = LanguageFile::trimmed(
+        ask.inputText(this, QStringLiteral("New language name"), QStringLiteral("New language name:"), QString())
+            .value_or(QString()));
+    if (name.isEmpty())
+        return;
+    const QString code = QLocale().toLower(LanguageFile::trimmed(
+        ask.inputText(this, QStringLiteral("New language two-letter code"), QStringLiteral("New language code:"),
+                      QString())
+            .value_or(QString())));
+    if (!isValidLanguageCode(code)) {
+        ask.message(this, QStringLiteral("Not a valid name!"));
+        return;
+    }
+
+    const QString path = context_.filePath(LanguageFile::fileNameForCode(code));
+    DatabaseSession& session = context_.session;
+    session.point(path, OpenMode::CreateIfMissing);
+    session.run(LanguageFile::kCreateInfo);
+    session.commit();
+    session.run(LanguageFile::kCreateQuestions);
+    session.commit();
+    const QString storedName = readStoredName(session);
+    session.close();
+
+    const QLocale locale;
+    if (locale.toLower(storedName) == locale.toLower(name)) {
+        ask.message(this, QStringLiteral("This language is already installed."));
+    } else if (!storedName.isEmpty()) {
+        ask.message(this, QStringLiteral("The language ") + storedName
+                              + QStringLiteral(" is already using this code.\r\nPlease choose another langauge code"));
+    } else {
+        BusyCursor busy;
+        lstSentencesModel_->clear();
+        session.point(path);
+        // The new name replaces any earlier name and switches, in one transaction.
+        session.run(LanguageFile::kWriteLanguageName.deleteSql, {Param(":keyname", LanguageFile::kSelected)});
+        session.run(LanguageFile::kWriteLanguageName.deleteSql, {Param(":keyname", LanguageFile::kActive)});
+        KeyValueTable::replace(session, {{&LanguageFile::kWriteLanguageName, QLatin1String(LanguageFile::kName), name}});
+        session.close();
+    }
+    load();
+}
+
+void DatabaseWindow::btLanguageEditClick()
+{
+    const int language = highlightedLanguage();
+    if (language < 0)
+        return;
+    const QString fileName = lstLanguagesCode_.at(language);
+    frmLanguageEdit_->load(fileName);
+    if (context_.interaction.showModal(*frmLanguageEdit_) != QDialog::Accepted)
+        return;
+    const QString image = storedPicturePath(frmLanguageEdit_->picturePath(), context_.programDirectory);
+    frmLanguageEdit_->setPicturePath(image);
+    DatabaseSession& session = context_.session;
+    session.point(context_.filePath(fileName));
+    const auto* write = &LanguageFile::kWriteKeyValue;
+    KeyValueTable::replace(
+        session, {{write, QLatin1String(LanguageFile::kName), LanguageFile::trimmed(frmLanguageEdit_->languageName())},
+                  {write, QLatin1String(LanguageFile::kImage), image},
+                  {write, QLatin1String(LanguageFile::kActive), frmLanguageEdit_->isActive() ? "1" : "0"},
+                  {write, QLatin1String(LanguageFile::kSelected), frmLanguageEdit_->isSelected() ? "1" : "0"}});
+    session.close();
+    load();
+}
+
+QString DatabaseWindow::storedPicturePath(const QString& path, const QString& programDirectory)
+{
+    QString stored = path;
+    if (stored.startsWith(programDirectory, fileNameCase()))
+        stored = QStringLiteral("./") + stored.mid(programDirectory.size());
+    return LanguageFile::trimmed(stored);
+}
+
+void DatabaseWindow::btLanguageRemoveClick()
+{
+    const int language = highlightedLanguage();
+    if (language < 0)
+        return;
+    if (!context_.interaction.askYesNo(this, QStringLiteral("Confirm Remove"),
+                                       QStringLiteral("Are you sure you want to remove the language ")
+                                           + highlightedDisplayName() + QStringLiteral("?")))
+        return;
+    BusyCursor busy;
+    // The session may still hold the file open; let go of it before it is deleted.
+    context_.session.close();
+    QFile file(languagePath(language));
+    const bool removed = file.remove();
+    const QString why = file.errorString();
+    load();
+    lstSentencesModel_->clear();
+    if (!removed)
+        throw StorageError(QStringLiteral("The language file %1 could not be removed: %2").arg(file.fileName(), why));
+}
