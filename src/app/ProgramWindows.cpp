@@ -17,7 +17,7 @@ ProgramWindows::ProgramWindows(const QString& programDirectory, UserInteraction&
     frmAddMulti = new AddMultiWindow(context.interaction, frmMain.get());
     frmSettings = new SettingsWindow(context, frmMain.get());
     frmLanguageEdit = new LanguageEditWindow(context, frmMain.get());
-    frmAbout = new AboutWindow(frmMain.get());
+    frmAbout = new AboutWindow(context.interaction, frmMain.get());
     frmDatabase->setWindows(frmAddMulti, frmLanguageEdit);
     frmMain->setWindows(frmDatabase, frmSettings, frmAbout);
 }

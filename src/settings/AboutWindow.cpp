@@ -1,7 +1,156 @@
 #include "AboutWindow.h"
 
-AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent)
+#include "ui/ClickableLabel.h"
+#include "ui/UserInteraction.h"
+
+#include <QFile>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+// A typeface of the design, with a common one to fall back on where it is not installed.
+QFont designFont(const char* family, const char* fallback, int pixelHeight, bool bold = false, bool italic = false)
+{
+    QFont font;
+    font.setFamilies({QLatin1String(family), QLatin1String(fallback)});
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+QLabel* makeLabel(const char* name, const QString& text, int height, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setMinimumHeight(height);
+    return label;
+}
+
+QString licenceText()
+{
+    QFile file(QStringLiteral(":/CC0-1.0.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+} // namespace
+
+AboutWindow::AboutWindow(UserInteraction& interaction, QWidget* parent)
+    : QDialog(parent, Qt::Tool), interaction_(interaction)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Orvanta Parlavox"));
+    setFont(designFont("Linux Biolinum G", "DejaVu Sans", 13));
+    resize(653, 578);
+    setSizeGripEnabled(true);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* lblTitle = makeLabel("lblTitle", QStringLiteral("Orvanta Parlavox"), 176, this);
+    lblTitle->setFont(designFont("Quivira", "DejaVu Serif", 64, true));
+    layout->addWidget(lblTitle);
+    auto* lblVersion = makeLabel("lblVersion", QStringLiteral("v. 0.2 (2015-06-05)"), 37, this);
+    lblVersion->setFont(designFont("Linux Libertine G", "DejaVu Serif", 32, true, true));
+    layout->addWidget(lblVersion);
+
+    auto* gbAbout = new QGroupBox(QStringLiteral("About this program..."), this);
+    gbAbout->setObjectName(QStringLiteral("gbAbout"));
+    auto* aboutLayout = new QVBoxLayout(gbAbout);
+    auto* lblAbout = makeLabel(
+        "lblAbout",
+        QStringLiteral("Practice makes perfect. Orvanta Parlavox is a tool to help you practice any language or "
+                       "languages you are learning, even if you don't have a lot of time or someone to practice "
+                       "with. It prompts you with random questions that you are supposed to read aloud and then "
+                       "answer. More than one language may be included, making it a perfect tool for polyglots to "
+                       "keep their languages updated."),
+        0, gbAbout);
+    lblAbout->setFont(designFont("Linux Biolinum G", "DejaVu Sans", 15));
+    aboutLayout->addWidget(lblAbout);
+    layout->addWidget(gbAbout);
+
+    auto* panel2 = new QHBoxLayout;
+    auto* GroupBox1 = new QGroupBox(QStringLiteral("License"), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setFixedWidth(335);
+    auto* licenceLayout = new QVBoxLayout(GroupBox1);
+    Memo1_ = new QPlainTextEdit(licenceText(), GroupBox1);
+    Memo1_->setObjectName(QStringLiteral("Memo1"));
+    Memo1_->setAccessibleName(QStringLiteral("License"));
+    Memo1_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    licenceLayout->addWidget(Memo1_);
+    panel2->addWidget(GroupBox1);
+
+    auto* GroupBox2 = new QGroupBox(QStringLiteral("Credits"), this);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    auto* credits = new QVBoxLayout(GroupBox2);
+    auto* Label1 = makeLabel("Label1", QStringLiteral("Written by the Parlavox developers."), 30, GroupBox2);
+    Label1->setFont(designFont("Linux Biolinum G", "DejaVu Sans", 13, false, true));
+    auto* Label2 = new ClickableLabel(
+        QStringLiteral("Made with Qt, SQLite and SQLiteCpp, built with CMake (%1)").arg(QLatin1String(kToolsAddress)),
+        GroupBox2);
+    auto* Label3 = new ClickableLabel(
+        QStringLiteral("The starter questions were written for Parlavox. Many more example sentences can be found "
+                       "in the Tatoeba collection (%1)")
+            .arg(QLatin1String(kSentencesAddress)),
+        GroupBox2);
+    auto* Label7 = new ClickableLabel(
+        QStringLiteral("Tatoeba's sentences are released under the CC-BY licence (%1)").arg(QLatin1String(kLicenceAddress)),
+        GroupBox2);
+    const QList<std::pair<ClickableLabel*, const char*>> links = {{Label2, "Label2"}, {Label3, "Label3"}, {Label7, "Label7"}};
+    for (const auto& [label, name] : links) {
+        label->setObjectName(QLatin1String(name));
+        label->setAlignment(Qt::AlignCenter);
+        label->setWordWrap(true);
+        label->setFont(designFont("Linux Biolinum G", "DejaVu Sans", 13, true));
+    }
+    credits->addWidget(Label1);
+    credits->addSpacing(10);
+    credits->addWidget(Label2);
+    credits->addSpacing(10);
+    credits->addWidget(Label3);
+    credits->addSpacing(10);
+    credits->addWidget(Label7);
+    credits->addStretch();
+    panel2->addWidget(GroupBox2, 1);
+    layout->addLayout(panel2, 1);
+
+    auto* Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setFixedSize(75, 25);
+    Button1->setDefault(true);
+    auto* panel1 = new QHBoxLayout;
+    panel1->addStretch();
+    panel1->addWidget(Button1);
+    panel1->addStretch();
+    layout->addLayout(panel1);
+
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Label2, &ClickableLabel::clicked, this, &AboutWindow::Label2Click);
+    connect(Label3, &ClickableLabel::clicked, this, &AboutWindow::Label3Click);
+    connect(Label7, &ClickableLabel::clicked, this, &AboutWindow::Label7Click);
+}
+
+void AboutWindow::Label2Click()
+{
+    interaction_.openUrl(QUrl(QLatin1String(kToolsAddress)));
+}
+
+void AboutWindow::Label3Click()
+{
+    interaction_.openUrl(QUrl(QLatin1String(kSentencesAddress)));
+}
+
+void AboutWindow::Label7Click()
+{
+    interaction_.openUrl(QUrl(QLatin1String(kLicenceAddress)));
 }

@@ -2,10 +2,27 @@
 
 #include <QDialog>
 
-// frmAbout: the program's description, licence and credits.
+class QPlainTextEdit;
+class UserInteraction;
+
+// frmAbout: what the program is for, its licence and its credits, with three links.
 class AboutWindow : public QDialog {
     Q_OBJECT
 
 public:
-    explicit AboutWindow(QWidget* parent = nullptr);
+    static constexpr const char* kToolsAddress = "https://www.qt.io/";
+    static constexpr const char* kSentencesAddress = "https://tatoeba.org/";
+    static constexpr const char* kLicenceAddress = "https://creativecommons.org/licenses/by/2.0/fr/";
+
+    explicit AboutWindow(UserInteraction& interaction, QWidget* parent = nullptr);
+
+    void Label2Click();
+    void Label3Click();
+    void Label7Click();
+
+    QPlainTextEdit* licence() const { return Memo1_; }
+
+private:
+    UserInteraction& interaction_;
+    QPlainTextEdit* Memo1_;
 };

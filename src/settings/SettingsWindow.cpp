@@ -1,14 +1,135 @@
 #include "SettingsWindow.h"
 
+#include "app/Fonts.h"
+#include "practice/HistoryTools.h"
+#include "storage/ConfigStore.h"
+#include "storage/LanguageFile.h"
+#include "ui/BusyCursor.h"
+#include "ui/ClickableLabel.h"
+#include "ui/ErrorGuard.h"
 #include "ui/UserInteraction.h"
+
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QGroupBox* makeGroup(const char* name, const QString& caption, QWidget* content, QWidget* parent)
+{
+    auto* group = new QGroupBox(caption, parent);
+    group->setObjectName(QLatin1String(name));
+    auto* layout = new QVBoxLayout(group);
+    layout->addWidget(content);
+    content->setParent(group);
+    return group;
+}
+
+// The size in points, also for a font the design gave in pixels.
+int pointSizeOf(const QFont& font)
+{
+    return font.pointSize() > 0 ? font.pointSize() : QFontInfo(font).pointSize();
+}
+
+} // namespace
 
 SettingsWindow::SettingsWindow(AppContext& context, QWidget* parent) : QDialog(parent), context_(context)
 {
     setObjectName(QStringLiteral("frmSettings"));
     setWindowTitle(QStringLiteral("Settings"));
+    setFont(Fonts::design(Fonts::kLucidaSansUnicode, 16));
+    resize(589, 547);
+
+    txtHelpURL_ = new QLineEdit(QLatin1String(HistoryTools::kBuiltInHelpTemplate));
+    txtHelpURL_->setObjectName(QStringLiteral("txtHelpURL"));
+    txtHelpURL_->setAccessibleName(QStringLiteral("Help url"));
+    txtHelpURL_->setFixedHeight(35);
+    lblLanguageLabel_ = new ClickableLabel(QStringLiteral("[en] English  "));
+    lblLanguageLabel_->setObjectName(QStringLiteral("lblLanguageLabel"));
+    lblLanguageLabel_->setAccessibleName(QStringLiteral("Language label font"));
+    lblLanguageLabel_->setMinimumHeight(26);
+    lblSentenceDisplay_ = new ClickableLabel(QStringLiteral("Do Androids Dream of Electric Sheep?"));
+    lblSentenceDisplay_->setObjectName(QStringLiteral("lblSentenceDisplay"));
+    lblSentenceDisplay_->setAccessibleName(QStringLiteral("Question display font"));
+    lblSentenceDisplay_->setWordWrap(true);
+    lblSentenceDisplay_->setMinimumHeight(26);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(makeGroup("gbHelpURL", QStringLiteral("Help url"), txtHelpURL_, this));
+    layout->addWidget(makeGroup("gbLanguageLabel", QStringLiteral("Language label font:"), lblLanguageLabel_, this));
+    layout->addWidget(
+        makeGroup("gbSentenceDisplay", QStringLiteral("Question display font:"), lblSentenceDisplay_, this));
+    layout->addStretch();
+    auto* btnClose = new QPushButton(QStringLiteral("Close"), this);
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+    btnClose->setFixedSize(75, 25);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(btnClose);
+    bottom->addStretch();
+    layout->addLayout(bottom);
+
+    ErrorGuard& guard = context_.guard;
+    connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
+    connect(lblLanguageLabel_, &ClickableLabel::clicked, this,
+            [this, &guard] { guard.run([this] { lblLanguageLabelClick(); }); });
+    connect(lblSentenceDisplay_, &ClickableLabel::clicked, this,
+            [this, &guard] { guard.run([this] { lblSentenceDisplayClick(); }); });
 }
 
-void SettingsWindow::btSettingsClick(ConfigStore&, QLabel*, QLabel*)
+QLabel* SettingsWindow::lblLanguageLabel() const
 {
+    return lblLanguageLabel_;
+}
+
+QLabel* SettingsWindow::lblSentenceDisplay() const
+{
+    return lblSentenceDisplay_;
+}
+
+void SettingsWindow::btSettingsClick(ConfigStore& config, QLabel* lblLanguage, QLabel* lblQuestion)
+{
+    config_ = &config;
+    lblLanguage_ = lblLanguage;
+    lblQuestion_ = lblQuestion;
+    // The window keeps what the field held when no address is stored.
+    const QString stored = config.helpUrl(txtHelpURL_->text());
+    txtHelpURL_->setText(stored);
+    lblLanguageLabel_->setFont(lblLanguage->font());
+    lblSentenceDisplay_->setFont(lblQuestion->font());
+
     context_.interaction.showModal(*this);
+
+    BusyCursor busy;
+    const QString address = LanguageFile::trimmed(txtHelpURL_->text());
+    txtHelpURL_->setText(address);
+    if (!address.isEmpty())
+        config.storeHelpUrl(address);
+}
+
+void SettingsWindow::lblLanguageLabelClick()
+{
+    chooseFont(lblLanguageLabel_, ConfigStore::kLanguageLabelFont, ConfigStore::kLanguageLabelSize, lblLanguage_);
+}
+
+void SettingsWindow::lblSentenceDisplayClick()
+{
+    chooseFont(lblSentenceDisplay_, ConfigStore::kSentenceFont, ConfigStore::kSentenceSize, lblQuestion_);
+}
+
+void SettingsWindow::chooseFont(ClickableLabel* sample, const char* fontKey, const char* sizeKey, QLabel* target)
+{
+    const std::optional<QFont> chosen = context_.interaction.chooseFont(this, sample->font());
+    if (!chosen || !config_ || !target)
+        return;
+    const QString family = chosen->family();
+    const int points = pointSizeOf(*chosen);
+    Fonts::setPointSize(sample, points);
+    Fonts::setFamily(sample, family);
+    config_->storeFont(fontKey, sizeKey, family, points);
+    Fonts::setPointSize(target, points);
+    Fonts::setFamily(target, family);
 }
