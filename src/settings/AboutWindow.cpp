@@ -56,6 +56,8 @@ AboutWindow::AboutWindow(UserInteraction& interaction, QWidget* parent)
     setSizeGripEnabled(true);
 
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 0, 4, 4);
+    layout->setSpacing(2);
     auto* lblTitle = makeLabel("lblTitle", QStringLiteral("Orvanta Parlavox"), 176, this);
     lblTitle->setFont(designFont("Quivira", "DejaVu Serif", 64, true));
     layout->addWidget(lblTitle);
@@ -96,15 +98,13 @@ AboutWindow::AboutWindow(UserInteraction& interaction, QWidget* parent)
     auto* Label1 = makeLabel("Label1", QStringLiteral("Written by the Parlavox developers."), 30, GroupBox2);
     Label1->setFont(designFont("Linux Biolinum G", "DejaVu Sans", 13, false, true));
     auto* Label2 = new ClickableLabel(
-        QStringLiteral("Made with Qt, SQLite and SQLiteCpp, built with CMake (%1)").arg(QLatin1String(kToolsAddress)),
-        GroupBox2);
+        QStringLiteral("Made with Qt and SQLite (%1)").arg(QLatin1String(kToolsAddress)), GroupBox2);
     auto* Label3 = new ClickableLabel(
-        QStringLiteral("The starter questions were written for Parlavox. Many more example sentences can be found "
-                       "in the Tatoeba collection (%1)")
+        QStringLiteral("Questions written for Parlavox; more in the Tatoeba collection (%1)")
             .arg(QLatin1String(kSentencesAddress)),
         GroupBox2);
     auto* Label7 = new ClickableLabel(
-        QStringLiteral("Tatoeba's sentences are released under the CC-BY licence (%1)").arg(QLatin1String(kLicenceAddress)),
+        QStringLiteral("Tatoeba's sentences: CC-BY licence (%1)").arg(QLatin1String(kLicenceAddress)),
         GroupBox2);
     const QList<std::pair<ClickableLabel*, const char*>> links = {{Label2, "Label2"}, {Label3, "Label3"}, {Label7, "Label7"}};
     for (const auto& [label, name] : links) {
@@ -112,13 +112,14 @@ AboutWindow::AboutWindow(UserInteraction& interaction, QWidget* parent)
         label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(true);
         label->setFont(designFont("Linux Biolinum G", "DejaVu Sans", 13, true));
+        // Room for three wrapped lines, so a long address is never cut off.
+        label->setMinimumHeight(3 * label->fontMetrics().lineSpacing());
     }
+    credits->setSpacing(10);
+    credits->setContentsMargins(4, 4, 4, 4);
     credits->addWidget(Label1);
-    credits->addSpacing(10);
     credits->addWidget(Label2);
-    credits->addSpacing(10);
     credits->addWidget(Label3);
-    credits->addSpacing(10);
     credits->addWidget(Label7);
     credits->addStretch();
     panel2->addWidget(GroupBox2, 1);
@@ -133,6 +134,9 @@ AboutWindow::AboutWindow(UserInteraction& interaction, QWidget* parent)
     panel1->addWidget(Button1);
     panel1->addStretch();
     layout->addLayout(panel1);
+
+    // Taller than designed when the fallback fonts need more room than the designed ones.
+    resize(653, qMax(578, layout->totalHeightForWidth(653)));
 
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Label2, &ClickableLabel::clicked, this, &AboutWindow::Label2Click);
