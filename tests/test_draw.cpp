@@ -38,6 +38,8 @@ private slots:
     void historyIsNewestFirstWithParallelIdsAndFiles();
     void ticksOnScreenChooseTheLanguage();
     void languagePickIsUniform();
+    void questionPickIsUniform_data();
+    void questionPickIsUniform();
     void noTickedLanguageBlanksTheDisplayOnly();
     void flagIsFoundWhereverTheProgramWasStarted();
     void missingFlagIsNoError();
@@ -161,6 +163,50 @@ void TestDraw::languagePickIsUniform()
     }
     QCOMPARE(picks.size(), size_t(3));
     QVERIFY2(chiSquare < 13.8, qPrintable(QString::number(chiSquare)));
+}
+
+void TestDraw::questionPickIsUniform_data()
+{
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<QList<int>>("unusedIds");
+    QTest::addColumn<double>("criticalValue"); // chi-square at 0.1%, one degree of freedom fewer than ids
+    // Many unused among gaps in the ids, and a few unused among many used.
+    QTest::newRow("many unused, gaps") << 12 << QList<int>({1, 4, 6, 8, 11, 12}) << 20.5;
+    QTest::newRow("few unused") << 200 << QList<int>({3, 77, 150, 200}) << 16.3;
+}
+
+void TestDraw::questionPickIsUniform()
+{
+    QFETCH(int, questions);
+    QFETCH(QList<int>, unusedIds);
+    QFETCH(double, criticalValue);
+    MainWindowFixture f;
+    QStringList texts;
+    for (int i = 1; i <= questions; ++i)
+        texts << QString("Q%1?").arg(i);
+    f.dir.writeLanguage("data_en.lgd", f.language("English"), texts);
+    QStringList unused;
+    for (int id : unusedIds)
+        unused << QString::number(id);
+    f.dir.exec("data_en.lgd", "delete from questions where id in (2, 5, 9) and " + QString::number(questions) + " = 12;");
+    f.dir.exec("data_en.lgd", "update questions set used = 1 where id not in (" + unused.join(',') + ");");
+    QVERIFY(f.start(7));
+    std::map<qint64, int> picks;
+    const int draws = 100 * unusedIds.size();
+    for (int i = 0; i < draws; ++i) {
+        QVERIFY(f.draw());
+        const qint64 id = f.window->history().entry(0).id;
+        ++picks[id];
+        f.session().close();
+        f.dir.exec("data_en.lgd", QString("update questions set used = 0 where id = %1;").arg(id));
+    }
+    double chiSquare = 0;
+    for (int id : unusedIds) {
+        const double observed = picks[id];
+        chiSquare += (observed - 100) * (observed - 100) / 100;
+    }
+    QCOMPARE(picks.size(), size_t(unusedIds.size()));
+    QVERIFY2(chiSquare < criticalValue, qPrintable(QString::number(chiSquare)));
 }
 
 void TestDraw::noTickedLanguageBlanksTheDisplayOnly()

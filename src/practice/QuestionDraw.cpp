@@ -8,8 +8,18 @@
 
 namespace {
 
-constexpr const char* kRandomUnused =
-    "SELECT * FROM questions WHERE used = 0 ORDER BY RANDOM() limit 1;";
+// Picking a question: ids are drawn uniformly from the id range until one names an unused
+// question, which costs a few index lookups while many questions are unused. When a few
+// attempts miss, few are left: they are counted and one is taken by its position, through a
+// partial index of the unused rows. Every unused question is equally likely either way, and
+// unlike ordering the whole table by RANDOM() no draw reads every row.
+constexpr int kLookupAttempts = 32;
+constexpr const char* kIdRange = "SELECT min(id) AS low, max(id) AS high FROM questions;";
+constexpr const char* kUnusedById = "SELECT id, content FROM questions WHERE id = :id AND used = 0;";
+constexpr const char* kCreateUnusedIndex =
+    "CREATE INDEX IF NOT EXISTS questions_unused ON questions (id) WHERE used = 0;";
+constexpr const char* kCountUnused = "SELECT count(*) AS n FROM questions WHERE used = 0;";
+constexpr const char* kUnusedAt = "SELECT id, content FROM questions WHERE used = 0 ORDER BY id LIMIT 1 OFFSET :k;";
 constexpr const char* kResetAll = "update questions set used = 0 WHERE 1;";
 constexpr const char* kMarkUsed = "update questions set used = 1 WHERE id = :id;";
 
@@ -76,8 +86,29 @@ std::optional<QuestionDraw::Question> QuestionDraw::randomUnusedQuestion(const Q
     DatabaseSession& session = context_.session;
     session.point(path);
     std::optional<Question> found;
-    session.forEachRow(kRandomUnused, [&](const Row& row) {
-        found = Question{row.text("id").toLongLong(), row.text("content")};
+    const auto take = [&found](const Row& row) { found = Question{row.text(0).toLongLong(), row.text(1)}; };
+
+    QString low;
+    QString high;
+    session.forEachRow(kIdRange, [&](const Row& row) {
+        low = row.text(0);
+        high = row.text(1);
     });
+    if (low.isEmpty())
+        return std::nullopt; // no questions at all
+    std::uniform_int_distribution<qint64> anyId(low.toLongLong(), high.toLongLong());
+    for (int attempt = 0; attempt < kLookupAttempts && !found; ++attempt)
+        session.forEachRow(kUnusedById, {Param(":id", anyId(random_))}, take);
+    if (found)
+        return found;
+
+    session.run(kCreateUnusedIndex);
+    session.commit();
+    qint64 unused = 0;
+    session.forEachRow(kCountUnused, [&](const Row& row) { unused = row.text(0).toLongLong(); });
+    if (unused == 0)
+        return std::nullopt;
+    std::uniform_int_distribution<qint64> position(0, unused - 1);
+    session.forEachRow(kUnusedAt, {Param(":k", position(random_))}, take);
     return found;
 }
