@@ -275,9 +275,7 @@ void DatabaseWindow::loadsentences()
                 idColumn = row.columnIndex("id");
                 contentColumn = row.columnIndex("content");
             }
-            const std::string_view id = row.utf8(idColumn);
-            lstSentencesModel_->append(QByteArray::fromRawData(id.data(), qsizetype(id.size())).toLongLong(),
-                                       row.utf8(contentColumn));
+            lstSentencesModel_->append(row.integer(idColumn), row.utf8(contentColumn));
         });
     } catch (...) {
         lstSentencesModel_->endFill();

@@ -14,7 +14,9 @@ namespace {
 // partial index of the unused rows. Every unused question is equally likely either way, and
 // unlike ordering the whole table by RANDOM() no draw reads every row.
 constexpr int kLookupAttempts = 32;
-constexpr const char* kIdRange = "SELECT min(id) AS low, max(id) AS high FROM questions;";
+// Separate subqueries, so that each of min and max is one index lookup, not a scan.
+constexpr const char* kIdRange =
+    "SELECT (SELECT min(id) FROM questions) AS low, (SELECT max(id) FROM questions) AS high;";
 constexpr const char* kUnusedById = "SELECT id, content FROM questions WHERE id = :id AND used = 0;";
 constexpr const char* kCreateUnusedIndex =
     "CREATE INDEX IF NOT EXISTS questions_unused ON questions (id) WHERE used = 0;";
@@ -48,16 +50,17 @@ void QuestionDraw::nextsentence()
     const QString fileName = candidates.at(pick(random_));
     const QString path = context_.filePath(fileName);
 
+    // One unit of storage work from here to the used mark's commit: nothing in between returns
+    // to the event loop, so the session stays pointed at this file throughout.
     DatabaseSession& session = context_.session;
     session.point(path);
     const LanguageFile::Info info = LanguageFile::readInfo(session);
     const QString label = info.name ? *info.name : LanguageFile::languageCode(fileName);
     display_.setLanguage(label + QStringLiteral("  "));
 
-    const Question question = takeUnusedQuestion(path);
+    const Question question = takeUnusedQuestion();
     display_.setQuestion(question.content);
 
-    session.point(path);
     session.run(kMarkUsed, {Param(":id", question.id)});
     session.commit();
 
@@ -69,22 +72,20 @@ void QuestionDraw::nextsentence()
     ready_ = true;
 }
 
-QuestionDraw::Question QuestionDraw::takeUnusedQuestion(const QString& path)
+QuestionDraw::Question QuestionDraw::takeUnusedQuestion()
 {
-    if (auto question = randomUnusedQuestion(path))
+    if (auto question = randomUnusedQuestion())
         return *question;
     // Every question has been shown: the language starts over.
     DatabaseSession& session = context_.session;
-    session.point(path);
     session.run(kResetAll);
     session.commit();
-    return randomUnusedQuestion(path).value_or(Question{});
+    return randomUnusedQuestion().value_or(Question{});
 }
 
-std::optional<QuestionDraw::Question> QuestionDraw::randomUnusedQuestion(const QString& path)
+std::optional<QuestionDraw::Question> QuestionDraw::randomUnusedQuestion()
 {
     DatabaseSession& session = context_.session;
-    session.point(path);
     std::optional<Question> found;
     const auto take = [&found](const Row& row) { found = Question{row.text(0).toLongLong(), row.text(1)}; };
 

@@ -23,8 +23,8 @@ private:
         QString content;
     };
     // One random unused question; when none is left, every mark of the file is reset first.
-    Question takeUnusedQuestion(const QString& path);
-    std::optional<Question> randomUnusedQuestion(const QString& path);
+    Question takeUnusedQuestion();
+    std::optional<Question> randomUnusedQuestion();
 
     AppContext& context_;
     const Catalogue& catalogue_;

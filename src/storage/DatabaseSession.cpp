@@ -1,23 +1,70 @@
 #include "DatabaseSession.h"
 
 #include <SQLiteCpp/Database.h>
-#include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Exception.h>
+
+#include <sqlite3.h>
 
 #include <QFileInfo>
 
-namespace {
-
-void bindAll(SQLite::Statement& statement, std::initializer_list<Param> params)
-{
-    for (const Param& param : params) {
-        if (const auto* text = std::get_if<QString>(&param.value))
-            statement.bind(param.name, text->toStdString());
-        else
-            statement.bind(param.name, static_cast<int64_t>(std::get<qint64>(param.value)));
+// Owns one prepared statement of the session's connection. Parameters are bound by name
+// (with their colon); every failure raises the engine's message.
+class DatabaseSession::Statement {
+public:
+    Statement(sqlite3* db, const char* sql) : db_(db)
+    {
+        if (sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr) != SQLITE_OK)
+            throw SQLite::Exception(sqlite3_errmsg(db));
     }
-}
+    ~Statement() { sqlite3_finalize(statement_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
 
-} // namespace
+    void bind(const Param& param)
+    {
+        const int index = sqlite3_bind_parameter_index(statement_, param.name);
+        if (index == 0)
+            throw SQLite::Exception(std::string("the statement has no parameter ") + param.name);
+        int result = SQLITE_OK;
+        if (const auto* text = std::get_if<QString>(&param.value)) {
+            const QByteArray utf8 = text->toUtf8();
+            result = sqlite3_bind_text(statement_, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        } else {
+            result = sqlite3_bind_int64(statement_, index, std::get<qint64>(param.value));
+        }
+        check(result);
+    }
+    void bindAll(std::initializer_list<Param> params)
+    {
+        for (const Param& param : params)
+            bind(param);
+    }
+    // Steps once; true while there is a row.
+    bool step()
+    {
+        const int result = sqlite3_step(statement_);
+        if (result == SQLITE_ROW)
+            return true;
+        if (result != SQLITE_DONE)
+            throw SQLite::Exception(sqlite3_errmsg(db_));
+        return false;
+    }
+    void reset()
+    {
+        sqlite3_reset(statement_);
+    }
+    sqlite3_stmt* handle() const { return statement_; }
+
+private:
+    void check(int result) const
+    {
+        if (result != SQLITE_OK)
+            throw SQLite::Exception(sqlite3_errmsg(db_));
+    }
+
+    sqlite3* db_;
+    sqlite3_stmt* statement_ = nullptr;
+};
 
 QString Row::text(const char* column) const
 {
@@ -26,23 +73,31 @@ QString Row::text(const char* column) const
 
 QString Row::text(int columnIndex) const
 {
-    const SQLite::Column column = statement_.getColumn(columnIndex);
-    return QString::fromUtf8(column.getText(""), column.getBytes());
+    const std::string_view value = utf8(columnIndex);
+    return QString::fromUtf8(value.data(), qsizetype(value.size()));
 }
 
 std::string_view Row::utf8(int columnIndex) const
 {
-    const SQLite::Column column = statement_.getColumn(columnIndex);
-    return std::string_view(column.getText(""), static_cast<size_t>(column.getBytes()));
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, columnIndex));
+    if (!text)
+        return {};
+    return std::string_view(text, size_t(sqlite3_column_bytes(statement_, columnIndex)));
+}
+
+qint64 Row::integer(int columnIndex) const
+{
+    return sqlite3_column_int64(statement_, columnIndex);
 }
 
 int Row::columnIndex(const char* column) const
 {
-    try {
-        return statement_.getColumnIndex(column);
-    } catch (const SQLite::Exception&) {
-        throw SQLite::Exception(std::string("the result has no column \"") + column + "\"");
+    const int count = sqlite3_column_count(statement_);
+    for (int i = 0; i < count; ++i) {
+        if (qstrcmp(sqlite3_column_name(statement_, i), column) == 0)
+            return i;
     }
+    throw SQLite::Exception(std::string("the result has no column \"") + column + "\"");
 }
 
 DatabaseSession::DatabaseSession(int busyTimeoutMs) : busyTimeoutMs_(busyTimeoutMs) {}
@@ -100,11 +155,12 @@ void DatabaseSession::beginIfNeeded()
 int DatabaseSession::run(const char* sql, std::initializer_list<Param> params)
 {
     try {
-        SQLite::Database& db = database();
-        SQLite::Statement statement(db, sql);
-        bindAll(statement, params);
+        sqlite3* db = database().getHandle();
+        Statement statement(db, sql);
+        statement.bindAll(params);
         beginIfNeeded();
-        return statement.exec();
+        statement.step();
+        return sqlite3_changes(db);
     } catch (const StorageError&) {
         throw;
     } catch (const std::exception& error) {
@@ -115,12 +171,11 @@ int DatabaseSession::run(const char* sql, std::initializer_list<Param> params)
 void DatabaseSession::runForEach(const char* sql, const char* paramName, const QStringList& values)
 {
     try {
-        SQLite::Statement statement(database(), sql);
+        Statement statement(database().getHandle(), sql);
         beginIfNeeded();
         for (const QString& value : values) {
-            const std::string utf8 = value.toStdString();
-            statement.bindNoCopy(paramName, utf8);
-            statement.exec();
+            statement.bind(Param(paramName, value));
+            statement.step();
             statement.reset();
         }
     } catch (const StorageError&) {
@@ -134,10 +189,10 @@ void DatabaseSession::forEachRow(const char* sql, std::initializer_list<Param> p
                                  const std::function<void(const Row&)>& onRow)
 {
     try {
-        SQLite::Statement statement(database(), sql);
-        bindAll(statement, params);
-        const Row row(statement);
-        while (statement.executeStep())
+        Statement statement(database().getHandle(), sql);
+        statement.bindAll(params);
+        const Row row(statement.handle());
+        while (statement.step())
             onRow(row);
     } catch (const StorageError&) {
         throw;

@@ -13,8 +13,8 @@
 
 namespace SQLite {
 class Database;
-class Statement;
 }
+struct sqlite3_stmt;
 
 // A named statement parameter (written with its colon, ":id") bound as text or as integer.
 struct Param {
@@ -27,19 +27,21 @@ struct Param {
     Param(const char* n, qint64 number) : name(n), value(number) {}
 };
 
-// One row of a result, read by column name.
+// One row of a result, read by column name or by position.
 class Row {
 public:
-    explicit Row(const SQLite::Statement& statement) : statement_(statement) {}
+    explicit Row(sqlite3_stmt* statement) : statement_(statement) {}
     // The column's value as text; integers come back as their decimal text, NULL as empty.
     QString text(const char* column) const;
     QString text(int columnIndex) const;
     // The column's text as the engine holds it (UTF-8), valid until the next row.
     std::string_view utf8(int columnIndex) const;
+    qint64 integer(int columnIndex) const;
+    // Raises an error when the result has no such column.
     int columnIndex(const char* column) const;
 
 private:
-    const SQLite::Statement& statement_;
+    sqlite3_stmt* statement_;
 };
 
 enum class OpenMode {
@@ -81,6 +83,7 @@ public:
 
 private:
     SQLite::Database& database() const;
+    class Statement;
     void beginIfNeeded();
     [[noreturn]] void fail(const std::exception& error) const;
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include <sqlite3.h>
+
+// Test data made with the SQLite C API: language files of any size, written in one
+// transaction, and a configuration database.
+namespace BenchData {
+
+// The text of question number i: varied, about 45 bytes, ending in a question mark.
+QString questionText(qint64 i);
+void writeConfig(const QString& directory);
+// A language file with `questions` questions; `active` and `selected` as given.
+void writeLanguage(const QString& path, const QString& name, qint64 questions, bool active, bool selected);
+
+// Opens a file with the C API; raises an error naming the file when it fails.
+sqlite3* open(const QString& path);
+void exec(sqlite3* db, const char* sql);
+
+} // namespace BenchData

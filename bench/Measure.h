@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+
+// Runs `work` `repeats` times after one warm-up run and returns the median in milliseconds.
+double medianMs(int repeats, const std::function<void()>& work, bool warmUp = true);
+// Runs `run` `repeats` times (no warm-up) and returns the median of the values it returns.
+double medianOf(int repeats, const std::function<double()>& run);
+// Milliseconds one run of `work` takes.
+double onceMs(const std::function<void()>& work);
+
+// Resident memory now, and the peak since the last resetPeakMemory(), in MiB (Linux).
+double residentMiB();
+void resetPeakMemory();
+double peakMiB();
