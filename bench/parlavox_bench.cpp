@@ -186,6 +186,7 @@ QList<Result> benchList(QTemporaryDir& root, const Sizes& sizes)
             QApplication::processEvents(); // the list view's layout and first paint
         };
         const double programMs = medianMs(sizes.repeats, list);
+        const double loadOnlyMs = medianMs(sizes.repeats, [&] { db->loadsentences(); });
         db->clbLanguages()->setCurrentRow(-1);
         db->loadsentences(); // empties the list
         const double before = residentMiB();
@@ -195,10 +196,11 @@ QList<Result> benchList(QTemporaryDir& root, const Sizes& sizes)
         const double peak = peakMiB() - before;
         const double limit = 2.0 * double(textBytes) / (1024 * 1024) + 50;
         results.append({QStringLiteral("list, %1 questions").arg(count(n)), programMs, floorMs, 2.0,
-                        QStringLiteral("memory: %1 MiB (limit %2 MiB)%3")
+                        QStringLiteral("loadsentences alone %4 ms; memory: %1 MiB (limit %2 MiB)%3")
                             .arg(peak, 0, 'f', 1)
                             .arg(limit, 0, 'f', 1)
-                            .arg(peak <= limit ? QString() : QStringLiteral(" OVER"))});
+                            .arg(peak <= limit ? QString() : QStringLiteral(" OVER"))
+                            .arg(loadOnlyMs, 0, 'f', 1)});
     }
     return results;
 }

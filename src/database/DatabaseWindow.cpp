@@ -266,7 +266,10 @@ void DatabaseWindow::loadsentences()
     openLanguage(language);
     session.run(LanguageFile::kCreateQuestions);
     session.commit();
-    lstSentencesModel_->beginFill();
+    // Ids only grow, so the largest is a cheap upper estimate of the number of rows.
+    qint64 largestId = 0;
+    session.forEachRow("SELECT max(id) AS n FROM questions;", [&](const Row& row) { largestId = row.integer(0); });
+    lstSentencesModel_->beginFill(qsizetype(std::min<qint64>(largestId, 4'000'000)));
     int idColumn = -1;
     int contentColumn = -1;
     try {

@@ -116,7 +116,8 @@ void DatabaseSession::point(const QString& path, OpenMode mode)
     if (mode == OpenMode::ExistingOnly && !QFileInfo::exists(path))
         throw StorageError(QStringLiteral("%1 : the file does not exist (%2)")
                                .arg(QLatin1String(kConnectionName), path));
-    int flags = SQLite::OPEN_READWRITE;
+    // The session lives on the user-interface thread alone: SQLite need not lock for it.
+    int flags = SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX;
     if (mode == OpenMode::CreateIfMissing)
         flags |= SQLite::OPEN_CREATE;
     try {
