@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace {
@@ -73,7 +74,11 @@ QString AddMultiWindow::text() const
 
 QStringList AddMultiWindow::lines() const
 {
-    QStringList lines = text().split(QLatin1Char('\n'));
+    // The raw text separates lines with paragraph separators (and line separators where the
+    // user pressed Shift+Enter); a pasted "\r\n" leaves a "\r" behind.
+    QString raw = txtSentences_->document()->toRawText();
+    raw.replace(QChar::LineSeparator, QChar::ParagraphSeparator);
+    QStringList lines = raw.split(QChar::ParagraphSeparator);
     for (QString& line : lines) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);

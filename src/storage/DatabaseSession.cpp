@@ -34,6 +34,17 @@ public:
         }
         check(result);
     }
+    // Binds UTF-8 text that stays alive until the statement is reset.
+    void bindText(const char* name, const QByteArray& utf8)
+    {
+        if (name != lastName_) {
+            lastIndex_ = sqlite3_bind_parameter_index(statement_, name);
+            lastName_ = name;
+        }
+        if (lastIndex_ == 0)
+            throw SQLite::Exception(std::string("the statement has no parameter ") + name);
+        check(sqlite3_bind_text(statement_, lastIndex_, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT));
+    }
     void bindAll(std::initializer_list<Param> params)
     {
         for (const Param& param : params)
@@ -64,6 +75,8 @@ private:
 
     sqlite3* db_;
     sqlite3_stmt* statement_ = nullptr;
+    const char* lastName_ = nullptr;
+    int lastIndex_ = 0;
 };
 
 QString Row::text(const char* column) const
@@ -122,6 +135,8 @@ void DatabaseSession::point(const QString& path, OpenMode mode)
         flags |= SQLite::OPEN_CREATE;
     try {
         database_ = std::make_unique<SQLite::Database>(path.toStdString(), flags, busyTimeoutMs_);
+        // A larger page cache than the default 2 MiB keeps a big bulk entry or listing in memory.
+        database_->exec("PRAGMA cache_size = -16384;");
     } catch (const std::exception& error) {
         fail(error);
     }
@@ -175,7 +190,7 @@ void DatabaseSession::runForEach(const char* sql, const char* paramName, const Q
         Statement statement(database().getHandle(), sql);
         beginIfNeeded();
         for (const QString& value : values) {
-            statement.bind(Param(paramName, value));
+            statement.bindText(paramName, value.toUtf8());
             statement.step();
             statement.reset();
         }
