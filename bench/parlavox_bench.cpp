@@ -5,6 +5,7 @@
 #include "Measure.h"
 #include "app/MainWindow.h"
 #include "app/ProgramWindows.h"
+#include "practice/Catalogue.h"
 #include "database/AddMultiWindow.h"
 #include "database/DatabaseWindow.h"
 #include "database/SentenceListModel.h"
@@ -94,13 +95,15 @@ void floorDraw(sqlite3* db, std::mt19937& random)
     sqlite3_prepare_v2(db, "SELECT id, content FROM questions WHERE id = ? AND used = 0;", -1, &lookup, nullptr);
     std::uniform_int_distribution<qint64> anyId(low, high);
     qint64 found = 0;
-    while (!found) {
+    for (int attempt = 0; attempt < 32 && !found; ++attempt) {
         sqlite3_bind_int64(lookup, 1, anyId(random));
         if (sqlite3_step(lookup) == SQLITE_ROW)
             found = sqlite3_column_int64(lookup, 0);
         sqlite3_reset(lookup);
     }
     sqlite3_finalize(lookup);
+    if (!found) // the measured runs never use up the language; start it over if they do
+        BenchData::exec(db, "update questions set used = 0 WHERE 1;");
     sqlite3_stmt* mark = nullptr;
     sqlite3_prepare_v2(db, "UPDATE questions SET used = 1 WHERE id = ?;", -1, &mark, nullptr);
     sqlite3_bind_int64(mark, 1, found);
@@ -275,8 +278,25 @@ Result benchStartup(QTemporaryDir& root, const Sizes& sizes)
     };
     const double programMs = medianMs(sizes.repeats, [&] { startIn(full); });
     const double floorMs = medianMs(sizes.repeats, [&] { startIn(empty); });
+    ProgramWindows windows(full, interaction, 1);
+    const double reloadMs = medianMs(sizes.repeats, [&] { windows.frmMain->catalogue().load(); });
+    const QStringList files = QDir(full).entryList({QStringLiteral("*.lgd")}, QDir::Files, QDir::Name);
+    const double readMs = medianMs(sizes.repeats, [&] {
+        for (const QString& name : files) {
+            sqlite3* c = BenchData::open(full + name);
+            sqlite3_stmt* info = nullptr;
+            sqlite3_prepare_v2(c, "SELECT * FROM info WHERE 1;", -1, &info, nullptr);
+            while (sqlite3_step(info) == SQLITE_ROW) {
+            }
+            sqlite3_finalize(info);
+            sqlite3_close(c);
+        }
+    });
     return {QStringLiteral("start-up, %1 language files").arg(sizes.catalogueFiles), programMs, floorMs, 2.0,
-            QStringLiteral("floor: the main window shown with no language files")};
+            QStringLiteral("floor: the main window shown with no language files; catalogue reload alone %1 ms; "
+                           "opening and reading the files with the C API alone %2 ms")
+                .arg(reloadMs, 0, 'f', 1)
+                .arg(readMs, 0, 'f', 1)};
 }
 
 Result benchResetAll(QTemporaryDir& root, const Sizes& sizes)

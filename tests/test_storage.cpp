@@ -36,6 +36,7 @@ private slots:
     void missingFileIsNeverCreated();
     void createIfMissingMakesAnEmptyDatabase();
     void uncommittedWorkIsRolledBackWhenPointedElsewhere();
+    void pointingAgainRollsBackAndSeesAReplacedFile();
     void engineErrorsNameConnectionAndFile();
     void fileThatIsNotADatabaseIsReportedAndLeftAlone();
     void briefLockIsWaitedFor();
@@ -94,6 +95,29 @@ void TestStorage::uncommittedWorkIsRolledBackWhenPointedElsewhere()
     QVERIFY(session.inTransaction());
     session.point(dir.file("data_b.lgd"));
     QCOMPARE(dir.rows("data_a.lgd", "info"), Rows({{"name", "A"}}));
+}
+
+void TestStorage::pointingAgainRollsBackAndSeesAReplacedFile()
+{
+    ProgramDir dir;
+    dir.writeLanguage("data_a.lgd", {{"name", "First"}}, {});
+    DatabaseSession session;
+    session.point(dir.file("data_a.lgd"));
+    session.run("insert into info (key, val) values ('lost', 'x');");
+    session.point(dir.file("data_a.lgd"));
+    QVERIFY(!session.inTransaction());
+    QCOMPARE(dir.rows("data_a.lgd", "info"), Rows({{"name", "First"}}));
+
+    // Another file put in its place is the one read next.
+    QVERIFY(QFile::remove(dir.file("data_a.lgd")));
+    dir.writeLanguage("data_a.lgd", {{"name", "Second"}}, {});
+    session.point(dir.file("data_a.lgd"));
+    QCOMPARE(LanguageFile::readInfo(session).name, QString("Second"));
+
+    // A file removed while the session held it is reported, not written to.
+    QVERIFY(QFile::remove(dir.file("data_a.lgd")));
+    QVERIFY(errorOf([&] { session.point(dir.file("data_a.lgd")); }).contains(dir.file("data_a.lgd")));
+    QVERIFY(!dir.exists("data_a.lgd"));
 }
 
 void TestStorage::engineErrorsNameConnectionAndFile()

@@ -151,6 +151,7 @@ void DatabaseWindow::btAddMultiClick()
             questions << question;
     }
     openLanguage(language);
+    context_.session.useLargeCache();
     // One prepared insert for every line, one transaction for the whole entry.
     context_.session.runForEach(kInsert, ":sentence", questions);
     context_.session.commit();

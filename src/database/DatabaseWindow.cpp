@@ -264,6 +264,7 @@ void DatabaseWindow::loadsentences()
         return;
     DatabaseSession& session = context_.session;
     openLanguage(language);
+    session.useLargeCache();
     session.run(LanguageFile::kCreateQuestions);
     session.commit();
     // Ids only grow, so the largest is a cheap upper estimate of the number of rows.

@@ -67,16 +67,19 @@ qint64 Catalogue::loadFile(const QString& fileName)
     const QString path = context_.filePath(fileName);
     DatabaseSession& session = context_.session;
     session.point(path);
+    // The reads run inside the transaction the create statement begins, so the file is
+    // locked once for the whole unit; the commit at the end makes any new table durable.
     session.run(LanguageFile::kCreateInfo);
-    session.commit();
     const LanguageFile::Info info = LanguageFile::readInfo(session);
     const QString label = LanguageFile::trimmed(info.displayName(fileName));
     const int active = info.activeValue(path);
     const int selected = info.selectedValue(path);
-    if (label.isEmpty() || active != 1)
+    const bool listed = !label.isEmpty() && active == 1;
+    const qint64 questions = listed ? countQuestions(session) : 0;
+    session.commit();
+    if (!listed)
         return 0;
 
-    const qint64 questions = countQuestions(session);
     lbLanguages_.append(fileName);
     const int index = cgLanguages_->addItem(label);
     if (selected == 1) {

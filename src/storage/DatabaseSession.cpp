@@ -5,7 +5,12 @@
 
 #include <sqlite3.h>
 
+#include <QFile>
 #include <QFileInfo>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 // Owns one prepared statement of the session's connection. Parameters are bound by name
 // (with their colon); every failure raises the engine's message.
@@ -120,8 +125,35 @@ DatabaseSession::~DatabaseSession()
     close();
 }
 
+namespace {
+
+// Which file a path names now: device and inode, or nothing when there is none.
+std::optional<std::pair<quint64, quint64>> fileIdentity(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return std::nullopt;
+    return std::make_pair(quint64(info.st_dev), quint64(info.st_ino));
+#else
+    Q_UNUSED(path);
+    return std::nullopt;
+#endif
+}
+
+} // namespace
+
 void DatabaseSession::point(const QString& path, OpenMode mode)
 {
+    // Pointing again at the file that is open, and still the same file on disk, keeps the
+    // connection and only ends the work that was not committed: reopening costs more than
+    // the draw it serves. A file removed or replaced since is opened afresh (or reported).
+    if (database_ && path == path_ && openedIdentity_ && fileIdentity(path) == openedIdentity_) {
+        if (inTransaction_)
+            database_->tryExec("ROLLBACK");
+        inTransaction_ = false;
+        return;
+    }
     close();
     path_ = path;
     // SQLite would report a missing file only as "unable to open database file"; saying
@@ -135,11 +167,15 @@ void DatabaseSession::point(const QString& path, OpenMode mode)
         flags |= SQLite::OPEN_CREATE;
     try {
         database_ = std::make_unique<SQLite::Database>(path.toStdString(), flags, busyTimeoutMs_);
-        // A larger page cache than the default 2 MiB keeps a big bulk entry or listing in memory.
-        database_->exec("PRAGMA cache_size = -16384;");
+        openedIdentity_ = fileIdentity(path);
     } catch (const std::exception& error) {
         fail(error);
     }
+}
+
+void DatabaseSession::useLargeCache()
+{
+    run("PRAGMA cache_size = -16384;");
 }
 
 void DatabaseSession::close()
@@ -150,6 +186,7 @@ void DatabaseSession::close()
         database_->tryExec("ROLLBACK");
     inTransaction_ = false;
     database_.reset();
+    openedIdentity_.reset();
 }
 
 SQLite::Database& DatabaseSession::database() const

@@ -8,6 +8,8 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <string_view>
 #include <variant>
 
@@ -64,6 +66,9 @@ public:
 
     void point(const QString& path, OpenMode mode = OpenMode::ExistingOnly);
     void close();
+    // Gives the open connection a 16 MiB page cache in place of the default 2 MiB, for work
+    // that reads or writes a whole language.
+    void useLargeCache();
 
     // Runs one statement that returns no rows; returns the number of rows it changed.
     int run(const char* sql, std::initializer_list<Param> params = {});
@@ -89,6 +94,7 @@ private:
 
     std::unique_ptr<SQLite::Database> database_;
     QString path_;
+    std::optional<std::pair<quint64, quint64>> openedIdentity_;
     bool inTransaction_ = false;
     int busyTimeoutMs_;
 };
