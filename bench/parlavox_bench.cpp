@@ -82,6 +82,15 @@ QString freshDirectory(QTemporaryDir& root, const QString& name)
     return path + QLatin1Char('/');
 }
 
+void markUsed(sqlite3* db, qint64 id)
+{
+    sqlite3_stmt* mark = nullptr;
+    sqlite3_prepare_v2(db, "UPDATE questions SET used = 1 WHERE id = ?;", -1, &mark, nullptr);
+    sqlite3_bind_int64(mark, 1, id);
+    sqlite3_step(mark);
+    sqlite3_finalize(mark);
+}
+
 // The program's draw statements, run directly on one open connection.
 void floorDraw(sqlite3* db, std::mt19937& random)
 {
@@ -104,11 +113,7 @@ void floorDraw(sqlite3* db, std::mt19937& random)
     sqlite3_finalize(lookup);
     if (!found) // the measured runs never use up the language; start it over if they do
         BenchData::exec(db, "update questions set used = 0 WHERE 1;");
-    sqlite3_stmt* mark = nullptr;
-    sqlite3_prepare_v2(db, "UPDATE questions SET used = 1 WHERE id = ?;", -1, &mark, nullptr);
-    sqlite3_bind_int64(mark, 1, found);
-    sqlite3_step(mark);
-    sqlite3_finalize(mark);
+    markUsed(db, found);
 }
 
 // The draw as ordering the whole table by RANDOM() would do it.
@@ -120,11 +125,7 @@ void orderByRandomDraw(sqlite3* db)
     if (sqlite3_step(pick) == SQLITE_ROW)
         id = sqlite3_column_int64(pick, 0);
     sqlite3_finalize(pick);
-    sqlite3_stmt* mark = nullptr;
-    sqlite3_prepare_v2(db, "UPDATE questions SET used = 1 WHERE id = ?;", -1, &mark, nullptr);
-    sqlite3_bind_int64(mark, 1, id);
-    sqlite3_step(mark);
-    sqlite3_finalize(mark);
+    markUsed(db, id);
 }
 
 QList<Result> benchDraw(QTemporaryDir& root, const Sizes& sizes)

@@ -306,10 +306,7 @@ void TestDatabaseWindow::editLanguageOkNeedsAName()
 void TestDatabaseWindow::choosingAPicture()
 {
     DatabaseWindowFixture f;
-    QDir(f.dir.path()).mkdir("Flags");
-    QImage flag(20, 10, QImage::Format_RGB32);
-    flag.fill(Qt::green);
-    QVERIFY(flag.save(f.dir.file("Flags/DE.png")));
+    QVERIFY(f.dir.writePicture("Flags/DE.png", QSize(20, 10)));
     f.dir.writeBytes("broken.png", "not a picture");
     f.dir.writeLanguage("data_de.lgd", f.language("Deutsch"), {});
     f.start();

@@ -230,10 +230,7 @@ void TestDraw::noTickedLanguageBlanksTheDisplayOnly()
 void TestDraw::flagIsFoundWhereverTheProgramWasStarted()
 {
     MainWindowFixture f;
-    QDir(f.dir.path()).mkdir("flags");
-    QImage flag(48, 33, QImage::Format_RGB32);
-    flag.fill(Qt::red);
-    QVERIFY(flag.save(f.dir.file("flags/en.png")));
+    QVERIFY(f.dir.writePicture("flags/en.png", QSize(48, 33)));
     Rows info = f.language("English");
     info.append(qMakePair(QString("image"), QString("./flags\\en.png")));
     f.dir.writeLanguage("data_en.lgd", info, {"One?"});

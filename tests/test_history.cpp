@@ -40,10 +40,7 @@ void TestHistory::recall(MainWindowFixture& f, int row)
 void TestHistory::recallBringsBackAnEarlierDraw()
 {
     MainWindowFixture f;
-    QDir(f.dir.path()).mkdir("flags");
-    QImage flag(30, 20, QImage::Format_RGB32);
-    flag.fill(Qt::blue);
-    QVERIFY(flag.save(f.dir.file("flags/de.png")));
+    QVERIFY(f.dir.writePicture("flags/de.png", QSize(30, 20)));
     Rows german = f.language("Deutsch");
     german.append(qMakePair(QString("image"), QString("./flags/de.png")));
     f.dir.writeLanguage("data_de.lgd", german, {"Eins?"});

@@ -33,12 +33,29 @@ QPushButton* makeButton(const char* name, const QString& text, const QString& hi
     return button;
 }
 
-QWidget* makeToolBar(const char* name, QWidget* parent)
+// A captioned box whose content starts with a 26-pixel tool bar.
+struct ToolGroup {
+    QGroupBox* group;
+    QVBoxLayout* layout;
+    QWidget* bar;
+    QHBoxLayout* barLayout;
+};
+
+ToolGroup makeToolGroup(const char* name, const QString& caption, const char* barName, QWidget* parent)
 {
-    auto* bar = new QWidget(parent);
-    bar->setObjectName(QLatin1String(name));
+    auto* group = new QGroupBox(caption, parent);
+    group->setObjectName(QLatin1String(name));
+    auto* layout = new QVBoxLayout(group);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(0);
+    auto* bar = new QWidget(group);
+    bar->setObjectName(QLatin1String(barName));
     bar->setFixedHeight(26);
-    return bar;
+    auto* barLayout = new QHBoxLayout(bar);
+    barLayout->setContentsMargins(0, 0, 0, 0);
+    barLayout->setSpacing(0);
+    layout->addWidget(bar);
+    return {group, layout, bar, barLayout};
 }
 
 } // namespace
@@ -69,16 +86,12 @@ void DatabaseWindow::buildControls()
     auto* columns = new QHBoxLayout;
     root->addLayout(columns, 1);
 
-    auto* gbLanguages = new QGroupBox(QStringLiteral("Languages"), this);
-    gbLanguages->setObjectName(QStringLiteral("gbLanguages"));
+    const ToolGroup languages = makeToolGroup("gbLanguages", QStringLiteral("Languages"), "pnLanguagesToolBar", this);
+    QGroupBox* gbLanguages = languages.group;
     gbLanguages->setFixedWidth(185);
-    auto* languagesLayout = new QVBoxLayout(gbLanguages);
-    languagesLayout->setContentsMargins(2, 2, 2, 2);
-    languagesLayout->setSpacing(0);
-    QWidget* languageBar = makeToolBar("pnLanguagesToolBar", gbLanguages);
-    auto* languageBarLayout = new QHBoxLayout(languageBar);
-    languageBarLayout->setContentsMargins(0, 0, 0, 0);
-    languageBarLayout->setSpacing(0);
+    QVBoxLayout* languagesLayout = languages.layout;
+    QWidget* languageBar = languages.bar;
+    QHBoxLayout* languageBarLayout = languages.barLayout;
     btLanguageEdit_ = makeButton("btLanguageEdit", QStringLiteral("..."), QStringLiteral("Edit selected language"),
                                  languageBar);
     btLanguageAdd_ = makeButton("btLanguageAdd", QStringLiteral("+"), QStringLiteral("Add new language"), languageBar);
@@ -90,7 +103,6 @@ void DatabaseWindow::buildControls()
         languageBarLayout->addWidget(button);
     }
     languageBarLayout->addStretch();
-    languagesLayout->addWidget(languageBar);
     const QFont small = Fonts::styled(font(), 11);
     for (const auto& [name, text] : {std::pair{"lblActive", "[x]: Active (in use)"},
                                      std::pair{"lblInactive", "[_]: Inactive (not used)"}}) {
@@ -106,15 +118,12 @@ void DatabaseWindow::buildControls()
     languagesLayout->addWidget(clbLanguages_, 1);
     columns->addWidget(gbLanguages);
 
-    auto* gbSentences = new QGroupBox(QStringLiteral("Questions / Sentences"), this);
-    gbSentences->setObjectName(QStringLiteral("gbSentences"));
-    auto* sentencesLayout = new QVBoxLayout(gbSentences);
-    sentencesLayout->setContentsMargins(2, 2, 2, 2);
-    sentencesLayout->setSpacing(0);
-    QWidget* sentenceBar = makeToolBar("pnSentencesToolBar", gbSentences);
-    auto* sentenceBarLayout = new QHBoxLayout(sentenceBar);
-    sentenceBarLayout->setContentsMargins(0, 0, 0, 0);
-    sentenceBarLayout->setSpacing(0);
+    const ToolGroup sentences =
+        makeToolGroup("gbSentences", QStringLiteral("Questions / Sentences"), "pnSentencesToolBar", this);
+    QGroupBox* gbSentences = sentences.group;
+    QVBoxLayout* sentencesLayout = sentences.layout;
+    QWidget* sentenceBar = sentences.bar;
+    QHBoxLayout* sentenceBarLayout = sentences.barLayout;
     btSentenceEdit_ = makeButton("btSentenceEdit", QStringLiteral("..."), QStringLiteral("Edit selected sentence"),
                                  sentenceBar);
     btSentenceRemove_ = makeButton("btSentenceRemove", QStringLiteral("x"),
@@ -141,7 +150,6 @@ void DatabaseWindow::buildControls()
     btSaveAsText_ = makeButton("btSaveAsText", QStringLiteral("Save as Text"), QString(), sentenceBar);
     btSaveAsText_->setFixedWidth(115);
     sentenceBarLayout->addWidget(btSaveAsText_);
-    sentencesLayout->addWidget(sentenceBar);
     lblSentenceCount_ = new QLabel(QStringLiteral("0 sentences."), gbSentences);
     lblSentenceCount_->setObjectName(QStringLiteral("lblSentenceCount"));
     lblSentenceCount_->setFixedHeight(20);

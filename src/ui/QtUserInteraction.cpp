@@ -24,7 +24,7 @@ std::optional<QString> QtUserInteraction::inputText(QWidget* parent, const QStri
 
 void QtUserInteraction::message(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Orvanta Parlavox"), text,
                     QMessageBox::Ok, parent);
     box.exec();
 }
@@ -74,7 +74,7 @@ int QtUserInteraction::showModal(QDialog& dialog)
 
 UserInteraction::ErrorChoice QtUserInteraction::reportError(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), text,
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Orvanta Parlavox"), text,
                     QMessageBox::NoButton, parent);
     QPushButton* goOn = box.addButton(QObject::tr("&Continue"), QMessageBox::AcceptRole);
     QPushButton* quit = box.addButton(QObject::tr("&Quit"), QMessageBox::DestructiveRole);

@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 
 namespace {
 
@@ -84,6 +86,14 @@ void ProgramDir::writeBytes(const QString& name, const QByteArray& bytes)
     QFile out(file(name));
     if (out.open(QIODevice::WriteOnly))
         out.write(bytes);
+}
+
+bool ProgramDir::writePicture(const QString& name, QSize size)
+{
+    QDir().mkpath(QFileInfo(file(name)).path());
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    return picture.save(file(name));
 }
 
 void ProgramDir::exec(const QString& fileName, const QString& sql)

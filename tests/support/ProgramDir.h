@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QPair>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -33,6 +34,8 @@ public:
     void writeLanguage(const QString& fileName, const Rows& info, const QStringList& questions,
                        bool withQuestionsTable = true);
     void writeBytes(const QString& name, const QByteArray& bytes);
+    // A plain picture of the given size, in a subfolder that is made when missing.
+    bool writePicture(const QString& name, QSize size);
     // Runs SQL on a file directly (for setting up odd states).
     void exec(const QString& fileName, const QString& sql);
 
