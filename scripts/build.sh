@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 mkdir -p build
 cmake -S . -B build -DCMAKE_BUILD_TYPE="${PARLAVOX_BUILD_TYPE:-RelWithDebInfo}" > build/configure.log 2>&1 \
   || { cat build/configure.log; exit 1; }
-cmake --build build -j2
+cmake --build build -j2 "$@"
