@@ -149,9 +149,7 @@ void DatabaseSession::point(const QString& path, OpenMode mode)
     // connection and only ends the work that was not committed: reopening costs more than
     // the draw it serves. A file removed or replaced since is opened afresh (or reported).
     if (database_ && path == path_ && openedIdentity_ && fileIdentity(path) == openedIdentity_) {
-        if (inTransaction_)
-            database_->tryExec("ROLLBACK");
-        inTransaction_ = false;
+        rollbackPending();
         return;
     }
     close();
@@ -175,16 +173,27 @@ void DatabaseSession::point(const QString& path, OpenMode mode)
 
 void DatabaseSession::useLargeCache()
 {
-    run("PRAGMA cache_size = -16384;");
+    try {
+        database().exec("PRAGMA cache_size = -16384;");
+    } catch (const StorageError&) {
+        throw;
+    } catch (const std::exception& error) {
+        fail(error);
+    }
+}
+
+void DatabaseSession::rollbackPending()
+{
+    if (inTransaction_)
+        database_->tryExec("ROLLBACK");
+    inTransaction_ = false;
 }
 
 void DatabaseSession::close()
 {
     if (!database_)
         return;
-    if (inTransaction_)
-        database_->tryExec("ROLLBACK");
-    inTransaction_ = false;
+    rollbackPending();
     database_.reset();
     openedIdentity_.reset();
 }

@@ -90,6 +90,7 @@ private:
     SQLite::Database& database() const;
     class Statement;
     void beginIfNeeded();
+    void rollbackPending();
     [[noreturn]] void fail(const std::exception& error) const;
 
     std::unique_ptr<SQLite::Database> database_;
