@@ -9,8 +9,8 @@ namespace BenchData {
 
 namespace {
 
-const char* const kWords[] = {"How", "are", "you", "today", "and", "what", "did", "your", "friends",
-                              "say", "about", "the", "weather", "in", "town", "yesterday"};
+const char* const kWords[] = { "How", "are", "you", "today", "and", "what", "did", "your", "friends", "say",
+    "about", "the", "weather", "in", "town", "yesterday" };
 
 } // namespace
 
@@ -47,8 +47,9 @@ void exec(sqlite3* db, const char* sql)
 void writeConfig(const QString& directory)
 {
     sqlite3* db = open(directory + QStringLiteral("/parlavox.sqlite"));
-    exec(db, "CREATE TABLE IF NOT EXISTS config (key text, val text); DELETE FROM config;"
-             "INSERT INTO config VALUES ('interval', '10');");
+    exec(db,
+        "CREATE TABLE IF NOT EXISTS config (key text, val text); DELETE FROM config;"
+        "INSERT INTO config VALUES ('interval', '10');");
     sqlite3_close(db);
 }
 
@@ -58,8 +59,8 @@ void writeLanguage(const QString& path, const QString& name, qint64 questions, b
     exec(db, LanguageFile::kCreateInfo);
     exec(db, LanguageFile::kCreateQuestions);
     exec(db, "BEGIN");
-    const std::string info = "INSERT INTO info (key, val) VALUES ('name', '" + name.toStdString() + "'), ('active', '"
-                             + (active ? "1" : "0") + "'), ('selected', '" + (selected ? "1" : "0") + "');";
+    const std::string info = "INSERT INTO info (key, val) VALUES ('name', '" + name.toStdString()
+        + "'), ('active', '" + (active ? "1" : "0") + "'), ('selected', '" + (selected ? "1" : "0") + "');";
     exec(db, info.c_str());
     sqlite3_stmt* insert = nullptr;
     sqlite3_prepare_v2(db, "INSERT INTO questions (content) VALUES (?);", -1, &insert, nullptr);

@@ -5,10 +5,10 @@
 #include "Measure.h"
 #include "app/MainWindow.h"
 #include "app/ProgramWindows.h"
-#include "practice/Catalogue.h"
 #include "database/AddMultiWindow.h"
 #include "database/DatabaseWindow.h"
 #include "database/SentenceListModel.h"
+#include "practice/Catalogue.h"
 #include "practice/QuestionDraw.h"
 #include "ui/UserInteraction.h"
 
@@ -31,8 +31,11 @@ class BenchInteraction : public UserInteraction {
 public:
     std::function<int(QDialog&)> onModal;
 
-    std::optional<QString> inputText(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-    void message(QWidget*, const QString&) override {}
+    std::optional<QString> inputText(QWidget*, const QString&, const QString&, const QString&) override
+    {
+        return {};
+    }
+    void message(QWidget*, const QString&) override { }
     bool askYesNo(QWidget*, const QString&, const QString&) override { return true; }
     std::optional<QString> saveFileName(QWidget*, const QString&) override { return {}; }
     std::optional<QString> openPictureFileName(QWidget*, const QString&) override { return {}; }
@@ -42,8 +45,8 @@ public:
     {
         throw std::runtime_error("the program reported an error: " + text.toStdString());
     }
-    void openUrl(const QUrl&) override {}
-    void setClipboardText(const QString&) override {}
+    void openUrl(const QUrl&) override { }
+    void setClipboardText(const QString&) override { }
 };
 
 struct Result {
@@ -95,13 +98,15 @@ void markUsed(sqlite3* db, qint64 id)
 void floorDraw(sqlite3* db, std::mt19937& random)
 {
     sqlite3_stmt* range = nullptr;
-    sqlite3_prepare_v2(db, "SELECT (SELECT min(id) FROM questions), (SELECT max(id) FROM questions);", -1, &range, nullptr);
+    sqlite3_prepare_v2(
+        db, "SELECT (SELECT min(id) FROM questions), (SELECT max(id) FROM questions);", -1, &range, nullptr);
     sqlite3_step(range);
     const qint64 low = sqlite3_column_int64(range, 0);
     const qint64 high = sqlite3_column_int64(range, 1);
     sqlite3_finalize(range);
     sqlite3_stmt* lookup = nullptr;
-    sqlite3_prepare_v2(db, "SELECT id, content FROM questions WHERE id = ? AND used = 0;", -1, &lookup, nullptr);
+    sqlite3_prepare_v2(
+        db, "SELECT id, content FROM questions WHERE id = ? AND used = 0;", -1, &lookup, nullptr);
     std::uniform_int_distribution<qint64> anyId(low, high);
     qint64 found = 0;
     for (int attempt = 0; attempt < 32 && !found; ++attempt) {
@@ -120,7 +125,8 @@ void floorDraw(sqlite3* db, std::mt19937& random)
 void orderByRandomDraw(sqlite3* db)
 {
     sqlite3_stmt* pick = nullptr;
-    sqlite3_prepare_v2(db, "SELECT * FROM questions WHERE used = 0 ORDER BY RANDOM() limit 1;", -1, &pick, nullptr);
+    sqlite3_prepare_v2(
+        db, "SELECT * FROM questions WHERE used = 0 ORDER BY RANDOM() limit 1;", -1, &pick, nullptr);
     qint64 id = 0;
     if (sqlite3_step(pick) == SQLITE_ROW)
         id = sqlite3_column_int64(pick, 0);
@@ -148,8 +154,8 @@ QList<Result> benchDraw(QTemporaryDir& root, const Sizes& sizes)
         const double floorMs = medianMs(sizes.repeats * 3, [&] { floorDraw(db, random); });
         const double orderByRandomMs = medianMs(sizes.repeats, [&] { orderByRandomDraw(db); });
         sqlite3_close(db);
-        results.append({QStringLiteral("draw, %1 questions").arg(count(n)), programMs, floorMs, 1.3,
-                        QStringLiteral("ORDER BY RANDOM() draw: %1 ms").arg(orderByRandomMs, 0, 'f', 2)});
+        results.append({ QStringLiteral("draw, %1 questions").arg(count(n)), programMs, floorMs, 1.3,
+            QStringLiteral("ORDER BY RANDOM() draw: %1 ms").arg(orderByRandomMs, 0, 'f', 2) });
     }
     return results;
 }
@@ -199,12 +205,12 @@ QList<Result> benchList(QTemporaryDir& root, const Sizes& sizes)
         list();
         const double peak = peakMiB() - before;
         const double limit = 2.0 * double(textBytes) / (1024 * 1024) + 50;
-        results.append({QStringLiteral("list, %1 questions").arg(count(n)), programMs, floorMs, 2.0,
-                        QStringLiteral("loadsentences alone %4 ms; memory: %1 MiB (limit %2 MiB)%3")
-                            .arg(peak, 0, 'f', 1)
-                            .arg(limit, 0, 'f', 1)
-                            .arg(peak <= limit ? QString() : QStringLiteral(" OVER"))
-                            .arg(loadOnlyMs, 0, 'f', 1)});
+        results.append({ QStringLiteral("list, %1 questions").arg(count(n)), programMs, floorMs, 2.0,
+            QStringLiteral("loadsentences alone %4 ms; memory: %1 MiB (limit %2 MiB)%3")
+                .arg(peak, 0, 'f', 1)
+                .arg(limit, 0, 'f', 1)
+                .arg(peak <= limit ? QString() : QStringLiteral(" OVER"))
+                .arg(loadOnlyMs, 0, 'f', 1) });
     }
     return results;
 }
@@ -248,7 +254,8 @@ Result benchBulk(QTemporaryDir& root, const Sizes& sizes)
             sqlite3* c = BenchData::open(QString::fromUtf8(floorFile));
             BenchData::exec(c, "BEGIN");
             sqlite3_stmt* insert = nullptr;
-            sqlite3_prepare_v2(c, "insert into questions (content) values (:sentence);", -1, &insert, nullptr);
+            sqlite3_prepare_v2(
+                c, "insert into questions (content) values (:sentence);", -1, &insert, nullptr);
             for (const QString& line : lines) {
                 const QByteArray utf8 = line.toUtf8();
                 sqlite3_bind_text(insert, 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
@@ -260,8 +267,8 @@ Result benchBulk(QTemporaryDir& root, const Sizes& sizes)
             sqlite3_close(c);
         });
     });
-    return {QStringLiteral("bulk entry, %1 lines").arg(count(sizes.bulk)), programMs, floorMs, 1.5,
-            QStringLiteral("includes listing the questions afterwards")};
+    return { QStringLiteral("bulk entry, %1 lines").arg(count(sizes.bulk)), programMs, floorMs, 1.5,
+        QStringLiteral("includes listing the questions afterwards") };
 }
 
 Result benchStartup(QTemporaryDir& root, const Sizes& sizes)
@@ -269,7 +276,7 @@ Result benchStartup(QTemporaryDir& root, const Sizes& sizes)
     const QString full = freshDirectory(root, QStringLiteral("startup"));
     for (int i = 0; i < sizes.catalogueFiles; ++i)
         BenchData::writeLanguage(full + QStringLiteral("data_%1.lgd").arg(i, 3, 10, QLatin1Char('0')),
-                                 QStringLiteral("Language %1").arg(i), 100, true, i % 2 == 0);
+            QStringLiteral("Language %1").arg(i), 100, true, i % 2 == 0);
     const QString empty = freshDirectory(root, QStringLiteral("empty"));
     BenchInteraction interaction;
     const auto startIn = [&](const QString& dir) {
@@ -281,23 +288,22 @@ Result benchStartup(QTemporaryDir& root, const Sizes& sizes)
     const double floorMs = medianMs(sizes.repeats, [&] { startIn(empty); });
     ProgramWindows windows(full, interaction, 1);
     const double reloadMs = medianMs(sizes.repeats, [&] { windows.frmMain->catalogue().load(); });
-    const QStringList files = QDir(full).entryList({QStringLiteral("*.lgd")}, QDir::Files, QDir::Name);
+    const QStringList files = QDir(full).entryList({ QStringLiteral("*.lgd") }, QDir::Files, QDir::Name);
     const double readMs = medianMs(sizes.repeats, [&] {
         for (const QString& name : files) {
             sqlite3* c = BenchData::open(full + name);
             sqlite3_stmt* info = nullptr;
             sqlite3_prepare_v2(c, "SELECT * FROM info WHERE 1;", -1, &info, nullptr);
-            while (sqlite3_step(info) == SQLITE_ROW) {
-            }
+            while (sqlite3_step(info) == SQLITE_ROW) { }
             sqlite3_finalize(info);
             sqlite3_close(c);
         }
     });
-    return {QStringLiteral("start-up, %1 language files").arg(sizes.catalogueFiles), programMs, floorMs, 2.0,
-            QStringLiteral("floor: the main window shown with no language files; catalogue reload alone %1 ms; "
-                           "opening and reading the files with the C API alone %2 ms")
-                .arg(reloadMs, 0, 'f', 1)
-                .arg(readMs, 0, 'f', 1)};
+    return { QStringLiteral("start-up, %1 language files").arg(sizes.catalogueFiles), programMs, floorMs, 2.0,
+        QStringLiteral("floor: the main window shown with no language files; catalogue reload alone %1 ms; "
+                       "opening and reading the files with the C API alone %2 ms")
+            .arg(reloadMs, 0, 'f', 1)
+            .arg(readMs, 0, 'f', 1) };
 }
 
 Result benchResetAll(QTemporaryDir& root, const Sizes& sizes)
@@ -306,7 +312,8 @@ Result benchResetAll(QTemporaryDir& root, const Sizes& sizes)
     QStringList files;
     for (int i = 0; i < sizes.resetFiles; ++i) {
         files << dir + QStringLiteral("data_%1.lgd").arg(i, 3, 10, QLatin1Char('0'));
-        BenchData::writeLanguage(files.last(), QStringLiteral("Language %1").arg(i), sizes.resetQuestions, true, false);
+        BenchData::writeLanguage(
+            files.last(), QStringLiteral("Language %1").arg(i), sizes.resetQuestions, true, false);
     }
     BenchInteraction interaction;
     ProgramWindows windows(dir, interaction, 1);
@@ -320,8 +327,10 @@ Result benchResetAll(QTemporaryDir& root, const Sizes& sizes)
             sqlite3_close(c);
         }
     });
-    return {QStringLiteral("reset everything, %1 x %2").arg(sizes.resetFiles).arg(count(sizes.resetQuestions)),
-            programMs, floorMs, 0, QString()};
+    return {
+        QStringLiteral("reset everything, %1 x %2").arg(sizes.resetFiles).arg(count(sizes.resetQuestions)),
+        programMs, floorMs, 0, QString()
+    };
 }
 
 QString cpuName()
@@ -341,7 +350,8 @@ QString cpuName()
 // The offscreen platform warns about every window it shows; that says nothing here.
 void quietOffscreenWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
-    if (message.contains(QLatin1String("propagateSizeHints")) || message.contains(QLatin1String("XDG_RUNTIME_DIR")))
+    if (message.contains(QLatin1String("propagateSizeHints"))
+        || message.contains(QLatin1String("XDG_RUNTIME_DIR")))
         return;
     std::fprintf(stderr, "%s\n", qPrintable(message));
     if (type == QtFatalMsg)
@@ -356,8 +366,8 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     const QStringList args = QApplication::arguments();
     const bool tiny = args.contains(QStringLiteral("--tiny"));
-    Sizes sizes = tiny ? Sizes{{100, 1000}, {1000, 5000}, 1000, 10, 5, 200, 3}
-                       : Sizes{{1000, 100000, 1000000}, {100000, 1000000}, 100000, 100, 50, 20000, 5};
+    Sizes sizes = tiny ? Sizes { { 100, 1000 }, { 1000, 5000 }, 1000, 10, 5, 200, 3 }
+                       : Sizes { { 1000, 100000, 1000000 }, { 100000, 1000000 }, 100000, 100, 50, 20000, 5 };
     const qsizetype repeatsAt = args.indexOf(QStringLiteral("--repeats"));
     if (repeatsAt > 0 && repeatsAt + 1 < args.size())
         sizes.repeats = qMax(1, args.at(repeatsAt + 1).toInt());
@@ -369,7 +379,7 @@ int main(int argc, char* argv[])
     }
     std::printf("Parlavox benchmarks (%s sizes, median of %d runs)\n", tiny ? "tiny" : "full", sizes.repeats);
     std::printf("Machine: %s, %d cores, %s\n\n", qPrintable(cpuName()), QThread::idealThreadCount(),
-                qPrintable(QSysInfo::prettyProductName()));
+        qPrintable(QSysInfo::prettyProductName()));
     std::printf("| case | program (ms) | floor (ms) | ratio | target | note |\n");
     std::printf("|---|---:|---:|---:|---|---|\n");
     std::fflush(stdout);
@@ -381,9 +391,11 @@ int main(int argc, char* argv[])
                 const double ratio = r.floorMs > 0 ? r.programMs / r.floorMs : 0;
                 QString target = QStringLiteral("-");
                 if (r.targetRatio > 0)
-                    target = QStringLiteral("<= %1x%2").arg(r.targetRatio).arg(ratio <= r.targetRatio ? "" : " MISSED");
-                std::printf("| %s | %.2f | %.2f | %.2f | %s | %s |\n", qPrintable(r.name), r.programMs, r.floorMs,
-                            ratio, qPrintable(target), qPrintable(r.note));
+                    target = QStringLiteral("<= %1x%2")
+                                 .arg(r.targetRatio)
+                                 .arg(ratio <= r.targetRatio ? "" : " MISSED");
+                std::printf("| %s | %.2f | %.2f | %.2f | %s | %s |\n", qPrintable(r.name), r.programMs,
+                    r.floorMs, ratio, qPrintable(target), qPrintable(r.note));
                 std::fflush(stdout);
             }
         } catch (const std::exception& error) {
@@ -405,11 +417,11 @@ int main(int argc, char* argv[])
     if (wanted("list"))
         run("list", [&] { return benchList(root, sizes); });
     if (wanted("bulk"))
-        run("bulk entry", [&] { return QList<Result>{benchBulk(root, sizes)}; });
+        run("bulk entry", [&] { return QList<Result> { benchBulk(root, sizes) }; });
     if (wanted("startup"))
-        run("start-up", [&] { return QList<Result>{benchStartup(root, sizes)}; });
+        run("start-up", [&] { return QList<Result> { benchStartup(root, sizes) }; });
     if (wanted("reset"))
-        run("reset everything", [&] { return QList<Result>{benchResetAll(root, sizes)}; });
+        run("reset everything", [&] { return QList<Result> { benchResetAll(root, sizes) }; });
     std::printf("\n%d passed, %d failed\n", ran - failed, failed);
     return failed == 0 ? 0 : 1;
 }

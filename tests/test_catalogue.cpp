@@ -30,17 +30,17 @@ void TestCatalogue::listsActiveLanguagesByFileName()
     f.dir.writeLanguage("data_de.lgd", f.language("Deutsch", "1", "0"), {});
     f.dir.writeLanguage("data_it.lgd", f.language("Italiano", "2"), {});
     f.dir.writeLanguage("data_xx.lgd", f.language("   "), {});
-    f.dir.writeLanguage("data_en.lgd", {{"active", "1"}, {"selected", "2"}}, {});
-    f.dir.writeLanguage("french.lgd", {{"active", "1"}}, {});
+    f.dir.writeLanguage("data_en.lgd", { { "active", "1" }, { "selected", "2" } }, {});
+    f.dir.writeLanguage("french.lgd", { { "active", "1" } }, {});
     f.dir.writeLanguage("DATA_PT.LGD", f.language(" Português\t", "1", "0"), {});
     f.dir.writeLanguage(".data_hi.lgd", f.language("Hidden"), {});
     QDir(f.dir.path()).mkdir("data_dir.lgd");
     f.dir.writeLanguage("data_es.lgd.bak", f.language("Backup"), {});
     QVERIFY(f.start());
-    QCOMPARE(f.catalogueItems(),
-             QStringList({"Deutsch[ ]", "en[ ]", "Français[x]", "Português[ ]", "h[ ]"}));
+    QCOMPARE(
+        f.catalogueItems(), QStringList({ "Deutsch[ ]", "en[ ]", "Français[x]", "Português[ ]", "h[ ]" }));
     QCOMPARE(f.window->catalogue().lbLanguages(),
-             QStringList({"data_de.lgd", "data_en.lgd", "data_fr.lgd", "DATA_PT.LGD", "french.lgd"}));
+        QStringList({ "data_de.lgd", "data_en.lgd", "data_fr.lgd", "DATA_PT.LGD", "french.lgd" }));
     QVERIFY(f.button("btStart")->isEnabled());
     QVERIFY(!f.button("btPause")->isEnabled());
     QVERIFY(!f.button("btNext")->isEnabled());
@@ -56,13 +56,13 @@ void TestCatalogue::startFollowsTheSelectedLanguages()
 
     f.dir.writeLanguage("data_de.lgd", f.language("Deutsch", "1", "0"), {});
     f.window->catalogue().load();
-    QCOMPARE(f.catalogueItems(), QStringList({"Deutsch[ ]"}));
+    QCOMPARE(f.catalogueItems(), QStringList({ "Deutsch[ ]" }));
     QVERIFY(!f.button("btStart")->isEnabled());
 
     f.dir.writeLanguage("data_en.lgd", f.language("English"), {});
     f.dir.writeLanguage("data_es.lgd", f.language("Español"), {});
     f.window->catalogue().load();
-    QCOMPARE(f.catalogueItems(), QStringList({"Deutsch[ ]", "English[x]", "Español[x]"}));
+    QCOMPARE(f.catalogueItems(), QStringList({ "Deutsch[ ]", "English[x]", "Español[x]" }));
     QVERIFY(f.button("btStart")->isEnabled());
 }
 
@@ -79,9 +79,9 @@ void TestCatalogue::fileWithoutTablesGetsAnEmptyInfoTable()
 void TestCatalogue::countsTheQuestionsOfListedLanguages()
 {
     MainWindowFixture f;
-    f.dir.writeLanguage("data_en.lgd", f.language("English"), {"One?", "Two?", "Three?"});
-    f.dir.writeLanguage("data_de.lgd", f.language("Deutsch", "1", "0"), {"Eins?", "Zwei?"});
-    f.dir.writeLanguage("data_it.lgd", f.language("Italiano", "0"), {"Uno?"});
+    f.dir.writeLanguage("data_en.lgd", f.language("English"), { "One?", "Two?", "Three?" });
+    f.dir.writeLanguage("data_de.lgd", f.language("Deutsch", "1", "0"), { "Eins?", "Zwei?" });
+    f.dir.writeLanguage("data_it.lgd", f.language("Italiano", "0"), { "Uno?" });
     f.dir.writeLanguage("data_nq.lgd", f.language("No questions"), {}, false);
     QVERIFY(f.start());
     QCOMPARE(f.find<QLabel>("lblSentenceCount")->text(), QString("5 questions in the database."));
@@ -97,7 +97,8 @@ void TestCatalogue::unreadableFileDoesNotHideTheOthers_data()
     QTest::addColumn<QString>("expectedError");
     QTest::newRow("not a database") << QByteArray("plain text, no database").repeated(50) << QString()
                                     << "file is not a database";
-    QTest::newRow("active is a word") << QByteArray() << "yes" << "\"yes\"";
+    QTest::newRow("active is a word") << QByteArray() << "yes"
+                                      << "\"yes\"";
 }
 
 void TestCatalogue::unreadableFileDoesNotHideTheOthers()
@@ -113,11 +114,11 @@ void TestCatalogue::unreadableFileDoesNotHideTheOthers()
         f.dir.writeLanguage("data_bb.lgd", f.language("Bb", active), {});
     f.dir.writeLanguage("data_cc.lgd", f.language("Cc"), {});
     QVERIFY(!f.start());
-    QCOMPARE(f.catalogueItems(), QStringList({"Aa[x]", "Cc[x]"}));
+    QCOMPARE(f.catalogueItems(), QStringList({ "Aa[x]", "Cc[x]" }));
     QCOMPARE(f.interaction.errors.size(), 1);
     QVERIFY2(f.interaction.errors.first().contains(expectedError)
-                 && f.interaction.errors.first().contains(f.dir.file("data_bb.lgd")),
-             qPrintable(f.interaction.errors.first()));
+            && f.interaction.errors.first().contains(f.dir.file("data_bb.lgd")),
+        qPrintable(f.interaction.errors.first()));
     if (!junk.isEmpty())
         QCOMPARE(f.dir.bytes("data_bb.lgd"), junk);
     QVERIFY(f.button("btStart")->isEnabled());
@@ -126,7 +127,7 @@ void TestCatalogue::unreadableFileDoesNotHideTheOthers()
 void TestCatalogue::loadingWritesNoTicks()
 {
     MainWindowFixture f;
-    const Rows rows = {{"name", "English"}, {"selected", "1"}, {"active", "1"}, {"selected", "1"}};
+    const Rows rows = { { "name", "English" }, { "selected", "1" }, { "active", "1" }, { "selected", "1" } };
     f.dir.writeLanguage("data_en.lgd", rows, {});
     QVERIFY(f.start());
     QCOMPARE(f.dir.rows("data_en.lgd", "info"), rows);
@@ -136,23 +137,23 @@ void TestCatalogue::userTickIsStoredAsOneSelectedRow()
 {
     MainWindowFixture f;
     f.dir.writeLanguage("data_de.lgd", f.language("Deutsch", "1", "0"), {});
-    f.dir.writeLanguage("data_en.lgd", {{"selected", "1"}, {"name", "English"}, {"active", "1"}, {"selected", "1"}},
-                        {});
+    f.dir.writeLanguage("data_en.lgd",
+        { { "selected", "1" }, { "name", "English" }, { "active", "1" }, { "selected", "1" } }, {});
     QVERIFY(f.start());
     QVERIFY(f.button("btStart")->isEnabled());
 
     f.tick(1);
     QVERIFY(!f.cgLanguages()->isChecked(1));
-    QCOMPARE(f.dir.values("data_en.lgd", "info", "selected"), QStringList({"0"}));
-    QCOMPARE(f.dir.values("data_en.lgd", "info", "name"), QStringList({"English"}));
+    QCOMPARE(f.dir.values("data_en.lgd", "info", "selected"), QStringList({ "0" }));
+    QCOMPARE(f.dir.values("data_en.lgd", "info", "name"), QStringList({ "English" }));
     // Start keeps its state until the next catalogue load.
     QVERIFY(f.button("btStart")->isEnabled());
 
     f.tick(0);
-    QCOMPARE(f.dir.values("data_de.lgd", "info", "selected"), QStringList({"1"}));
+    QCOMPARE(f.dir.values("data_de.lgd", "info", "selected"), QStringList({ "1" }));
     f.cgLanguages()->box(0)->setFocus();
     QTest::keyClick(f.cgLanguages()->box(0), Qt::Key_Space);
-    QCOMPARE(f.dir.values("data_de.lgd", "info", "selected"), QStringList({"0"}));
+    QCOMPARE(f.dir.values("data_de.lgd", "info", "selected"), QStringList({ "0" }));
     QVERIFY(!f.session().isOpen());
     QCOMPARE(f.interaction.errors, QStringList());
 }
@@ -166,7 +167,7 @@ void TestCatalogue::tickSurvivesARestart()
     f.tick(0);
     QVERIFY(!f.button("btStart")->isEnabled());
     QVERIFY(f.start());
-    QCOMPARE(f.catalogueItems(), QStringList({"Deutsch[x]"}));
+    QCOMPARE(f.catalogueItems(), QStringList({ "Deutsch[x]" }));
     QVERIFY(f.button("btStart")->isEnabled());
 }
 

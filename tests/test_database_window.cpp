@@ -39,20 +39,19 @@ void TestDatabaseWindow::layoutOfTheWindow()
     f.start();
     QCOMPARE(f.db->windowTitle(), QString("Database"));
     QCOMPARE(f.sentenceCount(), QString("0 sentences."));
-    const QList<std::tuple<const char*, QString, QString, QString>> buttons = {
-        {"btLanguageEdit", "...", "Edit selected language", ""},
-        {"btLanguageAdd", "+", "Add new language", ""},
-        {"btLanguageRemove", "x", "Remove selected language", ""},
-        {"btSentenceEdit", "...", "Edit selected sentence", ""},
-        {"btSentenceRemove", "x", "Remove selected sentence", ""},
-        {"btSentenceAdd", "+", "Add new sentence", ""},
-        {"btAddMulti", "+++", "Add multiple sentences", ""},
-        {"btReset", "Reset Sentences", "Set all sentences in this language as unused.",
-         "Set all sentences in this language as unused."},
-        {"btResetAll", "Reset Everything", "Set ALL sentences in ALL languages as unused.",
-         "Set ALL sentences in ALL languages as unused."},
-        {"btSaveAsText", "Save as Text", "", ""},
-        {"btClose", "     Close     ", "", ""}};
+    const QList<std::tuple<const char*, QString, QString, QString>> buttons
+        = { { "btLanguageEdit", "...", "Edit selected language", "" },
+              { "btLanguageAdd", "+", "Add new language", "" },
+              { "btLanguageRemove", "x", "Remove selected language", "" },
+              { "btSentenceEdit", "...", "Edit selected sentence", "" },
+              { "btSentenceRemove", "x", "Remove selected sentence", "" },
+              { "btSentenceAdd", "+", "Add new sentence", "" },
+              { "btAddMulti", "+++", "Add multiple sentences", "" },
+              { "btReset", "Reset Sentences", "Set all sentences in this language as unused.",
+                  "Set all sentences in this language as unused." },
+              { "btResetAll", "Reset Everything", "Set ALL sentences in ALL languages as unused.",
+                  "Set ALL sentences in ALL languages as unused." },
+              { "btSaveAsText", "Save as Text", "", "" }, { "btClose", "     Close     ", "", "" } };
     for (const auto& [name, text, hint, tooltip] : buttons) {
         auto* button = f.db->findChild<QPushButton*>(name);
         QVERIFY2(button, name);
@@ -72,15 +71,15 @@ void TestDatabaseWindow::listsEveryLanguageFileWithItsActiveTick()
     DatabaseWindowFixture f;
     f.dir.writeLanguage("data_en.lgd", f.language("  English "), {});
     f.dir.writeLanguage("data_de.lgd", f.language("Deutsch", "0"), {});
-    f.dir.writeLanguage("data_fr.lgd", {{"active", "2"}}, {});
+    f.dir.writeLanguage("data_fr.lgd", { { "active", "2" } }, {});
     f.dir.writeLanguage("data_es.lgd", f.language("Español", "-1"), {});
-    f.dir.writeLanguage("data_it.lgd", {{"name", "Italiano"}}, {});
+    f.dir.writeLanguage("data_it.lgd", { { "name", "Italiano" } }, {});
     f.dir.writeLanguage("x.lgd", {}, {});
     f.start();
-    QCOMPARE(f.languageItems(), QStringList({"Deutsch[ ]", "  English [x]", "Español[x]", "fr[x]",
-                                             "Italiano[ ]", "[ ]"}));
+    QCOMPARE(f.languageItems(),
+        QStringList({ "Deutsch[ ]", "  English [x]", "Español[x]", "fr[x]", "Italiano[ ]", "[ ]" }));
     QCOMPARE(f.db->lstLanguagesCode(),
-             QStringList({"data_de.lgd", "data_en.lgd", "data_es.lgd", "data_fr.lgd", "data_it.lgd", "x.lgd"}));
+        QStringList({ "data_de.lgd", "data_en.lgd", "data_es.lgd", "data_fr.lgd", "data_it.lgd", "x.lgd" }));
     QCOMPARE(f.languages()->currentRow(), -1);
     QCOMPARE(f.interaction.errors, QStringList());
 }
@@ -95,8 +94,8 @@ void TestDatabaseWindow::unreadableFileIsReportedAndTheOthersListed()
     f.interaction.errors.clear();
     f.interaction.modalScripts.push_back([](QDialog&) { return int(QDialog::Rejected); });
     QTest::mouseClick(f.windows->frmMain->findChild<QPushButton*>("btDatabase"), Qt::LeftButton);
-    QCOMPARE(f.interaction.modalsShown, QStringList({"frmDatabase"}));
-    QCOMPARE(f.languageItems(), QStringList({"Aa[x]", "Cc[x]"}));
+    QCOMPARE(f.interaction.modalsShown, QStringList({ "frmDatabase" }));
+    QCOMPARE(f.languageItems(), QStringList({ "Aa[x]", "Cc[x]" }));
     // Once from the database window, once from the main catalogue after it closed.
     QCOMPARE(f.interaction.errors.size(), 2);
     QVERIFY(f.interaction.errors.first().contains(f.dir.file("data_bb.lgd")));
@@ -105,23 +104,23 @@ void TestDatabaseWindow::unreadableFileIsReportedAndTheOthersListed()
 void TestDatabaseWindow::clickStoresTheTickAndListsTheQuestions()
 {
     DatabaseWindowFixture f;
-    f.dir.writeLanguage("data_de.lgd", {{"active", "1"}, {"name", "Deutsch"}, {"active", "1"}},
-                        {"Eins?", "Zwei?", "Drei?"});
-    f.dir.writeLanguage("data_en.lgd", f.language("English", "0"), {"One?"});
+    f.dir.writeLanguage("data_de.lgd", { { "active", "1" }, { "name", "Deutsch" }, { "active", "1" } },
+        { "Eins?", "Zwei?", "Drei?" });
+    f.dir.writeLanguage("data_en.lgd", f.language("English", "0"), { "One?" });
     f.start();
     f.clickLanguage(0); // on the text: highlights, stores the unchanged tick
     QCOMPARE(f.languages()->currentRow(), 0);
-    QCOMPARE(f.dir.values("data_de.lgd", "info", "active"), QStringList({"1"}));
-    QCOMPARE(f.sentenceTexts(), QStringList({"Eins?", "Zwei?", "Drei?"}));
+    QCOMPARE(f.dir.values("data_de.lgd", "info", "active"), QStringList({ "1" }));
+    QCOMPARE(f.sentenceTexts(), QStringList({ "Eins?", "Zwei?", "Drei?" }));
     QCOMPARE(f.db->sentences().id(2), 3);
     QCOMPARE(f.sentenceCount(), QString("3 sentences found."));
 
     f.clickLanguage(1, true); // on the box: toggles, then stores the new tick
-    QCOMPARE(f.languageItems(), QStringList({"Deutsch[x]", "English[x]"}));
-    QCOMPARE(f.dir.values("data_en.lgd", "info", "active"), QStringList({"1"}));
-    QCOMPARE(f.sentenceTexts(), QStringList({"One?"}));
+    QCOMPARE(f.languageItems(), QStringList({ "Deutsch[x]", "English[x]" }));
+    QCOMPARE(f.dir.values("data_en.lgd", "info", "active"), QStringList({ "1" }));
+    QCOMPARE(f.sentenceTexts(), QStringList({ "One?" }));
     f.clickLanguage(1, true);
-    QCOMPARE(f.dir.values("data_en.lgd", "info", "active"), QStringList({"0"}));
+    QCOMPARE(f.dir.values("data_en.lgd", "info", "active"), QStringList({ "0" }));
     QCOMPARE(f.interaction.errors, QStringList());
 }
 
@@ -138,7 +137,7 @@ void TestDatabaseWindow::questionsTableIsCreatedWhenMissing()
 void TestDatabaseWindow::closingReloadsTheMainCatalogue()
 {
     DatabaseWindowFixture f;
-    f.dir.writeLanguage("data_de.lgd", {{"name", "Deutsch"}, {"selected", "1"}}, {"Eins?"});
+    f.dir.writeLanguage("data_de.lgd", { { "name", "Deutsch" }, { "selected", "1" } }, { "Eins?" });
     f.start();
     auto* start = f.windows->frmMain->findChild<QPushButton*>("btStart");
     QVERIFY(!start->isEnabled());
@@ -157,42 +156,45 @@ void TestDatabaseWindow::addLanguage()
 {
     DatabaseWindowFixture f;
     f.start();
-    f.interaction.textAnswers = {QString("  German \t"), QString(" DE ")};
+    f.interaction.textAnswers = { QString("  German \t"), QString(" DE ") };
     f.click("btLanguageAdd");
     QCOMPARE(f.interaction.prompts.size(), 2);
     QCOMPARE(f.interaction.prompts.at(0).caption, QString("New language name"));
     QCOMPARE(f.interaction.prompts.at(0).prompt, QString("New language name:"));
     QCOMPARE(f.interaction.prompts.at(1).caption, QString("New language two-letter code"));
     QCOMPARE(f.interaction.prompts.at(1).prompt, QString("New language code:"));
-    QCOMPARE(f.dir.rows("data_de.lgd", "info"), Rows({{"name", "German"}}));
+    QCOMPARE(f.dir.rows("data_de.lgd", "info"), Rows({ { "name", "German" } }));
     QCOMPARE(f.dir.questions("data_de.lgd").size(), 0);
-    QCOMPARE(f.languageItems(), QStringList({"German[ ]"}));
+    QCOMPARE(f.languageItems(), QStringList({ "German[ ]" }));
     QCOMPARE(f.interaction.messages, QStringList());
 
-    f.interaction.textAnswers = {QString("Deutsch (Österreich)"), QString("deu")};
+    f.interaction.textAnswers = { QString("Deutsch (Österreich)"), QString("deu") };
     f.click("btLanguageAdd");
-    QCOMPARE(f.languageItems(), QStringList({"German[ ]", "Deutsch (Österreich)[ ]"}));
+    QCOMPARE(f.languageItems(), QStringList({ "German[ ]", "Deutsch (Österreich)[ ]" }));
 }
 
 void TestDatabaseWindow::addLanguageRefusals_data()
 {
     QTest::addColumn<QList<std::optional<QString>>>("answers");
     QTest::addColumn<QStringList>("messages");
-    const QString taken = "The language English is already using this code.\r\nPlease choose another langauge code";
+    const QString taken
+        = "The language English is already using this code.\r\nPlease choose another langauge code";
     using Answers = QList<std::optional<QString>>;
-    QTest::newRow("name cancelled") << Answers{std::nullopt} << QStringList();
-    QTest::newRow("name blank") << Answers{QString("   ")} << QStringList();
-    QTest::newRow("code cancelled") << Answers{QString("German"), std::nullopt} << QStringList({"Not a valid name!"});
-    QTest::newRow("code blank") << Answers{QString("German"), QString(" ")} << QStringList({"Not a valid name!"});
-    QTest::newRow("code with slash") << Answers{QString("Evil"), QString("../../etc/x")}
-                                     << QStringList({"Not a valid name!"});
-    QTest::newRow("code with backslash") << Answers{QString("Evil"), QString("..\\x")}
-                                         << QStringList({"Not a valid name!"});
-    QTest::newRow("code with control") << Answers{QString("Evil"), QString("a\u0001b")}
-                                       << QStringList({"Not a valid name!"});
-    QTest::newRow("installed") << Answers{QString("ENGLISH"), QString("en")}
-                               << QStringList({"This language is already installed."});
-    QTest::newRow("code taken") << Answers{QString("Spanish"), QString("EN")} << QStringList({taken});
+    QTest::newRow("name cancelled") << Answers { std::nullopt } << QStringList();
+    QTest::newRow("name blank") << Answers { QString("   ") } << QStringList();
+    QTest::newRow("code cancelled") << Answers { QString("German"), std::nullopt }
+                                    << QStringList({ "Not a valid name!" });
+    QTest::newRow("code blank") << Answers { QString("German"), QString(" ") }
+                                << QStringList({ "Not a valid name!" });
+    QTest::newRow("code with slash") << Answers { QString("Evil"), QString("../../etc/x") }
+                                     << QStringList({ "Not a valid name!" });
+    QTest::newRow("code with backslash")
+        << Answers { QString("Evil"), QString("..\\x") } << QStringList({ "Not a valid name!" });
+    QTest::newRow("code with control")
+        << Answers { QString("Evil"), QString("a\u0001b") } << QStringList({ "Not a valid name!" });
+    QTest::newRow("installed") << Answers { QString("ENGLISH"), QString("en") }
+                               << QStringList({ "This language is already installed." });
+    QTest::newRow("code taken") << Answers { QString("Spanish"), QString("EN") } << QStringList({ taken });
 }
 
 void TestDatabaseWindow::addLanguageRefusals()
@@ -200,8 +202,8 @@ void TestDatabaseWindow::addLanguageRefusals()
     QFETCH(QList<std::optional<QString>>, answers);
     QFETCH(QStringList, messages);
     DatabaseWindowFixture f;
-    const Rows english = {{"name", " English "}, {"active", "1"}, {"selected", "1"}};
-    f.dir.writeLanguage("data_en.lgd", english, {"One?"});
+    const Rows english = { { "name", " English " }, { "active", "1" }, { "selected", "1" } };
+    f.dir.writeLanguage("data_en.lgd", english, { "One?" });
     f.start();
     const QStringList before = f.dir.entries();
     f.interaction.textAnswers.assign(answers.begin(), answers.end());
@@ -217,19 +219,21 @@ void TestDatabaseWindow::addLanguageRefusals()
 void TestDatabaseWindow::addLanguageGivesANamelessFileItsName()
 {
     DatabaseWindowFixture f;
-    f.dir.writeLanguage("data_en.lgd", {{"active", "1"}, {"selected", "1"}, {"image", "./en.png"}}, {"One?"});
+    f.dir.writeLanguage(
+        "data_en.lgd", { { "active", "1" }, { "selected", "1" }, { "image", "./en.png" } }, { "One?" });
     f.start();
-    f.interaction.textAnswers = {QString("English"), QString("en")};
+    f.interaction.textAnswers = { QString("English"), QString("en") };
     f.click("btLanguageAdd");
-    QCOMPARE(f.dir.rows("data_en.lgd", "info"), Rows({{"image", "./en.png"}, {"name", "English"}}));
+    QCOMPARE(f.dir.rows("data_en.lgd", "info"), Rows({ { "image", "./en.png" }, { "name", "English" } }));
     QCOMPARE(f.dir.questions("data_en.lgd").size(), 1);
-    QCOMPARE(f.languageItems(), QStringList({"English[ ]"}));
+    QCOMPARE(f.languageItems(), QStringList({ "English[ ]" }));
 }
 
 void TestDatabaseWindow::editLanguageWritesTheFourKeys()
 {
     DatabaseWindowFixture f;
-    f.dir.writeLanguage("data_de.lgd", {{"name", "Deutsch"}, {"name", "Deutsch2"}, {"other", "kept"}}, {"Eins?"});
+    f.dir.writeLanguage(
+        "data_de.lgd", { { "name", "Deutsch" }, { "name", "Deutsch2" }, { "other", "kept" } }, { "Eins?" });
     f.start();
     f.languages()->setCurrentRow(0);
     f.interaction.modalScripts.push_back([](QDialog& dialog) {
@@ -241,21 +245,19 @@ void TestDatabaseWindow::editLanguageWritesTheFourKeys()
         return int(QDialog::Accepted);
     });
     f.click("btLanguageEdit");
-    QCOMPARE(f.interaction.modalsShown, QStringList({"frmLanguageEdit"}));
-    QCOMPARE(f.dir.rows("data_de.lgd", "info"), Rows({{"other", "kept"},
-                                                      {"name", "Deutsch"},
-                                                      {"image", ""},
-                                                      {"active", "1"},
-                                                      {"selected", "0"}}));
-    QCOMPARE(f.languageItems(), QStringList({"Deutsch[x]"}));
+    QCOMPARE(f.interaction.modalsShown, QStringList({ "frmLanguageEdit" }));
+    QCOMPARE(f.dir.rows("data_de.lgd", "info"),
+        Rows({ { "other", "kept" }, { "name", "Deutsch" }, { "image", "" }, { "active", "1" },
+            { "selected", "0" } }));
+    QCOMPARE(f.languageItems(), QStringList({ "Deutsch[x]" }));
     QCOMPARE(f.languages()->currentRow(), -1);
 }
 
 void TestDatabaseWindow::editLanguageShowsTheStoredValues()
 {
     DatabaseWindowFixture f;
-    f.dir.writeLanguage("data_a.lgd", {{"active", "2"}, {"selected", "-1"}}, {});
-    f.dir.writeLanguage("data_b.lgd", {{"active", "yes"}}, {});
+    f.dir.writeLanguage("data_a.lgd", { { "active", "2" }, { "selected", "-1" } }, {});
+    f.dir.writeLanguage("data_b.lgd", { { "active", "yes" } }, {});
     f.start();
     f.interaction.errors.clear();
     LanguageEditWindow* edit = f.windows->frmLanguageEdit;
@@ -266,7 +268,7 @@ void TestDatabaseWindow::editLanguageShowsTheStoredValues()
     QCOMPARE(edit->picturePath(), QString());
 
     // A switch that is not a number is reported by the listing and by the edit window.
-    QCOMPARE(f.db->lstLanguagesCode(), QStringList({"data_a.lgd"}));
+    QCOMPARE(f.db->lstLanguagesCode(), QStringList({ "data_a.lgd" }));
     QVERIFY(!f.run([&] { edit->load("data_b.lgd"); }));
     QVERIFY(f.interaction.errors.last().contains("\"yes\""));
 }
@@ -274,7 +276,7 @@ void TestDatabaseWindow::editLanguageShowsTheStoredValues()
 void TestDatabaseWindow::editLanguageCancelWritesNothing()
 {
     DatabaseWindowFixture f;
-    const Rows rows = {{"name", "Deutsch"}, {"name", "Again"}};
+    const Rows rows = { { "name", "Deutsch" }, { "name", "Again" } };
     f.dir.writeLanguage("data_de.lgd", rows, {});
     f.start();
     f.languages()->setCurrentRow(0);
@@ -311,18 +313,18 @@ void TestDatabaseWindow::choosingAPicture()
     f.dir.writeLanguage("data_de.lgd", f.language("Deutsch"), {});
     f.start();
     f.languages()->setCurrentRow(0);
-    f.interaction.fileAnswers = {f.dir.file("Flags/DE.png")};
+    f.interaction.fileAnswers = { f.dir.file("Flags/DE.png") };
     f.interaction.modalScripts.push_back([&f](QDialog& dialog) {
         QTest::mouseClick(dialog.findChild<QPushButton*>("Button2"), Qt::LeftButton);
         const bool previewed = !dialog.findChild<QLabel*>("imgImage")->pixmap().isNull();
         return int(previewed ? QDialog::Accepted : QDialog::Rejected);
     });
     f.click("btLanguageEdit");
-    QCOMPARE(f.dir.values("data_de.lgd", "info", "image"), QStringList({"./Flags/DE.png"}));
+    QCOMPARE(f.dir.values("data_de.lgd", "info", "image"), QStringList({ "./Flags/DE.png" }));
 
     // The stored picture is previewed next time; a damaged one is reported but kept.
     f.languages()->setCurrentRow(0);
-    f.interaction.fileAnswers = {f.dir.file("broken.png")};
+    f.interaction.fileAnswers = { f.dir.file("broken.png") };
     f.interaction.modalScripts.push_back([&f](QDialog& dialog) {
         if (dialog.findChild<QLabel*>("imgImage")->pixmap().isNull())
             return int(QDialog::Rejected);
@@ -332,7 +334,7 @@ void TestDatabaseWindow::choosingAPicture()
     f.click("btLanguageEdit");
     QCOMPARE(f.interaction.errors.size(), 1);
     QVERIFY(f.interaction.errors.first().contains(f.dir.file("broken.png")));
-    QCOMPARE(f.dir.values("data_de.lgd", "info", "image"), QStringList({"./broken.png"}));
+    QCOMPARE(f.dir.values("data_de.lgd", "info", "image"), QStringList({ "./broken.png" }));
 
     // A stored picture that is damaged: reported, and the window does not open.
     f.languages()->setCurrentRow(0);
@@ -349,18 +351,23 @@ void TestDatabaseWindow::choosingAPicture()
         return int(QDialog::Accepted);
     });
     f.click("btLanguageEdit");
-    QCOMPARE(f.dir.values("data_de.lgd", "info", "image"), QStringList({""}));
+    QCOMPARE(f.dir.values("data_de.lgd", "info", "image"), QStringList({ "" }));
 }
 
 void TestDatabaseWindow::storedPicturePaths_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("inside") << "/opt/Parlavox/Flags/EN.png" << "./Flags/EN.png";
-    QTest::newRow("elsewhere") << "/home/Me/Pics/De.PNG" << "/home/Me/Pics/De.PNG";
-    QTest::newRow("other case is elsewhere") << "/opt/parlavox/flags/en.png" << "/opt/parlavox/flags/en.png";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("blanks") << "  " << "";
+    QTest::newRow("inside") << "/opt/Parlavox/Flags/EN.png"
+                            << "./Flags/EN.png";
+    QTest::newRow("elsewhere") << "/home/Me/Pics/De.PNG"
+                               << "/home/Me/Pics/De.PNG";
+    QTest::newRow("other case is elsewhere") << "/opt/parlavox/flags/en.png"
+                                             << "/opt/parlavox/flags/en.png";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("blanks") << "  "
+                            << "";
 }
 
 void TestDatabaseWindow::storedPicturePaths()
@@ -373,21 +380,22 @@ void TestDatabaseWindow::storedPicturePaths()
 void TestDatabaseWindow::removeLanguage()
 {
     DatabaseWindowFixture f;
-    f.dir.writeLanguage("data_de.lgd", f.language("Deutsch"), {"Eins?"});
-    f.dir.writeLanguage("data_en.lgd", f.language("English"), {"One?"});
+    f.dir.writeLanguage("data_de.lgd", f.language("Deutsch"), { "Eins?" });
+    f.dir.writeLanguage("data_en.lgd", f.language("English"), { "One?" });
     f.start();
     f.clickLanguage(1);
-    QCOMPARE(f.sentenceTexts(), QStringList({"One?"}));
+    QCOMPARE(f.sentenceTexts(), QStringList({ "One?" }));
     QVERIFY(f.windows->frmMain->session().isOpen());
 
-    f.interaction.yesNoAnswers = {false};
+    f.interaction.yesNoAnswers = { false };
     QVERIFY(f.run([&] { f.db->btLanguageRemoveClick(); }));
     QCOMPARE(f.interaction.questions.last().caption, QString("Confirm Remove"));
-    QCOMPARE(f.interaction.questions.last().text, QString("Are you sure you want to remove the language English?"));
+    QCOMPARE(f.interaction.questions.last().text,
+        QString("Are you sure you want to remove the language English?"));
     QVERIFY(f.dir.exists("data_en.lgd"));
-    QCOMPARE(f.sentenceTexts(), QStringList({"One?"}));
+    QCOMPARE(f.sentenceTexts(), QStringList({ "One?" }));
 
-    f.interaction.yesNoAnswers = {true};
+    f.interaction.yesNoAnswers = { true };
     QTemporaryDir elsewhere;
     const QString previous = QDir::currentPath();
     QDir::setCurrent(elsewhere.path());
@@ -396,7 +404,7 @@ void TestDatabaseWindow::removeLanguage()
     QVERIFY(removed);
     QVERIFY(!f.dir.exists("data_en.lgd"));
     QVERIFY(f.dir.exists("data_de.lgd"));
-    QCOMPARE(f.languageItems(), QStringList({"Deutsch[x]"}));
+    QCOMPARE(f.languageItems(), QStringList({ "Deutsch[x]" }));
     QCOMPARE(f.languages()->currentRow(), -1);
     QCOMPARE(f.sentenceTexts(), QStringList());
 }

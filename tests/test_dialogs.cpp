@@ -13,8 +13,7 @@
 namespace {
 
 // Waits for the next modal dialog of type T and lets `answer` deal with it.
-template <typename T>
-void whenModal(std::function<void(T*)> answer)
+template <typename T> void whenModal(std::function<void(T*)> answer)
 {
     auto* timer = new QTimer;
     timer->setInterval(10);
@@ -62,7 +61,8 @@ void TestDialogs::inputBoxReturnsTextOrNothing()
         dialog->setTextValue("Typed?");
         dialog->accept();
     });
-    QCOMPARE(real.inputText(nullptr, "New Question", "Enter a new question", ""), std::optional<QString>("Typed?"));
+    QCOMPARE(real.inputText(nullptr, "New Question", "Enter a new question", ""),
+        std::optional<QString>("Typed?"));
 
     whenModal<QInputDialog>([](QInputDialog* dialog) {
         QCOMPARE(dialog->textValue(), QString("proposed"));
@@ -111,7 +111,7 @@ void TestDialogs::addingAQuestionThroughTheRealInputBox()
 {
     ProgramDir dir;
     dir.writeConfig({});
-    dir.writeLanguage("data_de.lgd", {{"name", "Deutsch"}}, {});
+    dir.writeLanguage("data_de.lgd", { { "name", "Deutsch" } }, {});
     ProgramWindows windows(dir.path(), real);
     DatabaseWindow* db = windows.frmDatabase;
     db->show();
@@ -142,7 +142,7 @@ void TestDialogs::bulkEntryWindowKeys()
         QTest::keyClick(window, Qt::Key_Escape);
     });
     QCOMPARE(window->exec(), int(QDialog::Rejected));
-    QCOMPARE(window->lines(), QStringList({"Eins?", "Zwei?"}));
+    QCOMPARE(window->lines(), QStringList({ "Eins?", "Zwei?" }));
     QTimer::singleShot(50, window, [window] { window->findChild<QPushButton*>("btOK")->click(); });
     QCOMPARE(window->exec(), int(QDialog::Accepted));
 }

@@ -52,8 +52,8 @@ private slots:
 void TestDraw::worksThroughALanguageThenStartsOver()
 {
     MainWindowFixture f;
-    f.dir.writeLanguage("data_en.lgd", f.language("English"), {"One?", "Two?", "Three?"});
-    f.dir.writeLanguage("data_de.lgd", f.language("Deutsch", "1", "0"), {"Eins?", "Zwei?"});
+    f.dir.writeLanguage("data_en.lgd", f.language("English"), { "One?", "Two?", "Three?" });
+    f.dir.writeLanguage("data_de.lgd", f.language("Deutsch", "1", "0"), { "Eins?", "Zwei?" });
     f.dir.exec("data_de.lgd", "update questions set used = 1 where id = 1;");
     QVERIFY(f.start());
     std::set<QString> shown;
@@ -62,7 +62,7 @@ void TestDraw::worksThroughALanguageThenStartsOver()
         shown.insert(label(f, "lblQuestion")->text());
         QCOMPARE(usedCount(f.dir, "data_en.lgd"), i + 1);
     }
-    QCOMPARE(shown, std::set<QString>({"One?", "Two?", "Three?"}));
+    QCOMPARE(shown, std::set<QString>({ "One?", "Two?", "Three?" }));
     // The fourth draw finds nothing unused: the language starts over.
     QVERIFY(f.draw());
     QVERIFY(shown.count(label(f, "lblQuestion")->text()));
@@ -77,14 +77,14 @@ void TestDraw::worksThroughALanguageThenStartsOver()
 void TestDraw::showsLanguageQuestionHintAndHistory()
 {
     MainWindowFixture f;
-    f.dir.writeLanguage("data_en.lgd", {{"name", "  English "}, {"active", "1"}, {"selected", "1"}},
-                        {"How are you?"});
+    f.dir.writeLanguage("data_en.lgd", { { "name", "  English " }, { "active", "1" }, { "selected", "1" } },
+        { "How are you?" });
     QVERIFY(f.start());
     QVERIFY(f.draw());
     QCOMPARE(label(f, "lblLanguage")->text(), QString("  English   "));
     QCOMPARE(label(f, "lblQuestion")->text(), QString("How are you?"));
     QCOMPARE(label(f, "lblQuestion")->toolTip(), QString("  English   \r\nHow are you?"));
-    QCOMPARE(f.historyTexts(), QStringList({"(English) How are you?"}));
+    QCOMPARE(f.historyTexts(), QStringList({ "(English) How are you?" }));
     QCOMPARE(f.window->history().entry(0).id, 1);
     QCOMPARE(f.window->history().entry(0).fileName, QString("data_en.lgd"));
 }
@@ -92,18 +92,18 @@ void TestDraw::showsLanguageQuestionHintAndHistory()
 void TestDraw::languageWithoutNameShowsItsCode()
 {
     MainWindowFixture f;
-    f.dir.writeLanguage("data_en.lgd", {{"active", "1"}, {"selected", "1"}}, {"Hello?"});
+    f.dir.writeLanguage("data_en.lgd", { { "active", "1" }, { "selected", "1" } }, { "Hello?" });
     QVERIFY(f.start());
     QVERIFY(f.draw());
     QCOMPARE(label(f, "lblLanguage")->text(), QString("en  "));
-    QCOMPARE(f.historyTexts(), QStringList({"(en) Hello?"}));
+    QCOMPARE(f.historyTexts(), QStringList({ "(en) Hello?" }));
 }
 
 void TestDraw::historyIsNewestFirstWithParallelIdsAndFiles()
 {
     MainWindowFixture f;
-    f.dir.writeLanguage("data_en.lgd", f.language("English"), {"A?"});
-    f.dir.writeLanguage("data_de.lgd", f.language("Deutsch", "1", "0"), {"B?", "C?"});
+    f.dir.writeLanguage("data_en.lgd", f.language("English"), { "A?" });
+    f.dir.writeLanguage("data_de.lgd", f.language("Deutsch", "1", "0"), { "B?", "C?" });
     QVERIFY(f.start());
     QVERIFY(f.draw());
     f.tick(1); // English off
@@ -113,14 +113,14 @@ void TestDraw::historyIsNewestFirstWithParallelIdsAndFiles()
     const QStringList texts = f.historyTexts();
     QCOMPARE(texts.size(), 3);
     QCOMPARE(texts.last(), QString("(English) A?"));
-    QCOMPARE(QSet<QString>({texts.at(0), texts.at(1)}), QSet<QString>({"(Deutsch) B?", "(Deutsch) C?"}));
+    QCOMPARE(QSet<QString>({ texts.at(0), texts.at(1) }), QSet<QString>({ "(Deutsch) B?", "(Deutsch) C?" }));
     for (int k = 0; k < 3; ++k) {
         const HistoryModel::Entry& entry = f.window->history().entry(k);
         const QString expectedFile = k < 2 ? "data_de.lgd" : "data_en.lgd";
         QCOMPARE(entry.fileName, expectedFile);
         const auto questions = f.dir.questions(expectedFile);
-        const auto match = std::find_if(questions.begin(), questions.end(),
-                                        [&](const auto& q) { return q.id == entry.id; });
+        const auto match = std::find_if(
+            questions.begin(), questions.end(), [&](const auto& q) { return q.id == entry.id; });
         QVERIFY(match != questions.end());
         QVERIFY(entry.text.endsWith(match->content));
     }
@@ -129,8 +129,8 @@ void TestDraw::historyIsNewestFirstWithParallelIdsAndFiles()
 void TestDraw::ticksOnScreenChooseTheLanguage()
 {
     MainWindowFixture f;
-    f.dir.writeLanguage("data_de.lgd", f.language("Deutsch"), {"Eins?", "Zwei?", "Drei?"});
-    f.dir.writeLanguage("data_en.lgd", f.language("English", "1", "0"), {"One?", "Two?", "Three?"});
+    f.dir.writeLanguage("data_de.lgd", f.language("Deutsch"), { "Eins?", "Zwei?", "Drei?" });
+    f.dir.writeLanguage("data_en.lgd", f.language("English", "1", "0"), { "One?", "Two?", "Three?" });
     QVERIFY(f.start());
     for (int i = 0; i < 3; ++i) {
         QVERIFY(f.draw());
@@ -145,8 +145,8 @@ void TestDraw::ticksOnScreenChooseTheLanguage()
 void TestDraw::languagePickIsUniform()
 {
     MainWindowFixture f;
-    const QStringList questions = {"q1?", "q2?", "q3?", "q4?"};
-    for (const char* code : {"aa", "bb", "cc"})
+    const QStringList questions = { "q1?", "q2?", "q3?", "q4?" };
+    for (const char* code : { "aa", "bb", "cc" })
         f.dir.writeLanguage(QString("data_%1.lgd").arg(code), f.language(code), questions);
     QVERIFY(f.start(20261214));
     std::map<QString, int> picks;
@@ -171,8 +171,8 @@ void TestDraw::questionPickIsUniform_data()
     QTest::addColumn<QList<int>>("unusedIds");
     QTest::addColumn<double>("criticalValue"); // chi-square at 0.1%, one degree of freedom fewer than ids
     // Many unused among gaps in the ids, and a few unused among many used.
-    QTest::newRow("many unused, gaps") << 12 << QList<int>({1, 4, 6, 8, 11, 12}) << 20.5;
-    QTest::newRow("few unused") << 200 << QList<int>({3, 77, 150, 200}) << 16.3;
+    QTest::newRow("many unused, gaps") << 12 << QList<int>({ 1, 4, 6, 8, 11, 12 }) << 20.5;
+    QTest::newRow("few unused") << 200 << QList<int>({ 3, 77, 150, 200 }) << 16.3;
 }
 
 void TestDraw::questionPickIsUniform()
@@ -188,7 +188,8 @@ void TestDraw::questionPickIsUniform()
     QStringList unused;
     for (int id : unusedIds)
         unused << QString::number(id);
-    f.dir.exec("data_en.lgd", "delete from questions where id in (2, 5, 9) and " + QString::number(questions) + " = 12;");
+    f.dir.exec("data_en.lgd",
+        "delete from questions where id in (2, 5, 9) and " + QString::number(questions) + " = 12;");
     f.dir.exec("data_en.lgd", "update questions set used = 1 where id not in (" + unused.join(',') + ");");
     QVERIFY(f.start(7));
     std::map<qint64, int> picks;
@@ -212,7 +213,7 @@ void TestDraw::questionPickIsUniform()
 void TestDraw::noTickedLanguageBlanksTheDisplayOnly()
 {
     MainWindowFixture f;
-    f.dir.writeLanguage("data_en.lgd", f.language("English"), {"One?"});
+    f.dir.writeLanguage("data_en.lgd", f.language("English"), { "One?" });
     QVERIFY(f.start());
     QVERIFY(f.draw());
     f.tick(0);
@@ -233,7 +234,7 @@ void TestDraw::flagIsFoundWhereverTheProgramWasStarted()
     QVERIFY(f.dir.writePicture("flags/en.png", QSize(48, 33)));
     Rows info = f.language("English");
     info.append(qMakePair(QString("image"), QString("./flags\\en.png")));
-    f.dir.writeLanguage("data_en.lgd", info, {"One?"});
+    f.dir.writeLanguage("data_en.lgd", info, { "One?" });
     QTemporaryDir elsewhere;
     const QString previous = QDir::currentPath();
     QDir::setCurrent(elsewhere.path());
@@ -250,7 +251,7 @@ void TestDraw::missingFlagIsNoError()
     MainWindowFixture f;
     Rows info = f.language("English");
     info.append(qMakePair(QString("image"), QString("./flags/none.png")));
-    f.dir.writeLanguage("data_en.lgd", info, {"One?"});
+    f.dir.writeLanguage("data_en.lgd", info, { "One?" });
     QVERIFY(f.start());
     QVERIFY(f.draw());
     QVERIFY(label(f, "imgFlag")->pixmap().isNull());
@@ -263,7 +264,7 @@ void TestDraw::damagedFlagEndsTheDrawBeforeTheHistory()
     f.dir.writeBytes("broken.png", "\x89PNG but not really");
     Rows info = f.language("English");
     info.append(qMakePair(QString("image"), QString("./broken.png")));
-    f.dir.writeLanguage("data_en.lgd", info, {"One?", "Two?"});
+    f.dir.writeLanguage("data_en.lgd", info, { "One?", "Two?" });
     QVERIFY(f.start());
     QVERIFY(!f.draw());
     QCOMPARE(f.interaction.errors.size(), 1);
@@ -283,7 +284,7 @@ void TestDraw::damagedFlagEndsTheDrawBeforeTheHistory()
 void TestDraw::removedLanguageFileIsReportedAndNotCreated()
 {
     MainWindowFixture f;
-    f.dir.writeLanguage("data_en.lgd", f.language("English"), {"One?"});
+    f.dir.writeLanguage("data_en.lgd", f.language("English"), { "One?" });
     QVERIFY(f.start());
     f.session().close();
     QVERIFY(QFile::remove(f.dir.file("data_en.lgd")));
@@ -297,10 +298,10 @@ void TestDraw::removedLanguageFileIsReportedAndNotCreated()
 void TestDraw::fileWithoutQuestionsTableIsReportedAndTheNextDrawWorks()
 {
     MainWindowFixture f;
-    f.dir.writeLanguage("data_en.lgd", f.language("English"), {"One?"});
+    f.dir.writeLanguage("data_en.lgd", f.language("English"), { "One?" });
     f.dir.writeLanguage("data_nq.lgd", f.language("No questions"), {}, false);
     QVERIFY(f.start());
-    QCOMPARE(f.catalogueItems(), QStringList({"English[x]", "No questions[x]"}));
+    QCOMPARE(f.catalogueItems(), QStringList({ "English[x]", "No questions[x]" }));
     f.tick(0);
     QVERIFY(!f.draw());
     QVERIFY(f.interaction.errors.first().contains("no such table: questions"));
@@ -319,7 +320,7 @@ void TestDraw::emptyLanguageGivesAnEmptyQuestion()
     QVERIFY(f.draw());
     QCOMPARE(label(f, "lblLanguage")->text(), QString("English  "));
     QCOMPARE(label(f, "lblQuestion")->text(), QString());
-    QCOMPARE(f.historyTexts(), QStringList({"(English) "}));
+    QCOMPARE(f.historyTexts(), QStringList({ "(English) " }));
 }
 
 QTEST_MAIN(TestDraw)

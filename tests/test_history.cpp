@@ -43,8 +43,8 @@ void TestHistory::recallBringsBackAnEarlierDraw()
     QVERIFY(f.dir.writePicture("flags/de.png", QSize(30, 20)));
     Rows german = f.language("Deutsch");
     german.append(qMakePair(QString("image"), QString("./flags/de.png")));
-    f.dir.writeLanguage("data_de.lgd", german, {"Eins?"});
-    f.dir.writeLanguage("data_en.lgd", f.language("English", "1", "0"), {"One?", "Two?"});
+    f.dir.writeLanguage("data_de.lgd", german, { "Eins?" });
+    f.dir.writeLanguage("data_en.lgd", f.language("English", "1", "0"), { "One?", "Two?" });
     QVERIFY(f.start());
     QVERIFY(f.draw());
     f.tick(0);
@@ -68,7 +68,7 @@ void TestHistory::recallBringsBackAnEarlierDraw()
 void TestHistory::recallOfLanguageWithoutNameKeepsTheHint()
 {
     MainWindowFixture f;
-    f.dir.writeLanguage("data_en.lgd", {{"active", "1"}, {"selected", "1"}}, {"One?"});
+    f.dir.writeLanguage("data_en.lgd", { { "active", "1" }, { "selected", "1" } }, { "One?" });
     QVERIFY(f.start());
     QVERIFY(f.draw());
     label(f, "lblLanguage")->setToolTip("earlier hint");
@@ -81,7 +81,7 @@ void TestHistory::recallOfLanguageWithoutNameKeepsTheHint()
 void TestHistory::recallNeedsASelectedLineAndReadiness()
 {
     MainWindowFixture f;
-    f.dir.writeLanguage("data_en.lgd", f.language("English"), {"One?", "Two?"});
+    f.dir.writeLanguage("data_en.lgd", f.language("English"), { "One?", "Two?" });
     QVERIFY(f.start());
     f.window->historyTools().lstHistoryDblClick();
     QVERIFY(f.draw());
@@ -107,7 +107,7 @@ void TestHistory::recallNeedsASelectedLineAndReadiness()
 void TestHistory::recallOfRemovedQuestionShowsNoQuestion()
 {
     MainWindowFixture f;
-    f.dir.writeLanguage("data_en.lgd", f.language("English"), {"One?"});
+    f.dir.writeLanguage("data_en.lgd", f.language("English"), { "One?" });
     QVERIFY(f.start());
     QVERIFY(f.draw());
     f.dir.exec("data_en.lgd", "delete from questions;");
@@ -120,7 +120,7 @@ void TestHistory::recallOfRemovedQuestionShowsNoQuestion()
 void TestHistory::recallOfRemovedFileIsReportedAndNotCreated()
 {
     MainWindowFixture f;
-    f.dir.writeLanguage("data_en.lgd", f.language("English"), {"One?"});
+    f.dir.writeLanguage("data_en.lgd", f.language("English"), { "One?" });
     QVERIFY(f.start());
     QVERIFY(f.draw());
     f.session().close();
@@ -134,18 +134,18 @@ void TestHistory::recallOfRemovedFileIsReportedAndNotCreated()
 void TestHistory::copyPutsTheShownQuestionOnTheClipboard()
 {
     MainWindowFixture f;
-    f.dir.writeLanguage("data_en.lgd", f.language("English"), {"Wie geht's? <b>&amp;</b>"});
+    f.dir.writeLanguage("data_en.lgd", f.language("English"), { "Wie geht's? <b>&amp;</b>" });
     QVERIFY(f.start());
     f.click("btSentenceCopy");
     QVERIFY(f.draw());
     f.click("btSentenceCopy");
-    QCOMPARE(f.interaction.clipboardTexts, QStringList({"", "Wie geht's? <b>&amp;</b>"}));
+    QCOMPARE(f.interaction.clipboardTexts, QStringList({ "", "Wie geht's? <b>&amp;</b>" }));
 }
 
 void TestHistory::helpOpensTheBuiltInAddressAndPauses()
 {
     MainWindowFixture f;
-    f.dir.writeLanguage("data_en.lgd", f.language("English"), {"How are you?"});
+    f.dir.writeLanguage("data_en.lgd", f.language("English"), { "How are you?" });
     QVERIFY(f.start());
     QVERIFY(!f.button("btNext")->isEnabled());
     f.click("btHelp");
@@ -153,12 +153,13 @@ void TestHistory::helpOpensTheBuiltInAddressAndPauses()
     QVERIFY(f.button("btStart")->isEnabled());
     QVERIFY(!f.button("btNext")->isEnabled());
     QCOMPARE(f.interaction.openedUrls.size(), 1);
-    QCOMPARE(f.interaction.openedUrls.first().toEncoded(), QByteArray("https://translate.google.com/#auto/en/"));
+    QCOMPARE(
+        f.interaction.openedUrls.first().toEncoded(), QByteArray("https://translate.google.com/#auto/en/"));
 
     f.click("btStart");
     f.click("btHelp");
     QCOMPARE(f.interaction.openedUrls.last().toEncoded(),
-             QByteArray("https://translate.google.com/#auto/en/How%20are%20you%3F"));
+        QByteArray("https://translate.google.com/#auto/en/How%20are%20you%3F"));
     QVERIFY(f.button("btStart")->isEnabled());
     QVERIFY(!f.button("btPause")->isEnabled());
 }
@@ -168,11 +169,12 @@ void TestHistory::helpAddresses_data()
     QTest::addColumn<QString>("helpTemplate");
     QTest::addColumn<QString>("question");
     QTest::addColumn<QByteArray>("address");
-    QTest::newRow("twice, other case left") << "https://t.example/[TEXT]?q=[TEXT]&x=[text]" << "Hi there"
-                                            << QByteArray("https://t.example/Hi%20there?q=Hi%20there&x=[text]");
+    QTest::newRow("twice, other case left")
+        << "https://t.example/[TEXT]?q=[TEXT]&x=[text]"
+        << "Hi there" << QByteArray("https://t.example/Hi%20there?q=Hi%20there&x=[text]");
     QTest::newRow("delimiters in the question")
-        << "https://t.example/?q=[TEXT]&to=en" << "A&B#c/d?e=f"
-        << QByteArray("https://t.example/?q=A%26B%23c%2Fd%3Fe%3Df&to=en");
+        << "https://t.example/?q=[TEXT]&to=en"
+        << "A&B#c/d?e=f" << QByteArray("https://t.example/?q=A%26B%23c%2Fd%3Fe%3Df&to=en");
     QTest::newRow("UTF-8") << "https://t.example/#auto/en/[TEXT]" << QString::fromUtf8("¿Qué tal?")
                            << QByteArray("https://t.example/#auto/en/%C2%BFQu%C3%A9%20tal%3F");
 }
@@ -183,8 +185,8 @@ void TestHistory::helpAddresses()
     QFETCH(QString, question);
     QFETCH(QByteArray, address);
     MainWindowFixture f;
-    f.dir.writeConfig({{"helpurl", "https://ignored.example/[TEXT]"}, {"helpurl", helpTemplate}});
-    f.dir.writeLanguage("data_en.lgd", f.language("English"), {question});
+    f.dir.writeConfig({ { "helpurl", "https://ignored.example/[TEXT]" }, { "helpurl", helpTemplate } });
+    f.dir.writeLanguage("data_en.lgd", f.language("English"), { question });
     QVERIFY(f.start());
     QVERIFY(f.draw());
     f.click("btHelp");
@@ -195,8 +197,8 @@ void TestHistory::helpAddresses()
 void TestHistory::emptyTemplateOpensNothing()
 {
     MainWindowFixture f;
-    f.dir.writeConfig({{"helpurl", ""}});
-    f.dir.writeLanguage("data_en.lgd", f.language("English"), {"One?"});
+    f.dir.writeConfig({ { "helpurl", "" } });
+    f.dir.writeLanguage("data_en.lgd", f.language("English"), { "One?" });
     QVERIFY(f.start());
     QVERIFY(f.draw());
     f.click("btHelp");

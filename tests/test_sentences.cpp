@@ -8,7 +8,8 @@ using Rows = ProgramDir::Rows;
 
 namespace {
 
-const QString kResetFirstLine = QString::fromUtf8("Are you sure you want to reset (i.e. mark as `unused\u00B4)\r\n");
+const QString kResetFirstLine
+    = QString::fromUtf8("Are you sure you want to reset (i.e. mark as `unused\u00B4)\r\n");
 
 } // namespace
 
@@ -45,8 +46,8 @@ private:
 void TestSentences::init()
 {
     f = std::make_unique<DatabaseWindowFixture>();
-    f->dir.writeLanguage("data_de.lgd", {{"active", "1"}}, {"Eins?", "Zwei?", "Drei?"});
-    f->dir.writeLanguage("data_en.lgd", f->language("English"), {"One?", "Two?"});
+    f->dir.writeLanguage("data_de.lgd", { { "active", "1" } }, { "Eins?", "Zwei?", "Drei?" });
+    f->dir.writeLanguage("data_en.lgd", f->language("English"), { "One?", "Two?" });
     f->dir.exec("data_de.lgd", "update questions set used = 1;");
     f->dir.exec("data_en.lgd", "update questions set used = 1;");
     f->start();
@@ -62,7 +63,7 @@ void TestSentences::cleanup()
 void TestSentences::highlightGerman()
 {
     f->clickLanguage(0);
-    QCOMPARE(f->sentenceTexts(), QStringList({"Eins?", "Zwei?", "Drei?"}));
+    QCOMPARE(f->sentenceTexts(), QStringList({ "Eins?", "Zwei?", "Drei?" }));
 }
 
 int TestSentences::usedCount(const QString& file) const
@@ -79,8 +80,8 @@ void TestSentences::nothingHighlighted()
     f->click("btSentenceAdd");
     f->click("btAddMulti");
     QCOMPARE(f->interaction.messages,
-             QStringList({"You must first select a language!", "You must first select a language!"}));
-    for (const char* button : {"btSentenceEdit", "btSentenceRemove", "btReset", "btSaveAsText"})
+        QStringList({ "You must first select a language!", "You must first select a language!" }));
+    for (const char* button : { "btSentenceEdit", "btSentenceRemove", "btReset", "btSaveAsText" })
         f->click(button);
     QCOMPARE(f->interaction.prompts.size(), 0);
     QCOMPARE(f->interaction.questions.size(), 0);
@@ -98,13 +99,13 @@ void TestSentences::nothingHighlighted()
 void TestSentences::addQuestion()
 {
     highlightGerman();
-    f->interaction.textAnswers = {QString("  Wie spät ist es?\t "), QString("Eins?")};
+    f->interaction.textAnswers = { QString("  Wie spät ist es?\t "), QString("Eins?") };
     f->click("btSentenceAdd");
     f->click("btSentenceAdd");
     QCOMPARE(f->interaction.prompts.first().caption, QString("New Question"));
     QCOMPARE(f->interaction.prompts.first().prompt, QString("Enter a new question"));
     QCOMPARE(f->interaction.prompts.first().proposed, QString());
-    QCOMPARE(f->sentenceTexts(), QStringList({"Eins?", "Zwei?", "Drei?", "Wie spät ist es?", "Eins?"}));
+    QCOMPARE(f->sentenceTexts(), QStringList({ "Eins?", "Zwei?", "Drei?", "Wie spät ist es?", "Eins?" }));
     QCOMPARE(f->sentenceCount(), QString("5 sentences found."));
     const auto questions = f->dir.questions("data_de.lgd");
     QCOMPARE(questions.at(3).content, QString("Wie spät ist es?"));
@@ -125,7 +126,7 @@ void TestSentences::addNothing()
 {
     QFETCH(std::optional<QString>, answer);
     highlightGerman();
-    f->interaction.textAnswers = {answer};
+    f->interaction.textAnswers = { answer };
     f->click("btSentenceAdd");
     QCOMPARE(f->dir.questions("data_de.lgd").size(), 3);
 }
@@ -134,14 +135,14 @@ void TestSentences::editQuestion()
 {
     highlightGerman();
     f->selectSentence(1);
-    f->interaction.textAnswers = {QString("   "), QString(" Zwo? ")};
+    f->interaction.textAnswers = { QString("   "), QString(" Zwo? ") };
     f->click("btSentenceEdit");
     QCOMPARE(f->dir.questions("data_de.lgd").at(1).content, QString("Zwei?"));
     f->click("btSentenceEdit");
     QCOMPARE(f->interaction.prompts.last().caption, QString("Edit sentence"));
     QCOMPARE(f->interaction.prompts.last().prompt, QString("Edit sentence:"));
     QCOMPARE(f->interaction.prompts.last().proposed, QString("Zwei?"));
-    QCOMPARE(f->sentenceTexts(), QStringList({"Eins?", "Zwo?", "Drei?"}));
+    QCOMPARE(f->sentenceTexts(), QStringList({ "Eins?", "Zwo?", "Drei?" }));
     QCOMPARE(f->db->lstSentences()->currentIndex().row(), 1);
     const auto questions = f->dir.questions("data_de.lgd");
     QCOMPARE(questions.at(1).id, 2);
@@ -153,14 +154,14 @@ void TestSentences::removeQuestion()
 {
     highlightGerman();
     f->selectSentence(0);
-    f->interaction.yesNoAnswers = {false, true};
+    f->interaction.yesNoAnswers = { false, true };
     f->click("btSentenceRemove");
     QCOMPARE(f->interaction.questions.first().caption, QString("Confirm Remove"));
     QCOMPARE(f->interaction.questions.first().text,
-             QString("Are you sure you want to remove the sentence \"Eins?\" from de?"));
+        QString("Are you sure you want to remove the sentence \"Eins?\" from de?"));
     QCOMPARE(f->dir.questions("data_de.lgd").size(), 3);
     f->click("btSentenceRemove");
-    QCOMPARE(f->sentenceTexts(), QStringList({"Zwei?", "Drei?"}));
+    QCOMPARE(f->sentenceTexts(), QStringList({ "Zwei?", "Drei?" }));
     QCOMPARE(f->dir.questions("data_de.lgd").first().id, 2);
     QCOMPARE(f->sentenceCount(), QString("2 sentences found."));
 }
@@ -168,7 +169,7 @@ void TestSentences::removeQuestion()
 void TestSentences::resetOneLanguage()
 {
     highlightGerman();
-    f->interaction.yesNoAnswers = {false, true};
+    f->interaction.yesNoAnswers = { false, true };
     f->click("btReset");
     QCOMPARE(f->interaction.questions.first().caption, QString("Confirm Reset"));
     QCOMPARE(f->interaction.questions.first().text, kResetFirstLine + "all the sentences in de?");
@@ -181,9 +182,10 @@ void TestSentences::resetOneLanguage()
 
 void TestSentences::resetEverything()
 {
-    f->interaction.yesNoAnswers = {true};
+    f->interaction.yesNoAnswers = { true };
     f->click("btResetAll");
-    QCOMPARE(f->interaction.questions.first().text, kResetFirstLine + "ALL the sentences in ALL the languages?");
+    QCOMPARE(
+        f->interaction.questions.first().text, kResetFirstLine + "ALL the sentences in ALL the languages?");
     QCOMPARE(usedCount("data_de.lgd"), 0);
     QCOMPARE(usedCount("data_en.lgd"), 0);
 }
@@ -192,22 +194,24 @@ void TestSentences::saveAsText()
 {
     highlightGerman();
     f->selectSentence(0);
-    f->interaction.textAnswers = {QString("Eins? Ça va?")};
+    f->interaction.textAnswers = { QString("Eins? Ça va?") };
     f->click("btSentenceEdit");
     const QString target = f->dir.file("export.txt");
     f->dir.writeBytes("export.txt", QByteArray("old content that is much longer than the new one"));
-    f->interaction.fileAnswers = {target, std::nullopt};
+    f->interaction.fileAnswers = { target, std::nullopt };
     f->click("btSaveAsText");
-    QCOMPARE(f->dir.bytes("export.txt"), QByteArray("Eins? \xC3\x87" "a va?\r\nZwei?\r\nDrei?\r\n"));
+    QCOMPARE(f->dir.bytes("export.txt"),
+        QByteArray("Eins? \xC3\x87"
+                   "a va?\r\nZwei?\r\nDrei?\r\n"));
     // The name chosen last is offered again.
     f->click("btSaveAsText");
-    QCOMPARE(f->interaction.fileDialogProposals, QStringList({"", target}));
+    QCOMPARE(f->interaction.fileDialogProposals, QStringList({ "", target }));
 
     // An empty language gives an empty file.
-    f->interaction.textAnswers = {QString("Leer"), QString("xx")};
+    f->interaction.textAnswers = { QString("Leer"), QString("xx") };
     f->click("btLanguageAdd");
     f->clickLanguage(2);
-    f->interaction.fileAnswers = {f->dir.file("empty.txt")};
+    f->interaction.fileAnswers = { f->dir.file("empty.txt") };
     f->click("btSaveAsText");
     QVERIFY(f->dir.exists("empty.txt"));
     QCOMPARE(f->dir.bytes("empty.txt"), QByteArray());
@@ -216,7 +220,7 @@ void TestSentences::saveAsText()
 void TestSentences::saveToAFolderThatIsGone()
 {
     highlightGerman();
-    f->interaction.fileAnswers = {f->dir.file("gone/export.txt")};
+    f->interaction.fileAnswers = { f->dir.file("gone/export.txt") };
     f->click("btSaveAsText");
     QCOMPARE(f->interaction.errors.size(), 1);
     QVERIFY(f->interaction.errors.first().contains(f->dir.file("gone/export.txt")));
@@ -228,9 +232,9 @@ void TestSentences::languageFileRemovedBehindTheProgram()
     highlightGerman();
     f->windows->frmMain->session().close();
     QVERIFY(QFile::remove(f->dir.file("data_de.lgd")));
-    f->interaction.textAnswers = {QString("Neu?")};
+    f->interaction.textAnswers = { QString("Neu?") };
     f->click("btSentenceAdd");
-    f->interaction.yesNoAnswers = {true};
+    f->interaction.yesNoAnswers = { true };
     f->click("btResetAll");
     QCOMPARE(f->interaction.errors.size(), 2);
     QVERIFY(f->interaction.errors.at(0).contains(f->dir.file("data_de.lgd")));
@@ -252,8 +256,8 @@ void TestSentences::bulkEntryStoresEveryNonBlankLine()
         return int(QDialog::Accepted);
     });
     f->click("btAddMulti");
-    QCOMPARE(f->sentenceTexts(), QStringList({"Eins?", "Zwei?", "Drei?", "Erste Frage?", "Zweite Frage?",
-                                              longLine, "Eins?"}));
+    QCOMPARE(f->sentenceTexts(),
+        QStringList({ "Eins?", "Zwei?", "Drei?", "Erste Frage?", "Zweite Frage?", longLine, "Eins?" }));
     QCOMPARE(f->dir.questions("data_de.lgd").size(), 7);
     QCOMPARE(f->dir.questions("data_de.lgd").last().used, 0);
 }
@@ -269,7 +273,8 @@ void TestSentences::bulkEntryCancelStoresNothing()
     QCOMPARE(f->dir.questions("data_de.lgd").size(), 3);
     // The window starts empty next time.
     f->interaction.modalScripts.push_back([](QDialog& dialog) {
-        return static_cast<AddMultiWindow&>(dialog).text().isEmpty() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        return static_cast<AddMultiWindow&>(dialog).text().isEmpty() ? int(QDialog::Accepted)
+                                                                     : int(QDialog::Rejected);
     });
     f->click("btAddMulti");
     QCOMPARE(f->dir.questions("data_de.lgd").size(), 3);
@@ -280,8 +285,8 @@ void TestSentences::bulkEntryFailureStoresNothing()
 {
     highlightGerman();
     f->dir.exec("data_de.lgd",
-                "CREATE TRIGGER refuse BEFORE INSERT ON questions WHEN NEW.content = 'Bad?' "
-                "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+        "CREATE TRIGGER refuse BEFORE INSERT ON questions WHEN NEW.content = 'Bad?' "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
     f->interaction.modalScripts.push_back([](QDialog& dialog) {
         static_cast<AddMultiWindow&>(dialog).setText("Gut?\nBad?\nAuch gut?\n");
         return int(QDialog::Accepted);
@@ -308,7 +313,7 @@ void TestSentences::removeText()
 {
     AddMultiWindow* window = f->windows->frmAddMulti;
     window->setText("Tom: Hallo?\nAnna: Tom: ja?\ntom: nein");
-    f->interaction.textAnswers = {QString("Tom: "), std::nullopt, QString(), QString("aa")};
+    f->interaction.textAnswers = { QString("Tom: "), std::nullopt, QString(), QString("aa") };
     window->btRemoveClick();
     QCOMPARE(f->interaction.prompts.last().caption, QString("Text to Remove"));
     QCOMPARE(f->interaction.prompts.last().prompt, QString("Remove all occurrences of the string: "));

@@ -48,23 +48,25 @@ void TestSettings::openSettings(DatabaseWindowFixture& f, std::function<void(Set
 void TestSettings::helpAddressIsShownAndStoredTrimmed()
 {
     DatabaseWindowFixture f;
-    f.dir.writeConfig({{"interval", "10"}});
+    f.dir.writeConfig({ { "interval", "10" } });
     f.start();
     QString shown;
     openSettings(f, [&](SettingsWindow& w) { shown = w.txtHelpURL()->text(); });
     QCOMPARE(shown, QString("https://translate.google.com/#auto/en/[TEXT]"));
     // Closing without a change stores the address shown.
-    QCOMPARE(f.dir.values("parlavox.sqlite", "config", "helpurl"), QStringList({shown}));
+    QCOMPARE(f.dir.values("parlavox.sqlite", "config", "helpurl"), QStringList({ shown }));
 
-    f.dir.exec("parlavox.sqlite", "insert into config values ('helpurl', 'https://a.example/[TEXT]'), "
-                                  "('HelpURL', 'x'), ('helpurl', 'https://b.example/[TEXT]');");
+    f.dir.exec("parlavox.sqlite",
+        "insert into config values ('helpurl', 'https://a.example/[TEXT]'), "
+        "('HelpURL', 'x'), ('helpurl', 'https://b.example/[TEXT]');");
     openSettings(f, [&](SettingsWindow& w) {
         shown = w.txtHelpURL()->text();
         w.txtHelpURL()->setText("  \thttps://c.example/?q=[TEXT]  ");
     });
     QCOMPARE(shown, QString("https://b.example/[TEXT]"));
-    QCOMPARE(f.dir.values("parlavox.sqlite", "config", "helpurl"), QStringList({"https://c.example/?q=[TEXT]"}));
-    QCOMPARE(f.dir.values("parlavox.sqlite", "config", "HelpURL"), QStringList({"x"}));
+    QCOMPARE(
+        f.dir.values("parlavox.sqlite", "config", "helpurl"), QStringList({ "https://c.example/?q=[TEXT]" }));
+    QCOMPARE(f.dir.values("parlavox.sqlite", "config", "HelpURL"), QStringList({ "x" }));
     openSettings(f, [&](SettingsWindow& w) { shown = w.txtHelpURL()->text(); });
     QCOMPARE(shown, QString("https://c.example/?q=[TEXT]"));
     QCOMPARE(f.interaction.errors, QStringList());
@@ -73,10 +75,11 @@ void TestSettings::helpAddressIsShownAndStoredTrimmed()
 void TestSettings::blankHelpAddressStoresNothing()
 {
     DatabaseWindowFixture f;
-    f.dir.writeConfig({{"helpurl", "https://kept.example/[TEXT]"}});
+    f.dir.writeConfig({ { "helpurl", "https://kept.example/[TEXT]" } });
     f.start();
     openSettings(f, [](SettingsWindow& w) { w.txtHelpURL()->setText("   "); });
-    QCOMPARE(f.dir.values("parlavox.sqlite", "config", "helpurl"), QStringList({"https://kept.example/[TEXT]"}));
+    QCOMPARE(
+        f.dir.values("parlavox.sqlite", "config", "helpurl"), QStringList({ "https://kept.example/[TEXT]" }));
     QString shown;
     openSettings(f, [&](SettingsWindow& w) { shown = w.txtHelpURL()->text(); });
     QCOMPARE(shown, QString("https://kept.example/[TEXT]"));
@@ -98,14 +101,14 @@ void TestSettings::unreadableConfigurationKeepsTheWindowClosed()
 void TestSettings::choosingAFontStoresAndAppliesNameAndSize()
 {
     DatabaseWindowFixture f;
-    f.dir.writeConfig({{"sentencefont", "Old"}, {"sentencesize", "20"}, {"sentencefont", "Older"}});
+    f.dir.writeConfig({ { "sentencefont", "Old" }, { "sentencesize", "20" }, { "sentencefont", "Older" } });
     f.start();
     QFont chosen("DejaVu Serif");
     chosen.setPointSize(14);
-    f.interaction.fontAnswers = {chosen};
+    f.interaction.fontAnswers = { chosen };
     openSettings(f, [](SettingsWindow& w) { QTest::mouseClick(w.lblSentenceDisplay(), Qt::LeftButton); });
-    QCOMPARE(f.dir.values("parlavox.sqlite", "config", "sentencefont"), QStringList({"DejaVu Serif"}));
-    QCOMPARE(f.dir.values("parlavox.sqlite", "config", "sentencesize"), QStringList({"14"}));
+    QCOMPARE(f.dir.values("parlavox.sqlite", "config", "sentencefont"), QStringList({ "DejaVu Serif" }));
+    QCOMPARE(f.dir.values("parlavox.sqlite", "config", "sentencesize"), QStringList({ "14" }));
     QLabel* question = mainLabel(f, "lblQuestion");
     QCOMPARE(question->font().family(), QString("DejaVu Serif"));
     QCOMPARE(question->font().pointSize(), 14);
@@ -114,13 +117,14 @@ void TestSettings::choosingAFontStoresAndAppliesNameAndSize()
     // The language label's font, by keyboard this time; its rows are created.
     QFont other("DejaVu Sans Mono");
     other.setPointSize(22);
-    f.interaction.fontAnswers = {other};
+    f.interaction.fontAnswers = { other };
     openSettings(f, [](SettingsWindow& w) {
         w.lblLanguageLabel()->setFocus();
         QTest::keyClick(w.lblLanguageLabel(), Qt::Key_Space);
     });
-    QCOMPARE(f.dir.values("parlavox.sqlite", "config", "languagelabelfont"), QStringList({"DejaVu Sans Mono"}));
-    QCOMPARE(f.dir.values("parlavox.sqlite", "config", "languagelabelsize"), QStringList({"22"}));
+    QCOMPARE(
+        f.dir.values("parlavox.sqlite", "config", "languagelabelfont"), QStringList({ "DejaVu Sans Mono" }));
+    QCOMPARE(f.dir.values("parlavox.sqlite", "config", "languagelabelsize"), QStringList({ "22" }));
     QCOMPARE(mainLabel(f, "lblLanguage")->font().pointSize(), 22);
     QVERIFY(mainLabel(f, "lblLanguage")->font().italic());
 
@@ -134,7 +138,7 @@ void TestSettings::choosingAFontStoresAndAppliesNameAndSize()
 void TestSettings::fontDialogGetsTheSampleAndOnlyNameAndSizeCount()
 {
     DatabaseWindowFixture f;
-    f.dir.writeConfig({{"languagelabelfont", "DejaVu Sans"}, {"languagelabelsize", "18"}});
+    f.dir.writeConfig({ { "languagelabelfont", "DejaVu Sans" }, { "languagelabelsize", "18" } });
     f.start();
     QFont boldOnly;
     f.interaction.modalScripts.push_back([&](QDialog& dialog) {
@@ -142,7 +146,7 @@ void TestSettings::fontDialogGetsTheSampleAndOnlyNameAndSizeCount()
         boldOnly = w.lblLanguageLabel()->font();
         boldOnly.setBold(true);
         boldOnly.setUnderline(true);
-        f.interaction.fontAnswers = {boldOnly};
+        f.interaction.fontAnswers = { boldOnly };
         QTest::mouseClick(w.lblLanguageLabel(), Qt::LeftButton);
         return int(QDialog::Rejected);
     });
@@ -155,34 +159,35 @@ void TestSettings::fontDialogGetsTheSampleAndOnlyNameAndSizeCount()
     QVERIFY(!language->font().underline());
     QVERIFY(language->font().italic());
     QCOMPARE(f.dir.rows("parlavox.sqlite", "config"),
-             Rows({{"languagelabelfont", "DejaVu Sans"}, {"languagelabelsize", "18"},
-                   {"helpurl", "https://translate.google.com/#auto/en/[TEXT]"}}));
+        Rows({ { "languagelabelfont", "DejaVu Sans" }, { "languagelabelsize", "18" },
+            { "helpurl", "https://translate.google.com/#auto/en/[TEXT]" } }));
 }
 
 void TestSettings::cancelledFontDialogChangesNothing()
 {
     DatabaseWindowFixture f;
-    f.dir.writeConfig({{"sentencesize", "30"}});
+    f.dir.writeConfig({ { "sentencesize", "30" } });
     f.start();
     const QFont before = mainLabel(f, "lblQuestion")->font();
-    f.interaction.fontAnswers = {std::nullopt};
+    f.interaction.fontAnswers = { std::nullopt };
     openSettings(f, [](SettingsWindow& w) { QTest::mouseClick(w.lblSentenceDisplay(), Qt::LeftButton); });
     QCOMPARE(mainLabel(f, "lblQuestion")->font(), before);
-    QCOMPARE(f.dir.values("parlavox.sqlite", "config", "sentencesize"), QStringList({"30"}));
+    QCOMPARE(f.dir.values("parlavox.sqlite", "config", "sentencesize"), QStringList({ "30" }));
     QCOMPARE(f.dir.values("parlavox.sqlite", "config", "sentencefont"), QStringList());
 }
 
 void TestSettings::failedFontStoreLeavesTheMainLabel()
 {
     DatabaseWindowFixture f;
-    f.dir.writeConfig({{"sentencefont", "DejaVu Sans"}, {"sentencesize", "30"}});
+    f.dir.writeConfig({ { "sentencefont", "DejaVu Sans" }, { "sentencesize", "30" } });
     f.start();
-    f.dir.exec("parlavox.sqlite", "CREATE TRIGGER refuse BEFORE INSERT ON config WHEN NEW.key = 'sentencesize' "
-                                  "BEGIN SELECT RAISE(ABORT, 'read-only'); END;");
+    f.dir.exec("parlavox.sqlite",
+        "CREATE TRIGGER refuse BEFORE INSERT ON config WHEN NEW.key = 'sentencesize' "
+        "BEGIN SELECT RAISE(ABORT, 'read-only'); END;");
     const QFont before = mainLabel(f, "lblQuestion")->font();
     QFont chosen("DejaVu Serif");
     chosen.setPointSize(12);
-    f.interaction.fontAnswers = {chosen};
+    f.interaction.fontAnswers = { chosen };
     QFont sample;
     openSettings(f, [&](SettingsWindow& w) {
         QTest::mouseClick(w.lblSentenceDisplay(), Qt::LeftButton);
@@ -193,19 +198,21 @@ void TestSettings::failedFontStoreLeavesTheMainLabel()
     QVERIFY(f.interaction.errors.first().contains("read-only"));
     QCOMPARE(sample.pointSize(), 12);
     QCOMPARE(mainLabel(f, "lblQuestion")->font(), before);
-    QCOMPARE(f.dir.rows("parlavox.sqlite", "config"), Rows({{"sentencefont", "DejaVu Sans"}, {"sentencesize", "30"}}));
+    QCOMPARE(f.dir.rows("parlavox.sqlite", "config"),
+        Rows({ { "sentencefont", "DejaVu Sans" }, { "sentencesize", "30" } }));
 }
 
 void TestSettings::fontChangeDuringPracticeKeepsItRunning()
 {
     DatabaseWindowFixture f;
-    f.dir.writeLanguage("data_en.lgd", {{"name", "English"}, {"active", "1"}, {"selected", "1"}}, {"One?"});
+    f.dir.writeLanguage(
+        "data_en.lgd", { { "name", "English" }, { "active", "1" }, { "selected", "1" } }, { "One?" });
     f.start();
     f.windows->frmMain->catalogue();
     QTest::mouseClick(f.windows->frmMain->findChild<QPushButton*>("btStart"), Qt::LeftButton);
     QFont chosen("DejaVu Serif");
     chosen.setPointSize(40);
-    f.interaction.fontAnswers = {chosen};
+    f.interaction.fontAnswers = { chosen };
     openSettings(f, [](SettingsWindow& w) { QTest::mouseClick(w.lblSentenceDisplay(), Qt::LeftButton); });
     QCOMPARE(mainLabel(f, "lblQuestion")->font().pointSize(), 40);
     QVERIFY(f.windows->frmMain->findChild<IntervalTimer*>("Timer1")->isEnabled());
@@ -220,7 +227,8 @@ void TestSettings::aboutTexts()
     QCOMPARE(about->windowTitle(), QString("About Orvanta Parlavox"));
     QCOMPARE(about->findChild<QLabel*>("lblTitle")->text(), QString("Orvanta Parlavox"));
     QCOMPARE(about->findChild<QLabel*>("lblVersion")->text(), QString("v. 0.2 (2015-06-05)"));
-    QVERIFY(about->findChild<QLabel*>("lblAbout")->text().startsWith("Practice makes perfect. Orvanta Parlavox"));
+    QVERIFY(
+        about->findChild<QLabel*>("lblAbout")->text().startsWith("Practice makes perfect. Orvanta Parlavox"));
     QFile cc0("/usr/share/common-licenses/CC0-1.0");
     QVERIFY(cc0.open(QIODevice::ReadOnly));
     QCOMPARE(about->licence()->toPlainText(), QString::fromUtf8(cc0.readAll()));
@@ -232,7 +240,7 @@ void TestSettings::aboutKeys()
     DatabaseWindowFixture f;
     f.start();
     AboutWindow* about = f.windows->frmAbout;
-    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+    for (const Qt::Key key : { Qt::Key_Escape, Qt::Key_Return }) {
         about->show();
         QVERIFY(QTest::qWaitForWindowExposed(about));
         about->findChild<QPushButton*>("Button1")->setFocus();
@@ -258,11 +266,11 @@ void TestSettings::aboutLinks()
     QVERIFY(QTest::qWaitForWindowExposed(about));
     QTest::mouseClick(about->findChild<QLabel*>("Label1"), Qt::LeftButton);
     QCOMPARE(f.interaction.openedUrls.size(), 0);
-    for (const char* name : {"Label2", "Label3", "Label7"})
+    for (const char* name : { "Label2", "Label3", "Label7" })
         QTest::mouseClick(about->findChild<ClickableLabel*>(name), Qt::LeftButton);
     QCOMPARE(f.interaction.openedUrls,
-             QList<QUrl>({QUrl("https://www.qt.io/"), QUrl("https://tatoeba.org/"),
-                          QUrl("https://creativecommons.org/licenses/by/2.0/fr/")}));
+        QList<QUrl>({ QUrl("https://www.qt.io/"), QUrl("https://tatoeba.org/"),
+            QUrl("https://creativecommons.org/licenses/by/2.0/fr/") }));
     about->hide();
 }
 

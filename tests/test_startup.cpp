@@ -36,12 +36,12 @@ private slots:
 void TestStartup::createsSixWindowsWithTheMainOneShownOnly()
 {
     ProgramDir dir;
-    dir.writeConfig({{"interval", "10"}});
+    dir.writeConfig({ { "interval", "10" } });
     ScriptedInteraction interaction;
     ProgramWindows windows(dir.path(), interaction);
     QVERIFY(windows.startedOrContinued());
     QCOMPARE(windows.frmMain->objectName(), QString("frmMain"));
-    const QStringList names = {"frmDatabase", "frmAddMulti", "frmSettings", "frmLanguageEdit", "frmAbout"};
+    const QStringList names = { "frmDatabase", "frmAddMulti", "frmSettings", "frmLanguageEdit", "frmAbout" };
     for (int i = 0; i < names.size(); ++i) {
         QWidget* window = windows.frmMain->findChild<QWidget*>(names.at(i));
         QVERIFY2(window, qPrintable(names.at(i)));
@@ -59,16 +59,33 @@ void TestStartup::controlsOfTheMainWindow_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("hint");
     QTest::addColumn<bool>("enabled");
-    QTest::newRow("btStart") << "btStart" << "Start!" << "Start a practice session" << false;
-    QTest::newRow("btPause") << "btPause" << "Pause" << "Pause the current practice session" << false;
-    QTest::newRow("btNext") << "btNext" << "&Next >" << "Show another random sentence" << false;
-    QTest::newRow("btSettings") << "btSettings" << "   Settings   " << "Manage program settings" << true;
-    QTest::newRow("btDatabase") << "btDatabase" << "   Database   " << "Manage languages and sentences" << true;
-    QTest::newRow("btHelp") << "btHelp" << "Help!" << "" << true;
-    QTest::newRow("btSentenceCopy") << "btSentenceCopy" << "Copy to Clipboard"
+    QTest::newRow("btStart") << "btStart"
+                             << "Start!"
+                             << "Start a practice session" << false;
+    QTest::newRow("btPause") << "btPause"
+                             << "Pause"
+                             << "Pause the current practice session" << false;
+    QTest::newRow("btNext") << "btNext"
+                            << "&Next >"
+                            << "Show another random sentence" << false;
+    QTest::newRow("btSettings") << "btSettings"
+                                << "   Settings   "
+                                << "Manage program settings" << true;
+    QTest::newRow("btDatabase") << "btDatabase"
+                                << "   Database   "
+                                << "Manage languages and sentences" << true;
+    QTest::newRow("btHelp") << "btHelp"
+                            << "Help!"
+                            << "" << true;
+    QTest::newRow("btSentenceCopy") << "btSentenceCopy"
+                                    << "Copy to Clipboard"
                                     << "Copy the current sentence to clipboard." << true;
-    QTest::newRow("btAbout") << "btAbout" << "About..." << "" << true;
-    QTest::newRow("btClose") << "btClose" << "Exit" << "" << true;
+    QTest::newRow("btAbout") << "btAbout"
+                             << "About..."
+                             << "" << true;
+    QTest::newRow("btClose") << "btClose"
+                             << "Exit"
+                             << "" << true;
 }
 
 void TestStartup::controlsOfTheMainWindow()
@@ -119,14 +136,9 @@ void TestStartup::designStateWithEmptyConfiguration()
 void TestStartup::configurationRowsAreApplied()
 {
     ProgramDir dir;
-    dir.writeConfig({{"interval", "15"},
-                     {"Interval", "99"},
-                     {"languagelabelfont", "DejaVu Serif"},
-                     {"languagelabelsize", "20"},
-                     {"sentencefont", "DejaVu Sans Mono"},
-                     {"sentencesize", "30"},
-                     {"interval", "25"},
-                     {"helpurl", "https://example.org/[TEXT]"}});
+    dir.writeConfig({ { "interval", "15" }, { "Interval", "99" }, { "languagelabelfont", "DejaVu Serif" },
+        { "languagelabelsize", "20" }, { "sentencefont", "DejaVu Sans Mono" }, { "sentencesize", "30" },
+        { "interval", "25" }, { "helpurl", "https://example.org/[TEXT]" } });
     ScriptedInteraction interaction;
     MainWindow window(dir.path(), interaction);
     QVERIFY(window.FormCreate());
@@ -142,26 +154,27 @@ void TestStartup::configurationRowsAreApplied()
 void TestStartup::startupValuesAreNotStoredAgain()
 {
     ProgramDir dir;
-    dir.writeConfig({{"interval", "30"}, {"interval", "40"}});
+    dir.writeConfig({ { "interval", "30" }, { "interval", "40" } });
     ScriptedInteraction interaction;
     MainWindow window(dir.path(), interaction);
     QVERIFY(window.FormCreate());
     // Had the change handler run for the first row, both rows would now read 30 or 40.
-    QCOMPARE(dir.rows("parlavox.sqlite", "config"), Rows({{"interval", "30"}, {"interval", "40"}}));
+    QCOMPARE(dir.rows("parlavox.sqlite", "config"), Rows({ { "interval", "30" }, { "interval", "40" } }));
 }
 
 void TestStartup::badNumberStopsStartupKeepingEarlierRows()
 {
     ProgramDir dir;
-    dir.writeConfig({{"sentencesize", "33"}, {"interval", "ten"}, {"languagelabelsize", "40"}});
-    dir.writeLanguage("data_en.lgd", {{"name", "English"}, {"active", "1"}, {"selected", "1"}}, {"Hi?"});
+    dir.writeConfig({ { "sentencesize", "33" }, { "interval", "ten" }, { "languagelabelsize", "40" } });
+    dir.writeLanguage(
+        "data_en.lgd", { { "name", "English" }, { "active", "1" }, { "selected", "1" } }, { "Hi?" });
     ScriptedInteraction interaction;
     MainWindow window(dir.path(), interaction);
     QVERIFY(!window.FormCreate());
     QCOMPARE(interaction.errors.size(), 1);
     QVERIFY2(interaction.errors.first().contains("\"ten\"") && interaction.errors.first().contains("interval")
-                 && interaction.errors.first().contains(dir.file("parlavox.sqlite")),
-             qPrintable(interaction.errors.first()));
+            && interaction.errors.first().contains(dir.file("parlavox.sqlite")),
+        qPrintable(interaction.errors.first()));
     QCOMPARE(window.lblQuestion()->font().pointSize(), 33);
     QVERIFY(window.lblLanguage()->font().pointSize() != 40);
     QCOMPARE(window.lblQuestion()->text(), QString("How are you?"));
@@ -184,8 +197,8 @@ void TestStartup::missingConfigurationIsCreatedWithDefaults()
         window.findChild<QSpinBox*>("seTime")->setValue(12);
     }
     QCOMPARE(interaction.errors, QStringList());
-    QCOMPARE(dir.entries(), QStringList({"parlavox.sqlite"}));
-    QCOMPARE(dir.rows("parlavox.sqlite", "config"), Rows({{"interval", "12"}}));
+    QCOMPARE(dir.entries(), QStringList({ "parlavox.sqlite" }));
+    QCOMPARE(dir.rows("parlavox.sqlite", "config"), Rows({ { "interval", "12" } }));
     MainWindow again(dir.path(), interaction);
     QVERIFY(again.FormCreate());
     QCOMPARE(again.findChild<QSpinBox*>("seTime")->value(), 12);
@@ -208,7 +221,7 @@ void TestStartup::configurationThatIsNotADatabaseIsReported()
 void TestStartup::quitInTheErrorReportEndsTheProgram()
 {
     ProgramDir dir;
-    dir.writeConfig({{"interval", "x"}});
+    dir.writeConfig({ { "interval", "x" } });
     ScriptedInteraction interaction;
     interaction.errorChoices.push_back(UserInteraction::ErrorChoice::Quit);
     ProgramWindows windows(dir.path(), interaction);
@@ -221,11 +234,11 @@ void TestStartup::buttonsOpenTheirWindowsModally()
     dir.writeConfig({});
     ScriptedInteraction interaction;
     ProgramWindows windows(dir.path(), interaction);
-    for (const char* button : {"btDatabase", "btSettings", "btAbout"}) {
+    for (const char* button : { "btDatabase", "btSettings", "btAbout" }) {
         interaction.modalScripts.push_back([](QDialog&) { return int(QDialog::Rejected); });
         QTest::mouseClick(windows.frmMain->findChild<QPushButton*>(button), Qt::LeftButton);
     }
-    QCOMPARE(interaction.modalsShown, QStringList({"frmDatabase", "frmSettings", "frmAbout"}));
+    QCOMPARE(interaction.modalsShown, QStringList({ "frmDatabase", "frmSettings", "frmAbout" }));
     QCOMPARE(interaction.errors, QStringList());
 }
 

@@ -89,28 +89,28 @@ void TestStorage::uncommittedWorkIsRolledBackWhenPointedElsewhere()
     dir.writeLanguage("data_b.lgd", {}, {});
     DatabaseSession session;
     session.point(dir.file("data_a.lgd"));
-    session.run("insert into info (key, val) values (:k, :v);", {Param(":k", "name"), Param(":v", "A")});
+    session.run("insert into info (key, val) values (:k, :v);", { Param(":k", "name"), Param(":v", "A") });
     session.commit();
-    session.run("insert into info (key, val) values (:k, :v);", {Param(":k", "lost"), Param(":v", "x")});
+    session.run("insert into info (key, val) values (:k, :v);", { Param(":k", "lost"), Param(":v", "x") });
     QVERIFY(session.inTransaction());
     session.point(dir.file("data_b.lgd"));
-    QCOMPARE(dir.rows("data_a.lgd", "info"), Rows({{"name", "A"}}));
+    QCOMPARE(dir.rows("data_a.lgd", "info"), Rows({ { "name", "A" } }));
 }
 
 void TestStorage::pointingAgainRollsBackAndSeesAReplacedFile()
 {
     ProgramDir dir;
-    dir.writeLanguage("data_a.lgd", {{"name", "First"}}, {});
+    dir.writeLanguage("data_a.lgd", { { "name", "First" } }, {});
     DatabaseSession session;
     session.point(dir.file("data_a.lgd"));
     session.run("insert into info (key, val) values ('lost', 'x');");
     session.point(dir.file("data_a.lgd"));
     QVERIFY(!session.inTransaction());
-    QCOMPARE(dir.rows("data_a.lgd", "info"), Rows({{"name", "First"}}));
+    QCOMPARE(dir.rows("data_a.lgd", "info"), Rows({ { "name", "First" } }));
 
     // Another file put in its place is the one read next.
     QVERIFY(QFile::remove(dir.file("data_a.lgd")));
-    dir.writeLanguage("data_a.lgd", {{"name", "Second"}}, {});
+    dir.writeLanguage("data_a.lgd", { { "name", "Second" } }, {});
     session.point(dir.file("data_a.lgd"));
     QCOMPARE(LanguageFile::readInfo(session).name, QString("Second"));
 
@@ -127,13 +127,15 @@ void TestStorage::engineErrorsNameConnectionAndFile()
     DatabaseSession session;
     session.point(dir.file("data_en.lgd"));
     const QString error = errorOf([&] { session.run("update questions set used = 0 WHERE 1;"); });
-    QCOMPARE(error, QString("SQLite3Connection1 : no such table: questions (%1)").arg(dir.file("data_en.lgd")));
+    QCOMPARE(
+        error, QString("SQLite3Connection1 : no such table: questions (%1)").arg(dir.file("data_en.lgd")));
     session.run("insert into info (key, val) values ('a', 'b');");
     const QString columnError = errorOf([&] {
         session.forEachRow("SELECT * FROM info WHERE 1;", [](const Row& row) { row.text("nothing"); });
     });
-    QCOMPARE(columnError, QString("SQLite3Connection1 : the result has no column \"nothing\" (%1)")
-                              .arg(dir.file("data_en.lgd")));
+    QCOMPARE(columnError,
+        QString("SQLite3Connection1 : the result has no column \"nothing\" (%1)")
+            .arg(dir.file("data_en.lgd")));
 }
 
 void TestStorage::fileThatIsNotADatabaseIsReportedAndLeftAlone()
@@ -149,14 +151,14 @@ void TestStorage::fileThatIsNotADatabaseIsReportedAndLeftAlone()
     });
     session.close();
     QVERIFY2(error.contains("file is not a database") && error.contains(dir.file("data_en.lgd")),
-             qPrintable(error));
+        qPrintable(error));
     QCOMPARE(dir.bytes("data_en.lgd"), junk);
 }
 
 void TestStorage::briefLockIsWaitedFor()
 {
     ProgramDir dir;
-    dir.writeLanguage("data_en.lgd", {}, {"One"});
+    dir.writeLanguage("data_en.lgd", {}, { "One" });
     SQLite::Database other(dir.file("data_en.lgd").toStdString(), SQLite::OPEN_READWRITE);
     other.exec("BEGIN EXCLUSIVE");
     std::thread release([&] {
@@ -177,7 +179,7 @@ void TestStorage::briefLockIsWaitedFor()
 void TestStorage::lastingLockFailsWithTheEngineMessage()
 {
     ProgramDir dir;
-    dir.writeLanguage("data_en.lgd", {}, {"One"});
+    dir.writeLanguage("data_en.lgd", {}, { "One" });
     SQLite::Database other(dir.file("data_en.lgd").toStdString(), SQLite::OPEN_READWRITE);
     other.exec("BEGIN EXCLUSIVE");
     DatabaseSession session(100);
@@ -196,21 +198,21 @@ void TestStorage::parametersBindAsTextOrInteger()
     DatabaseSession session;
     session.point(dir.file("data_en.lgd"));
     session.run("insert into info (key, val) values (:keyname, :selected);",
-                {Param(":keyname", "selected"), Param(":selected", 1)});
+        { Param(":keyname", "selected"), Param(":selected", 1) });
     session.run("insert into info (key, val) values (:keyname, :selected);",
-                {Param(":keyname", "name"), Param(":selected", "Eng'lish; DROP TABLE info;")});
+        { Param(":keyname", "name"), Param(":selected", "Eng'lish; DROP TABLE info;") });
     session.commit();
     QCOMPARE(dir.rows("data_en.lgd", "info"),
-             Rows({{"selected", "1"}, {"name", "Eng'lish; DROP TABLE info;"}}));
+        Rows({ { "selected", "1" }, { "name", "Eng'lish; DROP TABLE info;" } }));
 }
 
 void TestStorage::readersTakeTheLastRowOfAnExactKey()
 {
     ProgramDir dir;
     dir.writeLanguage("data_en.lgd",
-                      {{"name", "First"}, {"Name", "Wrong case"}, {"name", "Second"}, {"image", "x.png"},
-                       {"active", "1"}, {"active", "0"}},
-                      {});
+        { { "name", "First" }, { "Name", "Wrong case" }, { "name", "Second" }, { "image", "x.png" },
+            { "active", "1" }, { "active", "0" } },
+        {});
     DatabaseSession session;
     session.point(dir.file("data_en.lgd"));
     const LanguageFile::Info info = LanguageFile::readInfo(session);
@@ -220,33 +222,34 @@ void TestStorage::readersTakeTheLastRowOfAnExactKey()
     QVERIFY(!info.selected);
     QCOMPARE(info.selectedValue(dir.file("data_en.lgd")), 0);
     QCOMPARE(info.displayName("data_en.lgd"), QString("Second"));
-    QCOMPARE(LanguageFile::Info{}.displayName("data_en.lgd"), QString("en"));
+    QCOMPARE(LanguageFile::Info {}.displayName("data_en.lgd"), QString("en"));
 }
 
 void TestStorage::replacementLeavesOneRowPerKey()
 {
     ProgramDir dir;
-    dir.writeLanguage("data_en.lgd", {{"selected", "1"}, {"name", "E"}, {"selected", "1"}}, {});
+    dir.writeLanguage("data_en.lgd", { { "selected", "1" }, { "name", "E" }, { "selected", "1" } }, {});
     DatabaseSession session;
     session.point(dir.file("data_en.lgd"));
-    KeyValueTable::replace(session, {{&LanguageFile::kWriteSelected, "selected", qint64(0)}});
+    KeyValueTable::replace(session, { { &LanguageFile::kWriteSelected, "selected", qint64(0) } });
     session.close();
-    QCOMPARE(dir.values("data_en.lgd", "info", "selected"), QStringList({"0"}));
-    QCOMPARE(dir.values("data_en.lgd", "info", "name"), QStringList({"E"}));
+    QCOMPARE(dir.values("data_en.lgd", "info", "selected"), QStringList({ "0" }));
+    QCOMPARE(dir.values("data_en.lgd", "info", "name"), QStringList({ "E" }));
 }
 
 void TestStorage::failedReplacementKeepsTheOldRows()
 {
     ProgramDir dir;
-    dir.writeConfig({{"helpurl", "https://old.example/[TEXT]"}});
+    dir.writeConfig({ { "helpurl", "https://old.example/[TEXT]" } });
     dir.exec("parlavox.sqlite",
-             "CREATE TRIGGER refuse BEFORE INSERT ON config BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+        "CREATE TRIGGER refuse BEFORE INSERT ON config BEGIN SELECT RAISE(ABORT, 'refused'); END;");
     DatabaseSession session;
     ConfigStore config(session, dir.path());
     const QString error = errorOf([&] { config.storeHelpUrl("https://new.example/[TEXT]"); });
     QVERIFY2(error.contains("refused"), qPrintable(error));
     session.close();
-    QCOMPARE(dir.values("parlavox.sqlite", "config", "helpurl"), QStringList({"https://old.example/[TEXT]"}));
+    QCOMPARE(
+        dir.values("parlavox.sqlite", "config", "helpurl"), QStringList({ "https://old.example/[TEXT]" }));
 }
 
 void TestStorage::startupCreatesMissingConfiguration()
@@ -259,16 +262,16 @@ void TestStorage::startupCreatesMissingConfiguration()
     config.forEachSetting([&](const QString&, const QString&) { ++rows; });
     session.close();
     QCOMPARE(rows, 0);
-    QCOMPARE(dir.entries(), QStringList({"parlavox.sqlite"}));
+    QCOMPARE(dir.entries(), QStringList({ "parlavox.sqlite" }));
 
     // A file without the table gets it too, and keeps what else it holds.
     ProgramDir other;
-    other.writeLanguage("parlavox.sqlite", {{"name", "x"}}, {});
+    other.writeLanguage("parlavox.sqlite", { { "name", "x" } }, {});
     ConfigStore otherConfig(session, other.path());
     otherConfig.openForStartup();
     session.close();
     QCOMPARE(other.rows("parlavox.sqlite", "config"), Rows());
-    QCOMPARE(other.rows("parlavox.sqlite", "info"), Rows({{"name", "x"}}));
+    QCOMPARE(other.rows("parlavox.sqlite", "info"), Rows({ { "name", "x" } }));
 }
 
 void TestStorage::startupReportsConfigurationThatIsNotADatabase()
@@ -281,45 +284,46 @@ void TestStorage::startupReportsConfigurationThatIsNotADatabase()
     const QString error = errorOf([&] { config.openForStartup(); });
     session.close();
     QVERIFY2(error.contains("file is not a database") && error.contains(dir.file("parlavox.sqlite")),
-             qPrintable(error));
+        qPrintable(error));
     QCOMPARE(dir.bytes("parlavox.sqlite"), junk);
 }
 
 void TestStorage::intervalIsUpdatedInPlaceOrInsertedWhenMissing()
 {
     ProgramDir dir;
-    dir.writeConfig({{"interval", "10"}, {"helpurl", "h"}, {"interval", "12"}});
+    dir.writeConfig({ { "interval", "10" }, { "helpurl", "h" }, { "interval", "12" } });
     DatabaseSession session;
     ConfigStore config(session, dir.path());
     config.storeInterval(25);
     session.close();
     QCOMPARE(dir.rows("parlavox.sqlite", "config"),
-             Rows({{"interval", "25"}, {"helpurl", "h"}, {"interval", "25"}}));
+        Rows({ { "interval", "25" }, { "helpurl", "h" }, { "interval", "25" } }));
 
     ProgramDir empty;
     empty.writeConfig({});
     ConfigStore emptyConfig(session, empty.path());
     emptyConfig.storeInterval(7);
     session.close();
-    QCOMPARE(empty.rows("parlavox.sqlite", "config"), Rows({{"interval", "7"}}));
+    QCOMPARE(empty.rows("parlavox.sqlite", "config"), Rows({ { "interval", "7" } }));
 }
 
 void TestStorage::fontPairIsReplacedTogether()
 {
     ProgramDir dir;
-    dir.writeConfig({{"sentencefont", "A"}, {"sentencesize", "9"}, {"sentencefont", "B"}, {"interval", "5"}});
+    dir.writeConfig(
+        { { "sentencefont", "A" }, { "sentencesize", "9" }, { "sentencefont", "B" }, { "interval", "5" } });
     DatabaseSession session;
     ConfigStore config(session, dir.path());
     config.storeFont(ConfigStore::kSentenceFont, ConfigStore::kSentenceSize, "DejaVu Serif", 14);
     QVERIFY(!session.isOpen());
     QCOMPARE(dir.rows("parlavox.sqlite", "config"),
-             Rows({{"interval", "5"}, {"sentencefont", "DejaVu Serif"}, {"sentencesize", "14"}}));
+        Rows({ { "interval", "5" }, { "sentencefont", "DejaVu Serif" }, { "sentencesize", "14" } }));
 }
 
 void TestStorage::helpUrlFallsBackAndLastRowWins()
 {
     ProgramDir dir;
-    dir.writeConfig({{"HelpURL", "wrong case"}});
+    dir.writeConfig({ { "HelpURL", "wrong case" } });
     DatabaseSession session;
     ConfigStore config(session, dir.path());
     QCOMPARE(config.helpUrl("fallback"), QString("fallback"));
@@ -327,19 +331,25 @@ void TestStorage::helpUrlFallsBackAndLastRowWins()
     QCOMPARE(config.helpUrl("fallback"), QString());
     config.storeHelpUrl("two");
     QCOMPARE(config.helpUrl("fallback"), QString("two"));
-    QCOMPARE(dir.values("parlavox.sqlite", "config", "helpurl"), QStringList({"two"}));
+    QCOMPARE(dir.values("parlavox.sqlite", "config", "helpurl"), QStringList({ "two" }));
 }
 
 void TestStorage::languageCodeComesFromTheFileName_data()
 {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("code");
-    QTest::newRow("plain") << "data_en.lgd" << "en";
-    QTest::newRow("dotted code") << "data_pt.br.lgd" << "pt";
-    QTest::newRow("no prefix") << "french.lgd" << "h";
-    QTest::newRow("short") << "a.lgd" << "";
-    QTest::newRow("upper-case mask") << "data_DE.LGD" << "DE";
-    QTest::newRow("long code") << "data_deu.lgd" << "deu";
+    QTest::newRow("plain") << "data_en.lgd"
+                           << "en";
+    QTest::newRow("dotted code") << "data_pt.br.lgd"
+                                 << "pt";
+    QTest::newRow("no prefix") << "french.lgd"
+                               << "h";
+    QTest::newRow("short") << "a.lgd"
+                           << "";
+    QTest::newRow("upper-case mask") << "data_DE.LGD"
+                                     << "DE";
+    QTest::newRow("long code") << "data_deu.lgd"
+                               << "deu";
 }
 
 void TestStorage::languageCodeComesFromTheFileName()
@@ -390,14 +400,14 @@ void TestStorage::storedNumbers()
 void TestStorage::switchThatIsNotANumberFailsItsReaderOnly()
 {
     ProgramDir dir;
-    dir.writeLanguage("data_en.lgd", {{"name", "English"}, {"active", "yes"}}, {});
+    dir.writeLanguage("data_en.lgd", { { "name", "English" }, { "active", "yes" } }, {});
     DatabaseSession session;
     session.point(dir.file("data_en.lgd"));
     const LanguageFile::Info info = LanguageFile::readInfo(session);
     QCOMPARE(info.name, QString("English"));
     const QString error = errorOf([&] { info.activeValue(dir.file("data_en.lgd")); });
     QVERIFY2(error.contains("\"yes\"") && error.contains("active") && error.contains(dir.file("data_en.lgd")),
-             qPrintable(error));
+        qPrintable(error));
 }
 
 QTEST_GUILESS_MAIN(TestStorage)

@@ -16,12 +16,16 @@ struct SessionState {
 char* toString(const SessionState& s)
 {
     return qstrdup(qPrintable(QString("start=%1 pause=%2 next=%3 timer1=%4 timer2=%5")
-                                  .arg(s.start).arg(s.pause).arg(s.next).arg(s.timer1).arg(s.timer2)));
+                                  .arg(s.start)
+                                  .arg(s.pause)
+                                  .arg(s.next)
+                                  .arg(s.timer1)
+                                  .arg(s.timer2)));
 }
 
-constexpr SessionState kIdleWithStart{true, false, false, false, false};
-constexpr SessionState kRunning{false, true, true, true, true};
-constexpr SessionState kPaused{true, false, true, false, false};
+constexpr SessionState kIdleWithStart { true, false, false, false, false };
+constexpr SessionState kRunning { false, true, true, true, true };
+constexpr SessionState kPaused { true, false, true, false, false };
 
 } // namespace
 
@@ -53,7 +57,7 @@ private:
 void TestTiming::init()
 {
     f = std::make_unique<MainWindowFixture>();
-    f->dir.writeLanguage("data_en.lgd", f->language("English"), {"One?", "Two?", "Three?", "Four?"});
+    f->dir.writeLanguage("data_en.lgd", f->language("English"), { "One?", "Two?", "Three?", "Four?" });
 }
 
 void TestTiming::cleanup()
@@ -63,8 +67,8 @@ void TestTiming::cleanup()
 
 SessionState TestTiming::state() const
 {
-    return {f->button("btStart")->isEnabled(), f->button("btPause")->isEnabled(),
-            f->button("btNext")->isEnabled(), timer("Timer1")->isEnabled(), timer("Timer2")->isEnabled()};
+    return { f->button("btStart")->isEnabled(), f->button("btPause")->isEnabled(),
+        f->button("btNext")->isEnabled(), timer("Timer1")->isEnabled(), timer("Timer2")->isEnabled() };
 }
 
 void TestTiming::startPauseNextFollowTheStateTable()
@@ -110,7 +114,7 @@ void TestTiming::startPauseNextFollowTheStateTable()
 
 void TestTiming::countdownCountsDownToMinusOne()
 {
-    f->dir.writeConfig({{"interval", "3"}});
+    f->dir.writeConfig({ { "interval", "3" } });
     QVERIFY(f->start());
     f->click("btStart");
     QStringList texts;
@@ -118,8 +122,9 @@ void TestTiming::countdownCountsDownToMinusOne()
         timing().Timer2Timer();
         texts << countdownText();
     }
-    QCOMPARE(texts, QStringList({"2 seconds remaining.", "1 seconds remaining.", "0 seconds remaining.",
-                                 "-1 seconds remaining.", "-1 seconds remaining."}));
+    QCOMPARE(texts,
+        QStringList({ "2 seconds remaining.", "1 seconds remaining.", "0 seconds remaining.",
+            "-1 seconds remaining.", "-1 seconds remaining." }));
     QCOMPARE(timing().countdown(), 0);
 }
 
@@ -140,7 +145,7 @@ void TestTiming::intervalTickDrawsAndTakesTheNewInterval()
 
 void TestTiming::intervalZeroNeverDrawsByItself()
 {
-    f->dir.writeConfig({{"interval", "0"}});
+    f->dir.writeConfig({ { "interval", "0" } });
     QVERIFY(f->start());
     f->click("btStart");
     QCOMPARE(state(), kRunning);
@@ -155,13 +160,13 @@ void TestTiming::intervalZeroNeverDrawsByItself()
 
 void TestTiming::everyIntervalChangeIsStored()
 {
-    f->dir.writeConfig({{"interval", "10"}, {"helpurl", "x"}});
+    f->dir.writeConfig({ { "interval", "10" }, { "helpurl", "x" } });
     QVERIFY(f->start());
     f->find<QSpinBox>("seTime")->setValue(11);
-    QCOMPARE(f->dir.values("parlavox.sqlite", "config", "interval"), QStringList({"11"}));
+    QCOMPARE(f->dir.values("parlavox.sqlite", "config", "interval"), QStringList({ "11" }));
     f->click("btStart");
     f->find<QSpinBox>("seTime")->setValue(0);
-    QCOMPARE(f->dir.values("parlavox.sqlite", "config", "interval"), QStringList({"0"}));
+    QCOMPARE(f->dir.values("parlavox.sqlite", "config", "interval"), QStringList({ "0" }));
     QCOMPARE(state(), kRunning);
 }
 
@@ -190,7 +195,7 @@ void TestTiming::failedDrawLeavesTheSessionAsItWas()
 
 void TestTiming::timerDrawsOnItsOwn()
 {
-    f->dir.writeConfig({{"interval", "1"}});
+    f->dir.writeConfig({ { "interval", "1" } });
     QVERIFY(f->start());
     f->click("btStart");
     QTRY_VERIFY_WITH_TIMEOUT(f->window->history().rowCount() >= 2, 5000);

@@ -7,7 +7,7 @@ namespace Fonts {
 QFont design(const char* family, int pixelHeight, Style style)
 {
     QFont font;
-    font.setFamilies({QLatin1String(family), QStringLiteral("DejaVu Sans")});
+    font.setFamilies({ QLatin1String(family), QStringLiteral("DejaVu Sans") });
     return styled(font, pixelHeight, style);
 }
 
@@ -31,7 +31,7 @@ void setPointSize(QWidget* widget, int points)
 void setFamily(QWidget* widget, const QString& family)
 {
     QFont font = widget->font();
-    font.setFamilies({family, QStringLiteral("DejaVu Sans")});
+    font.setFamilies({ family, QStringLiteral("DejaVu Sans") });
     widget->setFont(font);
 }
 

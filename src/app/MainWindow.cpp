@@ -30,8 +30,8 @@
 
 namespace {
 
-QPushButton* makeButton(const char* name, const QString& text, const QString& hint,
-                        QWidget* parent, int fixedWidth = 0)
+QPushButton* makeButton(
+    const char* name, const QString& text, const QString& hint, QWidget* parent, int fixedWidth = 0)
 {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QLatin1String(name));
@@ -51,11 +51,13 @@ QLabel* makeLabel(const char* name, const QString& text, QWidget* parent)
 
 } // namespace
 
-MainWindow::MainWindow(const QString& programDirectory, UserInteraction& interaction,
-                       std::uint32_t randomSeed, QWidget* parent)
-    : QWidget(parent), guard_(interaction, this),
-      context_{session_, interaction, guard_, programDirectory},
-      config_(session_, programDirectory), random_(randomSeed)
+MainWindow::MainWindow(
+    const QString& programDirectory, UserInteraction& interaction, std::uint32_t randomSeed, QWidget* parent)
+    : QWidget(parent),
+      guard_(interaction, this),
+      context_ { session_, interaction, guard_, programDirectory },
+      config_(session_, programDirectory),
+      random_(randomSeed)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QLatin1String(kCaption));
@@ -69,10 +71,10 @@ MainWindow::MainWindow(const QString& programDirectory, UserInteraction& interac
     display_ = std::make_unique<PracticeDisplay>(lblLanguage_, lblQuestion_, imgFlag_, programDirectory);
     catalogue_ = std::make_unique<Catalogue>(context_, cgLanguages_, btStart_, lblSentenceCount_, ready_);
     draw_ = std::make_unique<QuestionDraw>(context_, *catalogue_, *display_, *history_, ready_, random_);
-    timing_ = std::make_unique<SessionTiming>(config_, *draw_, seTime_, btStart_, btPause_, btNext_,
-                                              lblTimer_, Timer1_, Timer2_);
-    historyTools_ = std::make_unique<HistoryTools>(context_, config_, *display_, *history_,
-                                                   lstHistory_, *timing_, ready_);
+    timing_ = std::make_unique<SessionTiming>(
+        config_, *draw_, seTime_, btStart_, btPause_, btNext_, lblTimer_, Timer1_, Timer2_);
+    historyTools_ = std::make_unique<HistoryTools>(
+        context_, config_, *display_, *history_, lstHistory_, *timing_, ready_);
     connectHandlers();
 }
 
@@ -96,7 +98,7 @@ void MainWindow::buildControls()
     cgLanguages_->setMinimumHeight(60);
 
     auto* lower = new QWidget(Splitter1_);
-    Splitter1_->setSizes({136, 776 - 136});
+    Splitter1_->setSizes({ 136, 776 - 136 });
     Splitter1_->setStretchFactor(0, 0);
     Splitter1_->setStretchFactor(1, 1);
     auto* lowerLayout = new QVBoxLayout(lower);
@@ -129,13 +131,13 @@ void MainWindow::buildControls()
     auto* toolLayout = new QHBoxLayout(pnToolBar);
     toolLayout->setContentsMargins(0, 0, 0, 0);
     toolLayout->setSpacing(0);
-    btStart_ = makeButton("btStart", QStringLiteral("Start!"), QStringLiteral("Start a practice session"),
-                          pnToolBar, 75);
+    btStart_ = makeButton(
+        "btStart", QStringLiteral("Start!"), QStringLiteral("Start a practice session"), pnToolBar, 75);
     btPause_ = makeButton("btPause", QStringLiteral("Pause"),
-                          QStringLiteral("Pause the current practice session"), pnToolBar, 75);
-    btNext_ = makeButton("btNext", QStringLiteral("&Next >"), QStringLiteral("Show another random sentence"),
-                         pnToolBar, 75);
-    for (QPushButton* button : {btStart_, btPause_, btNext_}) {
+        QStringLiteral("Pause the current practice session"), pnToolBar, 75);
+    btNext_ = makeButton(
+        "btNext", QStringLiteral("&Next >"), QStringLiteral("Show another random sentence"), pnToolBar, 75);
+    for (QPushButton* button : { btStart_, btPause_, btNext_ }) {
         button->setEnabled(false);
         toolLayout->addWidget(button);
     }
@@ -197,13 +199,13 @@ void MainWindow::buildControls()
     auto* bottomLayout = new QHBoxLayout(pnlBottom);
     bottomLayout->setContentsMargins(0, 0, 0, 0);
     bottomLayout->setSpacing(0);
-    btSettings_ = makeButton("btSettings", QStringLiteral("   Settings   "),
-                             QStringLiteral("Manage program settings"), pnlBottom);
+    btSettings_ = makeButton(
+        "btSettings", QStringLiteral("   Settings   "), QStringLiteral("Manage program settings"), pnlBottom);
     btDatabase_ = makeButton("btDatabase", QStringLiteral("   Database   "),
-                             QStringLiteral("Manage languages and sentences"), pnlBottom);
+        QStringLiteral("Manage languages and sentences"), pnlBottom);
     btHelp_ = makeButton("btHelp", QStringLiteral("Help!"), QString(), pnlBottom, 75);
     btSentenceCopy_ = makeButton("btSentenceCopy", QStringLiteral("Copy to Clipboard"),
-                                 QStringLiteral("Copy the current sentence to clipboard."), pnlBottom);
+        QStringLiteral("Copy the current sentence to clipboard."), pnlBottom);
     btSentenceCopy_->setFont(Fonts::styled(font(), 11));
     lblTimer_ = makeLabel("lblTimer", QString(), pnlBottom);
     lblTimer_->setAlignment(Qt::AlignCenter);
@@ -227,7 +229,7 @@ void MainWindow::buildControls()
 void MainWindow::connectHandlers()
 {
     connect(cgLanguages_, &CheckGroup::itemClicked, this,
-            [this](int index) { guard_.run([&] { catalogue_->cgLanguagesItemClick(index); }); });
+        [this](int index) { guard_.run([&] { catalogue_->cgLanguagesItemClick(index); }); });
     connect(btStart_, &QPushButton::clicked, this, guarded([this] { timing_->btStartClick(); }));
     connect(btPause_, &QPushButton::clicked, this, guarded([this] { timing_->btPauseClick(); }));
     connect(btNext_, &QPushButton::clicked, this, guarded([this] { timing_->btNextClick(); }));
@@ -235,9 +237,9 @@ void MainWindow::connectHandlers()
     connect(Timer2_, &IntervalTimer::timeout, this, guarded([this] { timing_->Timer2Timer(); }));
     connect(seTime_, &QSpinBox::valueChanged, this, guarded([this] { timing_->seTimeChange(); }));
     connect(lstHistory_, &QListView::doubleClicked, this,
-            guarded([this] { historyTools_->lstHistoryDblClick(); }));
+        guarded([this] { historyTools_->lstHistoryDblClick(); }));
     connect(btSentenceCopy_, &QPushButton::clicked, this,
-            guarded([this] { historyTools_->btSentenceCopyClick(); }));
+        guarded([this] { historyTools_->btSentenceCopyClick(); }));
     connect(btHelp_, &QPushButton::clicked, this, guarded([this] { historyTools_->btHelpClick(); }));
     connect(btDatabase_, &QPushButton::clicked, this, guarded([this] { btDatabaseClick(); }));
     connect(btSettings_, &QPushButton::clicked, this, guarded([this] { btSettingsClick(); }));

@@ -38,7 +38,7 @@ public:
     static constexpr const char* kCaption = "Orvanta Parlavox v. 0.1";
 
     MainWindow(const QString& programDirectory, UserInteraction& interaction,
-               std::uint32_t randomSeed = std::random_device{}(), QWidget* parent = nullptr);
+        std::uint32_t randomSeed = std::random_device {}(), QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The start-up sequence; false when it stopped at an error (already reported).
@@ -67,8 +67,7 @@ private:
     void buildControls();
     void connectHandlers();
     void applyStartupSetting(const QString& key, const QString& value);
-    template <typename Handler>
-    auto guarded(Handler handler)
+    template <typename Handler> auto guarded(Handler handler)
     {
         return [this, handler] { guard_.run(handler); };
     }

@@ -6,8 +6,8 @@
 #include "settings/AboutWindow.h"
 #include "settings/SettingsWindow.h"
 
-ProgramWindows::ProgramWindows(const QString& programDirectory, UserInteraction& interaction,
-                               std::uint32_t randomSeed)
+ProgramWindows::ProgramWindows(
+    const QString& programDirectory, UserInteraction& interaction, std::uint32_t randomSeed)
     : frmMain(std::make_unique<MainWindow>(programDirectory, interaction, randomSeed))
 {
     frmMain->FormCreate();

@@ -16,7 +16,7 @@ class UserInteraction;
 class ProgramWindows {
 public:
     ProgramWindows(const QString& programDirectory, UserInteraction& interaction,
-                   std::uint32_t randomSeed = std::random_device{}());
+        std::uint32_t randomSeed = std::random_device {}());
     ~ProgramWindows();
 
     // True when start-up went through, or the user chose to go on after its error report.

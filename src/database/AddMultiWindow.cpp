@@ -45,7 +45,8 @@ AddMultiWindow::AddMultiWindow(UserInteraction& interaction, QWidget* parent)
     auto* pnToolBar = new QWidget(this);
     pnToolBar->setObjectName(QStringLiteral("pnToolBar"));
     pnToolBar->setFixedHeight(31);
-    auto* btQuestionsOnly = makeButton("btQuestionsOnly", QStringLiteral("Questions Only"), pnToolBar, 13, 139);
+    auto* btQuestionsOnly
+        = makeButton("btQuestionsOnly", QStringLiteral("Questions Only"), pnToolBar, 13, 139);
     auto* btRemove = makeButton("btRemove", QStringLiteral("Remove..."), pnToolBar, 160, 107);
     auto* btOK = makeButton("btOK", QStringLiteral("OK"), pnToolBar, 352, 75);
     auto* btCancel = makeButton("btCancel", QStringLiteral("Cancel"), pnToolBar, 440, 75);
@@ -101,8 +102,8 @@ void AddMultiWindow::btRemoveClick()
     // The selection comes with paragraph separators where it spans lines.
     QString selection = txtSentences_->textCursor().selectedText();
     selection.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    const std::optional<QString> removed = interaction_.inputText(
-        this, QStringLiteral("Text to Remove"), QStringLiteral("Remove all occurrences of the string: "), selection);
+    const std::optional<QString> removed = interaction_.inputText(this, QStringLiteral("Text to Remove"),
+        QStringLiteral("Remove all occurrences of the string: "), selection);
     // Cancel changes nothing, whatever was selected.
     if (!removed || removed->isEmpty())
         return;

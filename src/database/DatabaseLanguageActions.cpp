@@ -47,15 +47,15 @@ Qt::CaseSensitivity fileNameCase()
 void DatabaseWindow::btLanguageAddClick()
 {
     UserInteraction& ask = context_.interaction;
-    const QString name = LanguageFile::trimmed(
-        ask.inputText(this, QStringLiteral("New language name"), QStringLiteral("New language name:"), QString())
-            .value_or(QString()));
+    const QString name = LanguageFile::trimmed(ask.inputText(this, QStringLiteral("New language name"),
+                                                      QStringLiteral("New language name:"), QString())
+                                                   .value_or(QString()));
     if (name.isEmpty())
         return;
-    const QString code = QLocale().toLower(LanguageFile::trimmed(
-        ask.inputText(this, QStringLiteral("New language two-letter code"), QStringLiteral("New language code:"),
-                      QString())
-            .value_or(QString())));
+    const QString code = QLocale().toLower(
+        LanguageFile::trimmed(ask.inputText(this, QStringLiteral("New language two-letter code"),
+                                     QStringLiteral("New language code:"), QString())
+                                  .value_or(QString())));
     if (!isValidLanguageCode(code)) {
         ask.message(this, QStringLiteral("Not a valid name!"));
         return;
@@ -75,16 +75,19 @@ void DatabaseWindow::btLanguageAddClick()
     if (locale.toLower(storedName) == locale.toLower(name)) {
         ask.message(this, QStringLiteral("This language is already installed."));
     } else if (!storedName.isEmpty()) {
-        ask.message(this, QStringLiteral("The language ") + storedName
-                              + QStringLiteral(" is already using this code.\r\nPlease choose another langauge code"));
+        ask.message(this,
+            QStringLiteral("The language ") + storedName
+                + QStringLiteral(" is already using this code.\r\nPlease choose another langauge code"));
     } else {
         BusyCursor busy;
         lstSentencesModel_->clear();
         session.point(path);
         // The new name replaces any earlier name and switches, in one transaction.
-        session.run(LanguageFile::kWriteLanguageName.deleteSql, {Param(":keyname", LanguageFile::kSelected)});
-        session.run(LanguageFile::kWriteLanguageName.deleteSql, {Param(":keyname", LanguageFile::kActive)});
-        KeyValueTable::replace(session, {{&LanguageFile::kWriteLanguageName, QLatin1String(LanguageFile::kName), name}});
+        session.run(
+            LanguageFile::kWriteLanguageName.deleteSql, { Param(":keyname", LanguageFile::kSelected) });
+        session.run(LanguageFile::kWriteLanguageName.deleteSql, { Param(":keyname", LanguageFile::kActive) });
+        KeyValueTable::replace(
+            session, { { &LanguageFile::kWriteLanguageName, QLatin1String(LanguageFile::kName), name } });
         session.close();
     }
     load();
@@ -104,11 +107,12 @@ void DatabaseWindow::btLanguageEditClick()
     DatabaseSession& session = context_.session;
     session.point(context_.filePath(fileName));
     const auto* write = &LanguageFile::kWriteKeyValue;
-    KeyValueTable::replace(
-        session, {{write, QLatin1String(LanguageFile::kName), LanguageFile::trimmed(frmLanguageEdit_->languageName())},
-                  {write, QLatin1String(LanguageFile::kImage), image},
-                  {write, QLatin1String(LanguageFile::kActive), frmLanguageEdit_->isActive() ? "1" : "0"},
-                  {write, QLatin1String(LanguageFile::kSelected), frmLanguageEdit_->isSelected() ? "1" : "0"}});
+    KeyValueTable::replace(session,
+        { { write, QLatin1String(LanguageFile::kName),
+              LanguageFile::trimmed(frmLanguageEdit_->languageName()) },
+            { write, QLatin1String(LanguageFile::kImage), image },
+            { write, QLatin1String(LanguageFile::kActive), frmLanguageEdit_->isActive() ? "1" : "0" },
+            { write, QLatin1String(LanguageFile::kSelected), frmLanguageEdit_->isSelected() ? "1" : "0" } });
     session.close();
     load();
 }
@@ -127,8 +131,8 @@ void DatabaseWindow::btLanguageRemoveClick()
     if (language < 0)
         return;
     if (!context_.interaction.askYesNo(this, QStringLiteral("Confirm Remove"),
-                                       QStringLiteral("Are you sure you want to remove the language ")
-                                           + highlightedDisplayName() + QStringLiteral("?")))
+            QStringLiteral("Are you sure you want to remove the language ") + highlightedDisplayName()
+                + QStringLiteral("?")))
         return;
     BusyCursor busy;
     // The session may still hold the file open; let go of it before it is deleted.
@@ -139,5 +143,6 @@ void DatabaseWindow::btLanguageRemoveClick()
     load();
     lstSentencesModel_->clear();
     if (!removed)
-        throw StorageError(QStringLiteral("The language file %1 could not be removed: %2").arg(file.fileName(), why));
+        throw StorageError(
+            QStringLiteral("The language file %1 could not be removed: %2").arg(file.fileName(), why));
 }

@@ -19,7 +19,8 @@ constexpr const char* kDelete = "delete from questions where id = :id;";
 constexpr const char* kReset = "update questions set used = 0 where 1;";
 
 const QString kSelectLanguageFirst = QStringLiteral("You must first select a language!");
-const QString kResetQuestion = QStringLiteral("Are you sure you want to reset (i.e. mark as `unused\u00B4)\r\n");
+const QString kResetQuestion
+    = QStringLiteral("Are you sure you want to reset (i.e. mark as `unused\u00B4)\r\n");
 
 } // namespace
 
@@ -30,14 +31,14 @@ void DatabaseWindow::btSentenceAddClick()
         context_.interaction.message(this, kSelectLanguageFirst);
         return;
     }
-    const QString question = LanguageFile::trimmed(
-        context_.interaction.inputText(this, QStringLiteral("New Question"), QStringLiteral("Enter a new question"),
-                                       QString())
-            .value_or(QString()));
+    const QString question = LanguageFile::trimmed(context_.interaction
+                                                       .inputText(this, QStringLiteral("New Question"),
+                                                           QStringLiteral("Enter a new question"), QString())
+                                                       .value_or(QString()));
     if (question.isEmpty())
         return;
     openLanguage(language);
-    context_.session.run(kInsert, {Param(":sentence", question)});
+    context_.session.run(kInsert, { Param(":sentence", question) });
     context_.session.commit();
     context_.session.close();
     loadsentences();
@@ -49,17 +50,18 @@ void DatabaseWindow::btSentenceEditClick()
     const int language = highlightedLanguage();
     if (row < 0 || language < 0)
         return;
-    const QString question = LanguageFile::trimmed(
-        context_.interaction
-            .inputText(this, QStringLiteral("Edit sentence"), QStringLiteral("Edit sentence:"),
-                       lstSentencesModel_->text(row))
-            .value_or(QString()));
+    const QString question
+        = LanguageFile::trimmed(context_.interaction
+                                    .inputText(this, QStringLiteral("Edit sentence"),
+                                        QStringLiteral("Edit sentence:"), lstSentencesModel_->text(row))
+                                    .value_or(QString()));
     if (question.isEmpty())
         return;
     BusyCursor busy;
     lstSentencesModel_->setText(row, question);
     openLanguage(language);
-    context_.session.run(kUpdate, {Param(":sentence", question), Param(":id", lstSentencesModel_->id(row))});
+    context_.session.run(
+        kUpdate, { Param(":sentence", question), Param(":id", lstSentencesModel_->id(row)) });
     context_.session.commit();
     context_.session.close();
 }
@@ -70,13 +72,14 @@ void DatabaseWindow::btSentenceRemoveClick()
     const int language = highlightedLanguage();
     if (row < 0 || language < 0)
         return;
-    const QString text = QStringLiteral("Are you sure you want to remove the sentence \"") + lstSentencesModel_->text(row)
-                         + QStringLiteral("\" from ") + highlightedDisplayName() + QStringLiteral("?");
+    const QString text = QStringLiteral("Are you sure you want to remove the sentence \"")
+        + lstSentencesModel_->text(row) + QStringLiteral("\" from ") + highlightedDisplayName()
+        + QStringLiteral("?");
     if (!context_.interaction.askYesNo(this, QStringLiteral("Confirm Remove"), text))
         return;
     BusyCursor busy;
     openLanguage(language);
-    context_.session.run(kDelete, {Param(":id", lstSentencesModel_->id(row))});
+    context_.session.run(kDelete, { Param(":id", lstSentencesModel_->id(row)) });
     context_.session.commit();
     context_.session.close();
     loadsentences();
@@ -96,8 +99,8 @@ void DatabaseWindow::btResetClick()
     if (language < 0)
         return;
     if (!context_.interaction.askYesNo(this, QStringLiteral("Confirm Reset"),
-                                       kResetQuestion + QStringLiteral("all the sentences in ")
-                                           + highlightedDisplayName() + QStringLiteral("?")))
+            kResetQuestion + QStringLiteral("all the sentences in ") + highlightedDisplayName()
+                + QStringLiteral("?")))
         return;
     BusyCursor busy;
     resetLanguage(language);
@@ -106,7 +109,7 @@ void DatabaseWindow::btResetClick()
 void DatabaseWindow::btResetAllClick()
 {
     if (!context_.interaction.askYesNo(this, QStringLiteral("Confirm Reset"),
-                                       kResetQuestion + QStringLiteral("ALL the sentences in ALL the languages?")))
+            kResetQuestion + QStringLiteral("ALL the sentences in ALL the languages?")))
         return;
     BusyCursor busy;
     for (int index = 0; index < clbLanguages_->count(); ++index)
@@ -129,7 +132,8 @@ void DatabaseWindow::btSaveAsTextClick()
     // a truncated file where the old one was.
     QSaveFile file(*target);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
-        throw StorageError(QStringLiteral("The file %1 could not be written: %2").arg(*target, file.errorString()));
+        throw StorageError(
+            QStringLiteral("The file %1 could not be written: %2").arg(*target, file.errorString()));
 }
 
 void DatabaseWindow::btAddMultiClick()

@@ -21,8 +21,8 @@ namespace {
 constexpr const char* kAllQuestions = "select * from questions where 1;";
 
 // A button whose hint is kept for screen readers; `showHint` also shows it as a tooltip.
-QPushButton* makeButton(const char* name, const QString& text, const QString& hint, QWidget* parent,
-                        bool showHint = false)
+QPushButton* makeButton(
+    const char* name, const QString& text, const QString& hint, QWidget* parent, bool showHint = false)
 {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QLatin1String(name));
@@ -55,7 +55,7 @@ ToolGroup makeToolGroup(const char* name, const QString& caption, const char* ba
     barLayout->setContentsMargins(0, 0, 0, 0);
     barLayout->setSpacing(0);
     layout->addWidget(bar);
-    return {group, layout, bar, barLayout};
+    return { group, layout, bar, barLayout };
 }
 
 } // namespace
@@ -86,26 +86,28 @@ void DatabaseWindow::buildControls()
     auto* columns = new QHBoxLayout;
     root->addLayout(columns, 1);
 
-    const ToolGroup languages = makeToolGroup("gbLanguages", QStringLiteral("Languages"), "pnLanguagesToolBar", this);
+    const ToolGroup languages
+        = makeToolGroup("gbLanguages", QStringLiteral("Languages"), "pnLanguagesToolBar", this);
     QGroupBox* gbLanguages = languages.group;
     gbLanguages->setFixedWidth(185);
     QVBoxLayout* languagesLayout = languages.layout;
     QWidget* languageBar = languages.bar;
     QHBoxLayout* languageBarLayout = languages.barLayout;
-    btLanguageEdit_ = makeButton("btLanguageEdit", QStringLiteral("..."), QStringLiteral("Edit selected language"),
-                                 languageBar);
-    btLanguageAdd_ = makeButton("btLanguageAdd", QStringLiteral("+"), QStringLiteral("Add new language"), languageBar);
-    btLanguageRemove_ = makeButton("btLanguageRemove", QStringLiteral("x"),
-                                   QStringLiteral("Remove selected language"), languageBar);
+    btLanguageEdit_ = makeButton(
+        "btLanguageEdit", QStringLiteral("..."), QStringLiteral("Edit selected language"), languageBar);
+    btLanguageAdd_
+        = makeButton("btLanguageAdd", QStringLiteral("+"), QStringLiteral("Add new language"), languageBar);
+    btLanguageRemove_ = makeButton(
+        "btLanguageRemove", QStringLiteral("x"), QStringLiteral("Remove selected language"), languageBar);
     btLanguageRemove_->setEnabled(false);
-    for (QPushButton* button : {btLanguageEdit_, btLanguageAdd_, btLanguageRemove_}) {
+    for (QPushButton* button : { btLanguageEdit_, btLanguageAdd_, btLanguageRemove_ }) {
         button->setFixedWidth(qMax(30, button->sizeHint().width() / 2));
         languageBarLayout->addWidget(button);
     }
     languageBarLayout->addStretch();
     const QFont small = Fonts::styled(font(), 11);
-    for (const auto& [name, text] : {std::pair{"lblActive", "[x]: Active (in use)"},
-                                     std::pair{"lblInactive", "[_]: Inactive (not used)"}}) {
+    for (const auto& [name, text] : { std::pair { "lblActive", "[x]: Active (in use)" },
+             std::pair { "lblInactive", "[_]: Inactive (not used)" } }) {
         auto* label = new QLabel(QLatin1String(text), gbLanguages);
         label->setObjectName(QLatin1String(name));
         label->setFont(small);
@@ -118,31 +120,32 @@ void DatabaseWindow::buildControls()
     languagesLayout->addWidget(clbLanguages_, 1);
     columns->addWidget(gbLanguages);
 
-    const ToolGroup sentences =
-        makeToolGroup("gbSentences", QStringLiteral("Questions / Sentences"), "pnSentencesToolBar", this);
+    const ToolGroup sentences
+        = makeToolGroup("gbSentences", QStringLiteral("Questions / Sentences"), "pnSentencesToolBar", this);
     QGroupBox* gbSentences = sentences.group;
     QVBoxLayout* sentencesLayout = sentences.layout;
     QWidget* sentenceBar = sentences.bar;
     QHBoxLayout* sentenceBarLayout = sentences.barLayout;
-    btSentenceEdit_ = makeButton("btSentenceEdit", QStringLiteral("..."), QStringLiteral("Edit selected sentence"),
-                                 sentenceBar);
-    btSentenceRemove_ = makeButton("btSentenceRemove", QStringLiteral("x"),
-                                   QStringLiteral("Remove selected sentence"), sentenceBar);
-    btSentenceAdd_ = makeButton("btSentenceAdd", QStringLiteral("+"), QStringLiteral("Add new sentence"), sentenceBar);
-    for (QPushButton* button : {btSentenceEdit_, btSentenceRemove_, btSentenceAdd_}) {
+    btSentenceEdit_ = makeButton(
+        "btSentenceEdit", QStringLiteral("..."), QStringLiteral("Edit selected sentence"), sentenceBar);
+    btSentenceRemove_ = makeButton(
+        "btSentenceRemove", QStringLiteral("x"), QStringLiteral("Remove selected sentence"), sentenceBar);
+    btSentenceAdd_
+        = makeButton("btSentenceAdd", QStringLiteral("+"), QStringLiteral("Add new sentence"), sentenceBar);
+    for (QPushButton* button : { btSentenceEdit_, btSentenceRemove_, btSentenceAdd_ }) {
         button->setFixedWidth(qMax(30, button->sizeHint().width() / 2));
         sentenceBarLayout->addWidget(button);
     }
-    btAddMulti_ = makeButton("btAddMulti", QStringLiteral("+++"), QStringLiteral("Add multiple sentences"),
-                             sentenceBar);
+    btAddMulti_ = makeButton(
+        "btAddMulti", QStringLiteral("+++"), QStringLiteral("Add multiple sentences"), sentenceBar);
     btAddMulti_->setFixedWidth(75);
     sentenceBarLayout->addWidget(btAddMulti_);
     sentenceBarLayout->addSpacing(20);
     btReset_ = makeButton("btReset", QStringLiteral("Reset Sentences"),
-                          QStringLiteral("Set all sentences in this language as unused."), sentenceBar, true);
+        QStringLiteral("Set all sentences in this language as unused."), sentenceBar, true);
     btResetAll_ = makeButton("btResetAll", QStringLiteral("Reset Everything"),
-                             QStringLiteral("Set ALL sentences in ALL languages as unused."), sentenceBar, true);
-    for (QPushButton* button : {btReset_, btResetAll_}) {
+        QStringLiteral("Set ALL sentences in ALL languages as unused."), sentenceBar, true);
+    for (QPushButton* button : { btReset_, btResetAll_ }) {
         button->setFont(small);
         sentenceBarLayout->addWidget(button);
     }
@@ -182,7 +185,8 @@ void DatabaseWindow::connectHandlers()
 {
     ErrorGuard& guard = context_.guard;
     const auto on = [this, &guard](QPushButton* button, void (DatabaseWindow::*handler)()) {
-        connect(button, &QPushButton::clicked, this, [this, &guard, handler] { guard.run([&] { (this->*handler)(); }); });
+        connect(button, &QPushButton::clicked, this,
+            [this, &guard, handler] { guard.run([&] { (this->*handler)(); }); });
     };
     // A click on an item's box toggles it without making it current; the click highlights the
     // language all the same, as a click on its text does.
@@ -277,7 +281,8 @@ void DatabaseWindow::loadsentences()
     session.commit();
     // Ids only grow, so the largest is a cheap upper estimate of the number of rows.
     qint64 largestId = 0;
-    session.forEachRow("SELECT max(id) AS n FROM questions;", [&](const Row& row) { largestId = row.integer(0); });
+    session.forEachRow(
+        "SELECT max(id) AS n FROM questions;", [&](const Row& row) { largestId = row.integer(0); });
     lstSentencesModel_->beginFill(qsizetype(std::min<qint64>(largestId, 4'000'000)));
     int idColumn = -1;
     int contentColumn = -1;
@@ -294,7 +299,8 @@ void DatabaseWindow::loadsentences()
         throw;
     }
     lstSentencesModel_->endFill();
-    lblSentenceCount_->setText(QString::number(lstSentencesModel_->rowCount()) + QStringLiteral(" sentences found."));
+    lblSentenceCount_->setText(
+        QString::number(lstSentencesModel_->rowCount()) + QStringLiteral(" sentences found."));
 }
 
 void DatabaseWindow::clbLanguagesClick()
@@ -305,8 +311,9 @@ void DatabaseWindow::clbLanguagesClick()
         return;
     const bool ticked = clbLanguages_->item(language)->checkState() == Qt::Checked;
     openLanguage(language);
-    KeyValueTable::replace(context_.session, {{&LanguageFile::kWriteSelected, QLatin1String(LanguageFile::kActive),
-                                               ticked ? QStringLiteral("1") : QStringLiteral("0")}});
+    KeyValueTable::replace(context_.session,
+        { { &LanguageFile::kWriteSelected, QLatin1String(LanguageFile::kActive),
+            ticked ? QStringLiteral("1") : QStringLiteral("0") } });
     loadsentences();
 }
 

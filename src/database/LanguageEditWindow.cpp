@@ -15,7 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-LanguageEditWindow::LanguageEditWindow(AppContext& context, QWidget* parent) : QDialog(parent), context_(context)
+LanguageEditWindow::LanguageEditWindow(AppContext& context, QWidget* parent)
+    : QDialog(parent), context_(context)
 {
     setObjectName(QStringLiteral("frmLanguageEdit"));
     setWindowTitle(QStringLiteral("Edit Language Info"));
@@ -135,8 +136,8 @@ void LanguageEditWindow::Button1Click()
 void LanguageEditWindow::Button2Click()
 {
     const QString proposed = lbFileName_->text().isEmpty()
-                                 ? context_.programDirectory
-                                 : resolvePicturePath(lbFileName_->text(), context_.programDirectory);
+        ? context_.programDirectory
+        : resolvePicturePath(lbFileName_->text(), context_.programDirectory);
     const std::optional<QString> chosen = context_.interaction.openPictureFileName(this, proposed);
     if (!chosen || !QFileInfo(*chosen).isFile())
         return;

@@ -13,7 +13,8 @@ struct SentenceListModel::Block {
     static constexpr size_t kSize = size_t(4) << 20;
     static constexpr size_t kAlignment = size_t(2) << 20;
 
-    explicit Block(size_t atLeast) : capacity(std::max(kSize, (atLeast + kAlignment - 1) / kAlignment * kAlignment))
+    explicit Block(size_t atLeast)
+        : capacity(std::max(kSize, (atLeast + kAlignment - 1) / kAlignment * kAlignment))
     {
         data = static_cast<char*>(std::aligned_alloc(kAlignment, capacity));
         if (!data)
@@ -22,7 +23,10 @@ struct SentenceListModel::Block {
         madvise(data, capacity, MADV_HUGEPAGE);
 #endif
     }
-    ~Block() { std::free(data); }
+    ~Block()
+    {
+        std::free(data);
+    }
     Block(const Block&) = delete;
     Block& operator=(const Block&) = delete;
 
@@ -31,7 +35,7 @@ struct SentenceListModel::Block {
     size_t used = 0;
 };
 
-SentenceListModel::SentenceListModel(QObject* parent) : QAbstractListModel(parent) {}
+SentenceListModel::SentenceListModel(QObject* parent) : QAbstractListModel(parent) { }
 
 SentenceListModel::~SentenceListModel() = default;
 
@@ -65,7 +69,7 @@ char* SentenceListModel::reserveText(size_t length, quint32& block, quint32& sta
 
 void SentenceListModel::append(qint64 id, std::string_view utf8Text)
 {
-    Place place{0, 0, quint32(utf8Text.size())};
+    Place place { 0, 0, quint32(utf8Text.size()) };
     char* target = reserveText(utf8Text.size(), place.block, place.start);
     if (!utf8Text.empty())
         std::memcpy(target, utf8Text.data(), utf8Text.size());
@@ -90,7 +94,7 @@ void SentenceListModel::setText(int row, const QString& text)
 {
     edited_.insert(row, text);
     const QModelIndex changed = index(row, 0);
-    emit dataChanged(changed, changed, {Qt::DisplayRole});
+    emit dataChanged(changed, changed, { Qt::DisplayRole });
 }
 
 QStringList SentenceListModel::texts() const

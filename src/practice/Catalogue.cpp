@@ -14,13 +14,12 @@ namespace {
 qint64 countQuestions(DatabaseSession& session)
 {
     bool hasTable = false;
-    session.forEachRow(
-        "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'questions';",
+    session.forEachRow("SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'questions';",
         [&](const Row&) { hasTable = true; });
     qint64 count = 0;
     if (hasTable)
         session.forEachRow("SELECT count(*) AS n FROM questions;",
-                           [&](const Row& row) { count = row.text(0).toLongLong(); });
+            [&](const Row& row) { count = row.text(0).toLongLong(); });
     return count;
 }
 
@@ -31,10 +30,13 @@ QString questionCountText(qint64 count)
 
 } // namespace
 
-Catalogue::Catalogue(AppContext& context, CheckGroup* cgLanguages, QPushButton* btStart,
-                     QLabel* lblSentenceCount, bool& ready)
-    : context_(context), cgLanguages_(cgLanguages), btStart_(btStart),
-      lblSentenceCount_(lblSentenceCount), ready_(ready)
+Catalogue::Catalogue(
+    AppContext& context, CheckGroup* cgLanguages, QPushButton* btStart, QLabel* lblSentenceCount, bool& ready)
+    : context_(context),
+      cgLanguages_(cgLanguages),
+      btStart_(btStart),
+      lblSentenceCount_(lblSentenceCount),
+      ready_(ready)
 {
 }
 
@@ -97,8 +99,8 @@ void Catalogue::cgLanguagesItemClick(int index)
     DatabaseSession& session = context_.session;
     session.point(context_.filePath(lbLanguages_.at(index)));
     KeyValueTable::replace(session,
-                           {{&LanguageFile::kWriteSelected, QLatin1String(LanguageFile::kSelected),
-                             qint64(ticked ? 1 : 0)}});
+        { { &LanguageFile::kWriteSelected, QLatin1String(LanguageFile::kSelected),
+            qint64(ticked ? 1 : 0) } });
     session.close();
 }
 

@@ -13,8 +13,8 @@ class QPushButton;
 // of `lbLanguages`.
 class Catalogue {
 public:
-    Catalogue(AppContext& context, CheckGroup* cgLanguages, QPushButton* btStart,
-              QLabel* lblSentenceCount, bool& ready);
+    Catalogue(AppContext& context, CheckGroup* cgLanguages, QPushButton* btStart, QLabel* lblSentenceCount,
+        bool& ready);
 
     // Builds the catalogue afresh from the language files present now.
     void load();

@@ -12,8 +12,8 @@ class HistoryModel : public QAbstractListModel {
 
 public:
     struct Entry {
-        QString text;     // "(" + language + ") " + question
-        qint64 id;        // the question's id
+        QString text; // "(" + language + ") " + question
+        qint64 id; // the question's id
         QString fileName; // the language file, as listed in the catalogue
     };
 

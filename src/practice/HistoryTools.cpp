@@ -19,10 +19,14 @@ constexpr const char* kMarkUsed = "update questions set used = 1 WHERE id = :id;
 } // namespace
 
 HistoryTools::HistoryTools(AppContext& context, ConfigStore& config, PracticeDisplay& display,
-                           HistoryModel& history, QListView* lstHistory, SessionTiming& timing,
-                           const bool& ready)
-    : context_(context), config_(config), display_(display), history_(history),
-      lstHistory_(lstHistory), timing_(timing), ready_(ready)
+    HistoryModel& history, QListView* lstHistory, SessionTiming& timing, const bool& ready)
+    : context_(context),
+      config_(config),
+      display_(display),
+      history_(history),
+      lstHistory_(lstHistory),
+      timing_(timing),
+      ready_(ready)
 {
 }
 
@@ -49,11 +53,11 @@ void HistoryTools::lstHistoryDblClick()
     display_.showFlag(info.image.value_or(QString()));
 
     session.point(path);
-    session.forEachRow(kQuestionById, {Param(":id", entry.id)},
-                       [&](const Row& row) { display_.setQuestion(row.text("content")); });
+    session.forEachRow(kQuestionById, { Param(":id", entry.id) },
+        [&](const Row& row) { display_.setQuestion(row.text("content")); });
 
     session.point(path);
-    session.run(kMarkUsed, {Param(":id", entry.id)});
+    session.run(kMarkUsed, { Param(":id", entry.id) });
     session.commit();
 }
 

@@ -18,9 +18,8 @@ public:
     // Used when the configuration holds no help address.
     static constexpr const char* kBuiltInHelpTemplate = "https://translate.google.com/#auto/en/[TEXT]";
 
-    HistoryTools(AppContext& context, ConfigStore& config, PracticeDisplay& display,
-                 HistoryModel& history, QListView* lstHistory, SessionTiming& timing,
-                 const bool& ready);
+    HistoryTools(AppContext& context, ConfigStore& config, PracticeDisplay& display, HistoryModel& history,
+        QListView* lstHistory, SessionTiming& timing, const bool& ready);
 
     void lstHistoryDblClick();
     void btSentenceCopyClick();

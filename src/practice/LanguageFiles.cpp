@@ -7,7 +7,7 @@
 QStringList listLanguageFiles(const QString& directory)
 {
     QDir dir(directory);
-    dir.setNameFilters({QLatin1String(LanguageFile::kFileMask)});
+    dir.setNameFilters({ QLatin1String(LanguageFile::kFileMask) });
     dir.setFilter(QDir::Files | QDir::NoDotAndDotDot);
     dir.setSorting(QDir::Name | QDir::IgnoreCase);
     return dir.entryList();

@@ -5,9 +5,11 @@
 #include <QFileInfo>
 #include <QLabel>
 
-PracticeDisplay::PracticeDisplay(QLabel* lblLanguage, QLabel* lblQuestion, QLabel* imgFlag,
-                                 const QString& programDirectory)
-    : lblLanguage_(lblLanguage), lblQuestion_(lblQuestion), imgFlag_(imgFlag),
+PracticeDisplay::PracticeDisplay(
+    QLabel* lblLanguage, QLabel* lblQuestion, QLabel* imgFlag, const QString& programDirectory)
+    : lblLanguage_(lblLanguage),
+      lblQuestion_(lblQuestion),
+      imgFlag_(imgFlag),
       programDirectory_(programDirectory)
 {
 }

@@ -7,8 +7,8 @@ class QLabel;
 // The question on screen: the language label, the question label and the flag.
 class PracticeDisplay {
 public:
-    PracticeDisplay(QLabel* lblLanguage, QLabel* lblQuestion, QLabel* imgFlag,
-                    const QString& programDirectory);
+    PracticeDisplay(
+        QLabel* lblLanguage, QLabel* lblQuestion, QLabel* imgFlag, const QString& programDirectory);
 
     // Empties both captions and both hints and clears the flag.
     void blank();

@@ -15,23 +15,27 @@ namespace {
 // unlike ordering the whole table by RANDOM() no draw reads every row.
 constexpr int kLookupAttempts = 32;
 // Separate subqueries, so that each of min and max is one index lookup, not a scan.
-constexpr const char* kIdRange =
-    "SELECT (SELECT min(id) FROM questions) AS low, (SELECT max(id) FROM questions) AS high;";
+constexpr const char* kIdRange
+    = "SELECT (SELECT min(id) FROM questions) AS low, (SELECT max(id) FROM questions) AS high;";
 constexpr const char* kUnusedById = "SELECT id, content FROM questions WHERE id = :id AND used = 0;";
-constexpr const char* kCreateUnusedIndex =
-    "CREATE INDEX IF NOT EXISTS questions_unused ON questions (id) WHERE used = 0;";
+constexpr const char* kCreateUnusedIndex
+    = "CREATE INDEX IF NOT EXISTS questions_unused ON questions (id) WHERE used = 0;";
 constexpr const char* kCountUnused = "SELECT count(*) AS n FROM questions WHERE used = 0;";
-constexpr const char* kUnusedAt = "SELECT id, content FROM questions WHERE used = 0 ORDER BY id LIMIT 1 OFFSET :k;";
+constexpr const char* kUnusedAt
+    = "SELECT id, content FROM questions WHERE used = 0 ORDER BY id LIMIT 1 OFFSET :k;";
 constexpr const char* kResetAll = "update questions set used = 0 WHERE 1;";
 constexpr const char* kMarkUsed = "update questions set used = 1 WHERE id = :id;";
 
 } // namespace
 
-QuestionDraw::QuestionDraw(AppContext& context, const Catalogue& catalogue,
-                           PracticeDisplay& display, HistoryModel& history, bool& ready,
-                           std::mt19937& random)
-    : context_(context), catalogue_(catalogue), display_(display), history_(history),
-      ready_(ready), random_(random)
+QuestionDraw::QuestionDraw(AppContext& context, const Catalogue& catalogue, PracticeDisplay& display,
+    HistoryModel& history, bool& ready, std::mt19937& random)
+    : context_(context),
+      catalogue_(catalogue),
+      display_(display),
+      history_(history),
+      ready_(ready),
+      random_(random)
 {
 }
 
@@ -61,14 +65,14 @@ void QuestionDraw::nextsentence()
     const Question question = takeUnusedQuestion();
     display_.setQuestion(question.content);
 
-    session.run(kMarkUsed, {Param(":id", question.id)});
+    session.run(kMarkUsed, { Param(":id", question.id) });
     session.commit();
 
     display_.showFlag(info.image.value_or(QString()));
 
-    history_.prepend({QStringLiteral("(") + LanguageFile::trimmed(display_.language())
-                          + QStringLiteral(") ") + display_.question(),
-                      question.id, fileName});
+    history_.prepend({ QStringLiteral("(") + LanguageFile::trimmed(display_.language()) + QStringLiteral(") ")
+            + display_.question(),
+        question.id, fileName });
     ready_ = true;
 }
 
@@ -80,14 +84,16 @@ QuestionDraw::Question QuestionDraw::takeUnusedQuestion()
     DatabaseSession& session = context_.session;
     session.run(kResetAll);
     session.commit();
-    return randomUnusedQuestion().value_or(Question{});
+    return randomUnusedQuestion().value_or(Question {});
 }
 
 std::optional<QuestionDraw::Question> QuestionDraw::randomUnusedQuestion()
 {
     DatabaseSession& session = context_.session;
     std::optional<Question> found;
-    const auto take = [&found](const Row& row) { found = Question{row.text(0).toLongLong(), row.text(1)}; };
+    const auto take = [&found](const Row& row) {
+        found = Question { row.text(0).toLongLong(), row.text(1) };
+    };
 
     QString low;
     QString high;
@@ -99,7 +105,7 @@ std::optional<QuestionDraw::Question> QuestionDraw::randomUnusedQuestion()
         return std::nullopt; // no questions at all
     std::uniform_int_distribution<qint64> anyId(low.toLongLong(), high.toLongLong());
     for (int attempt = 0; attempt < kLookupAttempts && !found; ++attempt)
-        session.forEachRow(kUnusedById, {Param(":id", anyId(random_))}, take);
+        session.forEachRow(kUnusedById, { Param(":id", anyId(random_)) }, take);
     if (found)
         return found;
 
@@ -110,6 +116,6 @@ std::optional<QuestionDraw::Question> QuestionDraw::randomUnusedQuestion()
     if (unused == 0)
         return std::nullopt;
     std::uniform_int_distribution<qint64> position(0, unused - 1);
-    session.forEachRow(kUnusedAt, {Param(":k", position(random_))}, take);
+    session.forEachRow(kUnusedAt, { Param(":k", position(random_)) }, take);
     return found;
 }

@@ -13,7 +13,7 @@ class PracticeDisplay;
 class QuestionDraw {
 public:
     QuestionDraw(AppContext& context, const Catalogue& catalogue, PracticeDisplay& display,
-                 HistoryModel& history, bool& ready, std::mt19937& random);
+        HistoryModel& history, bool& ready, std::mt19937& random);
 
     void nextsentence();
 

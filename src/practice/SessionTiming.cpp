@@ -8,11 +8,17 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-SessionTiming::SessionTiming(ConfigStore& config, QuestionDraw& draw, QSpinBox* seTime,
-                             QPushButton* btStart, QPushButton* btPause, QPushButton* btNext,
-                             QLabel* lblTimer, IntervalTimer* Timer1, IntervalTimer* Timer2)
-    : config_(config), draw_(draw), seTime_(seTime), btStart_(btStart), btPause_(btPause),
-      btNext_(btNext), lblTimer_(lblTimer), Timer1_(Timer1), Timer2_(Timer2)
+SessionTiming::SessionTiming(ConfigStore& config, QuestionDraw& draw, QSpinBox* seTime, QPushButton* btStart,
+    QPushButton* btPause, QPushButton* btNext, QLabel* lblTimer, IntervalTimer* Timer1, IntervalTimer* Timer2)
+    : config_(config),
+      draw_(draw),
+      seTime_(seTime),
+      btStart_(btStart),
+      btPause_(btPause),
+      btNext_(btNext),
+      lblTimer_(lblTimer),
+      Timer1_(Timer1),
+      Timer2_(Timer2)
 {
 }
 

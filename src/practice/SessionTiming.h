@@ -17,8 +17,8 @@ class QuestionDraw;
 class SessionTiming {
 public:
     SessionTiming(ConfigStore& config, QuestionDraw& draw, QSpinBox* seTime, QPushButton* btStart,
-                  QPushButton* btPause, QPushButton* btNext, QLabel* lblTimer,
-                  IntervalTimer* Timer1, IntervalTimer* Timer2);
+        QPushButton* btPause, QPushButton* btNext, QLabel* lblTimer, IntervalTimer* Timer1,
+        IntervalTimer* Timer2);
 
     void btStartClick();
     void btPauseClick();

@@ -15,10 +15,11 @@
 namespace {
 
 // A typeface of the design, with a common one to fall back on where it is not installed.
-QFont designFont(const char* family, const char* fallback, int pixelHeight, bool bold = false, bool italic = false)
+QFont designFont(
+    const char* family, const char* fallback, int pixelHeight, bool bold = false, bool italic = false)
 {
     QFont font;
-    font.setFamilies({QLatin1String(family), QLatin1String(fallback)});
+    font.setFamilies({ QLatin1String(family), QLatin1String(fallback) });
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     font.setItalic(italic);
@@ -68,13 +69,13 @@ AboutWindow::AboutWindow(UserInteraction& interaction, QWidget* parent)
     auto* gbAbout = new QGroupBox(QStringLiteral("About this program..."), this);
     gbAbout->setObjectName(QStringLiteral("gbAbout"));
     auto* aboutLayout = new QVBoxLayout(gbAbout);
-    auto* lblAbout = makeLabel(
-        "lblAbout",
-        QStringLiteral("Practice makes perfect. Orvanta Parlavox is a tool to help you practice any language or "
-                       "languages you are learning, even if you don't have a lot of time or someone to practice "
-                       "with. It prompts you with random questions that you are supposed to read aloud and then "
-                       "answer. More than one language may be included, making it a perfect tool for polyglots to "
-                       "keep their languages updated."),
+    auto* lblAbout = makeLabel("lblAbout",
+        QStringLiteral(
+            "Practice makes perfect. Orvanta Parlavox is a tool to help you practice any language or "
+            "languages you are learning, even if you don't have a lot of time or someone to practice "
+            "with. It prompts you with random questions that you are supposed to read aloud and then "
+            "answer. More than one language may be included, making it a perfect tool for polyglots to "
+            "keep their languages updated."),
         0, gbAbout);
     lblAbout->setFont(designFont("Linux Biolinum G", "DejaVu Sans", 15));
     aboutLayout->addWidget(lblAbout);
@@ -106,7 +107,8 @@ AboutWindow::AboutWindow(UserInteraction& interaction, QWidget* parent)
     auto* Label7 = new ClickableLabel(
         QStringLiteral("Tatoeba's sentences: CC-BY licence (%1)").arg(QLatin1String(kLicenceAddress)),
         GroupBox2);
-    const QList<std::pair<ClickableLabel*, const char*>> links = {{Label2, "Label2"}, {Label3, "Label3"}, {Label7, "Label7"}};
+    const QList<std::pair<ClickableLabel*, const char*>> links
+        = { { Label2, "Label2" }, { Label3, "Label3" }, { Label7, "Label7" } };
     for (const auto& [label, name] : links) {
         label->setObjectName(QLatin1String(name));
         label->setAlignment(Qt::AlignCenter);

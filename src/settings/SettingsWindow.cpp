@@ -59,7 +59,8 @@ SettingsWindow::SettingsWindow(AppContext& context, QWidget* parent) : QDialog(p
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(makeGroup("gbHelpURL", QStringLiteral("Help url"), txtHelpURL_, this));
-    layout->addWidget(makeGroup("gbLanguageLabel", QStringLiteral("Language label font:"), lblLanguageLabel_, this));
+    layout->addWidget(
+        makeGroup("gbLanguageLabel", QStringLiteral("Language label font:"), lblLanguageLabel_, this));
     layout->addWidget(
         makeGroup("gbSentenceDisplay", QStringLiteral("Question display font:"), lblSentenceDisplay_, this));
     layout->addStretch();
@@ -75,9 +76,9 @@ SettingsWindow::SettingsWindow(AppContext& context, QWidget* parent) : QDialog(p
     ErrorGuard& guard = context_.guard;
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
     connect(lblLanguageLabel_, &ClickableLabel::clicked, this,
-            [this, &guard] { guard.run([this] { lblLanguageLabelClick(); }); });
+        [this, &guard] { guard.run([this] { lblLanguageLabelClick(); }); });
     connect(lblSentenceDisplay_, &ClickableLabel::clicked, this,
-            [this, &guard] { guard.run([this] { lblSentenceDisplayClick(); }); });
+        [this, &guard] { guard.run([this] { lblSentenceDisplayClick(); }); });
 }
 
 QLabel* SettingsWindow::lblLanguageLabel() const
@@ -112,7 +113,8 @@ void SettingsWindow::btSettingsClick(ConfigStore& config, QLabel* lblLanguage, Q
 
 void SettingsWindow::lblLanguageLabelClick()
 {
-    chooseFont(lblLanguageLabel_, ConfigStore::kLanguageLabelFont, ConfigStore::kLanguageLabelSize, lblLanguage_);
+    chooseFont(
+        lblLanguageLabel_, ConfigStore::kLanguageLabelFont, ConfigStore::kLanguageLabelSize, lblLanguage_);
 }
 
 void SettingsWindow::lblSentenceDisplayClick()
@@ -120,7 +122,8 @@ void SettingsWindow::lblSentenceDisplayClick()
     chooseFont(lblSentenceDisplay_, ConfigStore::kSentenceFont, ConfigStore::kSentenceSize, lblQuestion_);
 }
 
-void SettingsWindow::chooseFont(ClickableLabel* sample, const char* fontKey, const char* sizeKey, QLabel* target)
+void SettingsWindow::chooseFont(
+    ClickableLabel* sample, const char* fontKey, const char* sizeKey, QLabel* target)
 {
     const std::optional<QFont> chosen = context_.interaction.chooseFont(this, sample->font());
     if (!chosen || !config_ || !target)

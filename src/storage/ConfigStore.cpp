@@ -12,11 +12,11 @@ constexpr const char* kInsertFontName = "insert into config (key, val) values (:
 constexpr const char* kInsertFontSize = "insert into config (key, val) values (:key, :fontsize);";
 constexpr const char* kDeleteKey = "delete from config where key = :key;";
 
-constexpr KeyValueTable::WriteStatements kHelpUrlWrite{kDeleteKey, ":key", kInsertValue, ":key", ":val"};
-constexpr KeyValueTable::WriteStatements kFontNameWrite{kDeleteKey, ":key", kInsertFontName, ":key",
-                                                        ":fontname"};
-constexpr KeyValueTable::WriteStatements kFontSizeWrite{kDeleteKey, ":key", kInsertFontSize, ":key",
-                                                        ":fontsize"};
+constexpr KeyValueTable::WriteStatements kHelpUrlWrite { kDeleteKey, ":key", kInsertValue, ":key", ":val" };
+constexpr KeyValueTable::WriteStatements kFontNameWrite { kDeleteKey, ":key", kInsertFontName, ":key",
+    ":fontname" };
+constexpr KeyValueTable::WriteStatements kFontSizeWrite { kDeleteKey, ":key", kInsertFontSize, ":key",
+    ":fontsize" };
 
 } // namespace
 
@@ -37,8 +37,7 @@ void ConfigStore::openForStartup()
     session_.commit();
 }
 
-void ConfigStore::forEachSetting(
-    const std::function<void(const QString& key, const QString& value)>& onRow)
+void ConfigStore::forEachSetting(const std::function<void(const QString& key, const QString& value)>& onRow)
 {
     KeyValueTable::forEachRow(session_, kSelectAll, onRow);
 }
@@ -46,9 +45,9 @@ void ConfigStore::forEachSetting(
 void ConfigStore::storeInterval(int seconds)
 {
     open();
-    const int changed = session_.run(kUpdateInterval, {Param(":val", seconds), Param(":key", kInterval)});
+    const int changed = session_.run(kUpdateInterval, { Param(":val", seconds), Param(":key", kInterval) });
     if (changed == 0)
-        session_.run(kInsertValue, {Param(":key", kInterval), Param(":val", seconds)});
+        session_.run(kInsertValue, { Param(":key", kInterval), Param(":val", seconds) });
     session_.commit();
 }
 
@@ -67,15 +66,14 @@ QString ConfigStore::helpUrl(const QString& fallback)
 void ConfigStore::storeHelpUrl(const QString& address)
 {
     open();
-    KeyValueTable::replace(session_, {{&kHelpUrlWrite, kHelpUrl, address}});
+    KeyValueTable::replace(session_, { { &kHelpUrlWrite, kHelpUrl, address } });
     session_.close();
 }
 
-void ConfigStore::storeFont(const char* fontKey, const char* sizeKey, const QString& family,
-                            int points)
+void ConfigStore::storeFont(const char* fontKey, const char* sizeKey, const QString& family, int points)
 {
     open();
-    KeyValueTable::replace(session_, {{&kFontNameWrite, fontKey, family},
-                                      {&kFontSizeWrite, sizeKey, QString::number(points)}});
+    KeyValueTable::replace(session_,
+        { { &kFontNameWrite, fontKey, family }, { &kFontSizeWrite, sizeKey, QString::number(points) } });
     session_.close();
 }

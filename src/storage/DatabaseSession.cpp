@@ -33,7 +33,8 @@ public:
         int result = SQLITE_OK;
         if (const auto* text = std::get_if<QString>(&param.value)) {
             const QByteArray utf8 = text->toUtf8();
-            result = sqlite3_bind_text(statement_, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+            result
+                = sqlite3_bind_text(statement_, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
         } else {
             result = sqlite3_bind_int64(statement_, index, std::get<qint64>(param.value));
         }
@@ -48,7 +49,8 @@ public:
         }
         if (lastIndex_ == 0)
             throw SQLite::Exception(std::string("the statement has no parameter ") + name);
-        check(sqlite3_bind_text(statement_, lastIndex_, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT));
+        check(
+            sqlite3_bind_text(statement_, lastIndex_, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT));
     }
     void bindAll(std::initializer_list<Param> params)
     {
@@ -65,10 +67,7 @@ public:
             throw SQLite::Exception(sqlite3_errmsg(db_));
         return false;
     }
-    void reset()
-    {
-        sqlite3_reset(statement_);
-    }
+    void reset() { sqlite3_reset(statement_); }
     sqlite3_stmt* handle() const { return statement_; }
 
 private:
@@ -118,7 +117,7 @@ int Row::columnIndex(const char* column) const
     throw SQLite::Exception(std::string("the result has no column \"") + column + "\"");
 }
 
-DatabaseSession::DatabaseSession(int busyTimeoutMs) : busyTimeoutMs_(busyTimeoutMs) {}
+DatabaseSession::DatabaseSession(int busyTimeoutMs) : busyTimeoutMs_(busyTimeoutMs) { }
 
 DatabaseSession::~DatabaseSession()
 {
@@ -131,7 +130,7 @@ namespace {
 std::optional<std::pair<quint64, quint64>> fileIdentity(const QString& path)
 {
 #ifdef Q_OS_UNIX
-    struct stat info {};
+    struct stat info { };
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return std::nullopt;
     return std::make_pair(quint64(info.st_dev), quint64(info.st_ino));
@@ -157,8 +156,8 @@ void DatabaseSession::point(const QString& path, OpenMode mode)
     // SQLite would report a missing file only as "unable to open database file"; saying
     // that it does not exist is clearer, and it never opens (and so never creates) it.
     if (mode == OpenMode::ExistingOnly && !QFileInfo::exists(path))
-        throw StorageError(QStringLiteral("%1 : the file does not exist (%2)")
-                               .arg(QLatin1String(kConnectionName), path));
+        throw StorageError(
+            QStringLiteral("%1 : the file does not exist (%2)").arg(QLatin1String(kConnectionName), path));
     // The session lives on the user-interface thread alone: SQLite need not lock for it.
     int flags = SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX;
     if (mode == OpenMode::CreateIfMissing)
@@ -201,8 +200,8 @@ void DatabaseSession::close()
 SQLite::Database& DatabaseSession::database() const
 {
     if (!database_)
-        throw StorageError(QStringLiteral("%1 : the database is not open")
-                               .arg(QLatin1String(kConnectionName)));
+        throw StorageError(
+            QStringLiteral("%1 : the database is not open").arg(QLatin1String(kConnectionName)));
     return *database_;
 }
 
@@ -247,8 +246,8 @@ void DatabaseSession::runForEach(const char* sql, const char* paramName, const Q
     }
 }
 
-void DatabaseSession::forEachRow(const char* sql, std::initializer_list<Param> params,
-                                 const std::function<void(const Row&)>& onRow)
+void DatabaseSession::forEachRow(
+    const char* sql, std::initializer_list<Param> params, const std::function<void(const Row&)>& onRow)
 {
     try {
         Statement statement(database().getHandle(), sql);
@@ -278,6 +277,5 @@ void DatabaseSession::commit()
 void DatabaseSession::fail(const std::exception& error) const
 {
     throw StorageError(QStringLiteral("%1 : %2 (%3)")
-                           .arg(QLatin1String(kConnectionName), QString::fromUtf8(error.what()),
-                                path_));
+                           .arg(QLatin1String(kConnectionName), QString::fromUtf8(error.what()), path_));
 }

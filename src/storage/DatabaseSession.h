@@ -9,8 +9,8 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
-#include <utility>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 namespace SQLite {
@@ -23,16 +23,16 @@ struct Param {
     const char* name;
     std::variant<QString, qint64> value;
 
-    Param(const char* n, const QString& text) : name(n), value(text) {}
-    Param(const char* n, const char* text) : name(n), value(QString::fromUtf8(text)) {}
-    Param(const char* n, int number) : name(n), value(qint64(number)) {}
-    Param(const char* n, qint64 number) : name(n), value(number) {}
+    Param(const char* n, const QString& text) : name(n), value(text) { }
+    Param(const char* n, const char* text) : name(n), value(QString::fromUtf8(text)) { }
+    Param(const char* n, int number) : name(n), value(qint64(number)) { }
+    Param(const char* n, qint64 number) : name(n), value(number) { }
 };
 
 // One row of a result, read by column name or by position.
 class Row {
 public:
-    explicit Row(sqlite3_stmt* statement) : statement_(statement) {}
+    explicit Row(sqlite3_stmt* statement) : statement_(statement) { }
     // The column's value as text; integers come back as their decimal text, NULL as empty.
     QString text(const char* column) const;
     QString text(int columnIndex) const;
@@ -47,7 +47,7 @@ private:
 };
 
 enum class OpenMode {
-    ExistingOnly,    // a missing file is an error; nothing is created
+    ExistingOnly, // a missing file is an error; nothing is created
     CreateIfMissing, // only where the program means to make a new file
 };
 
@@ -74,8 +74,8 @@ public:
     int run(const char* sql, std::initializer_list<Param> params = {});
     // Runs one statement once per value, prepared once, binding the value to `paramName`.
     void runForEach(const char* sql, const char* paramName, const QStringList& values);
-    void forEachRow(const char* sql, std::initializer_list<Param> params,
-                    const std::function<void(const Row&)>& onRow);
+    void forEachRow(
+        const char* sql, std::initializer_list<Param> params, const std::function<void(const Row&)>& onRow);
     void forEachRow(const char* sql, const std::function<void(const Row&)>& onRow)
     {
         forEachRow(sql, {}, onRow);

@@ -16,7 +16,7 @@ namespace KeyValueTable {
 
 // Calls `onRow` with the key and value of every row, in the order the database returns them.
 void forEachRow(DatabaseSession& session, const char* selectAll,
-                const std::function<void(const QString& key, const QString& value)>& onRow);
+    const std::function<void(const QString& key, const QString& value)>& onRow);
 
 // The statements one writer uses: a delete binding the key, and an insert binding the key
 // and the value under the parameter names the statement text gives them.

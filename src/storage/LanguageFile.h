@@ -12,12 +12,12 @@
 namespace LanguageFile {
 
 inline constexpr const char* kFileMask = "*.lgd";
-inline constexpr const char* kCreateInfo =
-    "CREATE  TABLE if not exists \"info\" (\"id\" INTEGER PRIMARY KEY  AUTOINCREMENT  NOT NULL , "
-    "\"key\" char(100) NOT NULL , \"val\" text NOT NULL );";
-inline constexpr const char* kCreateQuestions =
-    "CREATE TABLE if not exists \"questions\" (\"id\" integer NOT NULL PRIMARY KEY  AUTOINCREMENT  "
-    ", \"content\" text NOT NULL , \"used\" integer DEFAULT 0);";
+inline constexpr const char* kCreateInfo
+    = "CREATE  TABLE if not exists \"info\" (\"id\" INTEGER PRIMARY KEY  AUTOINCREMENT  NOT NULL , "
+      "\"key\" char(100) NOT NULL , \"val\" text NOT NULL );";
+inline constexpr const char* kCreateQuestions
+    = "CREATE TABLE if not exists \"questions\" (\"id\" integer NOT NULL PRIMARY KEY  AUTOINCREMENT  "
+      ", \"content\" text NOT NULL , \"used\" integer DEFAULT 0);";
 inline constexpr const char* kSelectInfo = "SELECT * FROM info WHERE 1;";
 
 inline constexpr const char* kName = "name";
@@ -52,14 +52,12 @@ struct Info {
 Info readInfo(DatabaseSession& session);
 
 // The writers of `info` and the statement texts each of them uses.
-inline constexpr KeyValueTable::WriteStatements kWriteSelected{
-    "delete from info where key = :keyname;", ":keyname",
-    "insert into info (key, val) values (:keyname, :selected);", ":keyname", ":selected"};
-inline constexpr KeyValueTable::WriteStatements kWriteLanguageName{
-    "delete from info where key = :keyname;", ":keyname",
-    "insert into info (key, val) values (:keyname, :languagename);", ":keyname", ":languagename"};
-inline constexpr KeyValueTable::WriteStatements kWriteKeyValue{
-    "delete from info where key = :key;", ":key",
-    "insert into info (key, val) values (:key, :val);", ":key", ":val"};
+inline constexpr KeyValueTable::WriteStatements kWriteSelected { "delete from info where key = :keyname;",
+    ":keyname", "insert into info (key, val) values (:keyname, :selected);", ":keyname", ":selected" };
+inline constexpr KeyValueTable::WriteStatements kWriteLanguageName { "delete from info where key = :keyname;",
+    ":keyname", "insert into info (key, val) values (:keyname, :languagename);", ":keyname",
+    ":languagename" };
+inline constexpr KeyValueTable::WriteStatements kWriteKeyValue { "delete from info where key = :key;", ":key",
+    "insert into info (key, val) values (:key, :val);", ":key", ":val" };
 
 } // namespace LanguageFile

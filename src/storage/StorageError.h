@@ -8,8 +8,5 @@
 // followed by the file it concerns, or a stored value that cannot be read as what it should be.
 class StorageError : public std::runtime_error {
 public:
-    explicit StorageError(const QString& message)
-        : std::runtime_error(message.toStdString())
-    {
-    }
+    explicit StorageError(const QString& message) : std::runtime_error(message.toStdString()) { }
 };

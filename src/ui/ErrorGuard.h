@@ -13,13 +13,9 @@ class QWidget;
 // report shows the error's text and lets the user go on or end the program.
 class ErrorGuard {
 public:
-    ErrorGuard(UserInteraction& interaction, QWidget* parent)
-        : interaction_(interaction), parent_(parent)
-    {
-    }
+    ErrorGuard(UserInteraction& interaction, QWidget* parent) : interaction_(interaction), parent_(parent) { }
 
-    template <typename Work>
-    bool run(Work&& work) noexcept
+    template <typename Work> bool run(Work&& work) noexcept
     {
         try {
             work();

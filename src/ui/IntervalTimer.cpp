@@ -1,7 +1,6 @@
 #include "IntervalTimer.h"
 
-IntervalTimer::IntervalTimer(int intervalMs, QObject* parent)
-    : QObject(parent), intervalMs_(intervalMs)
+IntervalTimer::IntervalTimer(int intervalMs, QObject* parent) : QObject(parent), intervalMs_(intervalMs)
 {
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &IntervalTimer::timeout);

@@ -16,7 +16,7 @@ QPixmap loadPicture(const QString& path)
     QImageReader reader(path);
     const QImage image = reader.read();
     if (image.isNull())
-        throw PictureError(QStringLiteral("The picture \"%1\" cannot be loaded: %2")
-                               .arg(path, reader.errorString()));
+        throw PictureError(
+            QStringLiteral("The picture \"%1\" cannot be loaded: %2").arg(path, reader.errorString()));
     return QPixmap::fromImage(image);
 }

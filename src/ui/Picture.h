@@ -7,7 +7,7 @@
 
 class PictureError : public std::runtime_error {
 public:
-    explicit PictureError(const QString& message) : std::runtime_error(message.toStdString()) {}
+    explicit PictureError(const QString& message) : std::runtime_error(message.toStdString()) { }
 };
 
 // The file a stored picture path names. A path beginning "./" lies in the program directory,

@@ -11,12 +11,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-std::optional<QString> QtUserInteraction::inputText(QWidget* parent, const QString& caption,
-                                                    const QString& prompt, const QString& proposed)
+std::optional<QString> QtUserInteraction::inputText(
+    QWidget* parent, const QString& caption, const QString& prompt, const QString& proposed)
 {
     bool ok = false;
-    const QString text =
-        QInputDialog::getText(parent, caption, prompt, QLineEdit::Normal, proposed, &ok);
+    const QString text = QInputDialog::getText(parent, caption, prompt, QLineEdit::Normal, proposed, &ok);
     if (!ok)
         return std::nullopt;
     return text;
@@ -24,8 +23,7 @@ std::optional<QString> QtUserInteraction::inputText(QWidget* parent, const QStri
 
 void QtUserInteraction::message(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Orvanta Parlavox"), text,
-                    QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Orvanta Parlavox"), text, QMessageBox::Ok, parent);
     box.exec();
 }
 
@@ -45,8 +43,7 @@ std::optional<QString> QtUserInteraction::saveFileName(QWidget* parent, const QS
     return name;
 }
 
-std::optional<QString> QtUserInteraction::openPictureFileName(QWidget* parent,
-                                                              const QString& proposed)
+std::optional<QString> QtUserInteraction::openPictureFileName(QWidget* parent, const QString& proposed)
 {
     QStringList patterns;
     for (const QByteArray& format : QImageReader::supportedImageFormats())
@@ -74,8 +71,8 @@ int QtUserInteraction::showModal(QDialog& dialog)
 
 UserInteraction::ErrorChoice QtUserInteraction::reportError(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Orvanta Parlavox"), text,
-                    QMessageBox::NoButton, parent);
+    QMessageBox box(
+        QMessageBox::Critical, QStringLiteral("Orvanta Parlavox"), text, QMessageBox::NoButton, parent);
     QPushButton* goOn = box.addButton(QObject::tr("&Continue"), QMessageBox::AcceptRole);
     QPushButton* quit = box.addButton(QObject::tr("&Quit"), QMessageBox::DestructiveRole);
     box.setDefaultButton(goOn);

@@ -5,8 +5,8 @@
 // The real dialogs, clipboard and web browser.
 class QtUserInteraction : public UserInteraction {
 public:
-    std::optional<QString> inputText(QWidget* parent, const QString& caption, const QString& prompt,
-                                     const QString& proposed) override;
+    std::optional<QString> inputText(
+        QWidget* parent, const QString& caption, const QString& prompt, const QString& proposed) override;
     void message(QWidget* parent, const QString& text) override;
     bool askYesNo(QWidget* parent, const QString& caption, const QString& text) override;
     std::optional<QString> saveFileName(QWidget* parent, const QString& proposed) override;

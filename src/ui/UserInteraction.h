@@ -18,8 +18,9 @@ public:
     virtual ~UserInteraction() = default;
 
     // A text prompt; nothing (std::nullopt) when the user cancels.
-    virtual std::optional<QString> inputText(QWidget* parent, const QString& caption,
-                                             const QString& prompt, const QString& proposed) = 0;
+    virtual std::optional<QString> inputText(
+        QWidget* parent, const QString& caption, const QString& prompt, const QString& proposed)
+        = 0;
     virtual void message(QWidget* parent, const QString& text) = 0;
     // A Yes/No question, Yes being the default; true for Yes.
     virtual bool askYesNo(QWidget* parent, const QString& caption, const QString& text) = 0;

@@ -26,13 +26,13 @@ struct DatabaseWindowFixture {
 
     static ProgramDir::Rows language(const QString& name, const QString& active = "1")
     {
-        return {{"name", name}, {"active", active}};
+        return { { "name", name }, { "active", active } };
     }
 
     void start()
     {
         if (!dir.exists("parlavox.sqlite"))
-            dir.writeConfig({{"interval", "10"}});
+            dir.writeConfig({ { "interval", "10" } });
         windows = std::make_unique<ProgramWindows>(dir.path(), interaction, 1);
         db = windows->frmDatabase;
         db->show();
@@ -49,7 +49,8 @@ struct DatabaseWindowFixture {
     {
         QStringList items;
         for (int i = 0; i < languages()->count(); ++i)
-            items << languages()->item(i)->text() + (languages()->item(i)->checkState() == Qt::Checked ? "[x]" : "[ ]");
+            items << languages()->item(i)->text()
+                    + (languages()->item(i)->checkState() == Qt::Checked ? "[x]" : "[ ]");
         return items;
     }
 
@@ -57,14 +58,12 @@ struct DatabaseWindowFixture {
     void clickLanguage(int row, bool onBox = false) const
     {
         const QRect rect = languages()->visualItemRect(languages()->item(row));
-        const QPoint point = onBox ? QPoint(rect.left() + 10, rect.center().y()) : rect.center() + QPoint(20, 0);
+        const QPoint point
+            = onBox ? QPoint(rect.left() + 10, rect.center().y()) : rect.center() + QPoint(20, 0);
         QTest::mouseClick(languages()->viewport(), Qt::LeftButton, {}, point);
     }
 
-    void selectSentence(int row) const
-    {
-        db->lstSentences()->setCurrentIndex(db->sentences().index(row, 0));
-    }
+    void selectSentence(int row) const { db->lstSentences()->setCurrentIndex(db->sentences().index(row, 0)); }
 
     QStringList sentenceTexts() const { return db->sentences().texts(); }
     QString sentenceCount() const { return db->findChild<QLabel*>("lblSentenceCount")->text(); }

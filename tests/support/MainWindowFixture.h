@@ -20,10 +20,10 @@ struct MainWindowFixture {
     std::unique_ptr<MainWindow> window;
 
     // The info rows of an ordinary language.
-    static ProgramDir::Rows language(const QString& name, const QString& active = "1",
-                                     const QString& selected = "1")
+    static ProgramDir::Rows language(
+        const QString& name, const QString& active = "1", const QString& selected = "1")
     {
-        return {{"name", name}, {"active", active}, {"selected", selected}};
+        return { { "name", name }, { "active", active }, { "selected", selected } };
     }
 
     DatabaseSession& session() const { return window->session(); }
@@ -31,7 +31,7 @@ struct MainWindowFixture {
     bool start(std::uint32_t seed = 1)
     {
         if (!dir.exists("parlavox.sqlite"))
-            dir.writeConfig({{"interval", "10"}});
+            dir.writeConfig({ { "interval", "10" } });
         window = std::make_unique<MainWindow>(dir.path(), interaction, seed);
         const bool started = window->FormCreate();
         window->show();
@@ -40,8 +40,7 @@ struct MainWindowFixture {
         return started;
     }
 
-    template <typename T>
-    T* find(const char* name) const
+    template <typename T> T* find(const char* name) const
     {
         return window->findChild<T*>(QLatin1String(name));
     }

@@ -12,8 +12,7 @@ namespace {
 
 SQLite::Database open(const QString& path, bool create)
 {
-    return SQLite::Database(path.toStdString(),
-                            SQLite::OPEN_READWRITE | (create ? SQLite::OPEN_CREATE : 0));
+    return SQLite::Database(path.toStdString(), SQLite::OPEN_READWRITE | (create ? SQLite::OPEN_CREATE : 0));
 }
 
 QString text(const SQLite::Column& column)
@@ -56,8 +55,8 @@ void ProgramDir::writeConfig(const Rows& rows)
     }
 }
 
-void ProgramDir::writeLanguage(const QString& fileName, const Rows& info, const QStringList& questions,
-                               bool withQuestionsTable)
+void ProgramDir::writeLanguage(
+    const QString& fileName, const Rows& info, const QStringList& questions, bool withQuestionsTable)
 {
     SQLite::Database db = open(file(fileName), true);
     db.exec("CREATE TABLE info (id INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, key char(100) NOT NULL, "
@@ -108,7 +107,7 @@ ProgramDir::Rows ProgramDir::rows(const QString& fileName, const QString& table)
     SQLite::Statement select(db, ("SELECT key, val FROM " + table + " ORDER BY rowid;").toStdString());
     Rows result;
     while (select.executeStep())
-        result.append({text(select.getColumn(0)), text(select.getColumn(1))});
+        result.append({ text(select.getColumn(0)), text(select.getColumn(1)) });
     return result;
 }
 
@@ -128,7 +127,8 @@ QList<ProgramDir::Question> ProgramDir::questions(const QString& fileName) const
     SQLite::Statement select(db, "SELECT id, content, used FROM questions ORDER BY id;");
     QList<Question> result;
     while (select.executeStep())
-        result.append({select.getColumn(0).getInt64(), text(select.getColumn(1)), select.getColumn(2).getInt()});
+        result.append(
+            { select.getColumn(0).getInt64(), text(select.getColumn(1)), select.getColumn(2).getInt() });
     return result;
 }
 

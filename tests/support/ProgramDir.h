@@ -32,7 +32,7 @@ public:
     // A language file with an `info` table holding `info` and a `questions` table holding
     // `questions` (all unused); pass withQuestionsTable = false to leave that table out.
     void writeLanguage(const QString& fileName, const Rows& info, const QStringList& questions,
-                       bool withQuestionsTable = true);
+        bool withQuestionsTable = true);
     void writeBytes(const QString& name, const QByteArray& bytes);
     // A plain picture of the given size, in a subfolder that is made when missing.
     bool writePicture(const QString& name, QSize size);

@@ -1,7 +1,6 @@
 #include "ScriptedInteraction.h"
 
-template <typename T>
-T ScriptedInteraction::next(std::deque<T>& answers, const char* what, T whenUnscripted)
+template <typename T> T ScriptedInteraction::next(std::deque<T>& answers, const char* what, T whenUnscripted)
 {
     if (answers.empty()) {
         unexpected << QString::fromLatin1(what);
@@ -12,10 +11,10 @@ T ScriptedInteraction::next(std::deque<T>& answers, const char* what, T whenUnsc
     return answer;
 }
 
-std::optional<QString> ScriptedInteraction::inputText(QWidget*, const QString& caption,
-                                                      const QString& prompt, const QString& proposed)
+std::optional<QString> ScriptedInteraction::inputText(
+    QWidget*, const QString& caption, const QString& prompt, const QString& proposed)
 {
-    prompts.append({caption, prompt, proposed});
+    prompts.append({ caption, prompt, proposed });
     return next<std::optional<QString>>(textAnswers, "inputText", std::nullopt);
 }
 
@@ -26,7 +25,7 @@ void ScriptedInteraction::message(QWidget*, const QString& text)
 
 bool ScriptedInteraction::askYesNo(QWidget*, const QString& caption, const QString& text)
 {
-    questions.append({caption, text});
+    questions.append({ caption, text });
     return next(yesNoAnswers, "askYesNo", false);
 }
 

@@ -43,8 +43,8 @@ public:
     QStringList clipboardTexts;
     QStringList unexpected;
 
-    std::optional<QString> inputText(QWidget*, const QString& caption, const QString& prompt,
-                                     const QString& proposed) override;
+    std::optional<QString> inputText(
+        QWidget*, const QString& caption, const QString& prompt, const QString& proposed) override;
     void message(QWidget*, const QString& text) override;
     bool askYesNo(QWidget*, const QString& caption, const QString& text) override;
     std::optional<QString> saveFileName(QWidget*, const QString& proposed) override;
@@ -56,6 +56,5 @@ public:
     void setClipboardText(const QString& text) override;
 
 private:
-    template <typename T>
-    T next(std::deque<T>& answers, const char* what, T whenUnscripted);
+    template <typename T> T next(std::deque<T>& answers, const char* what, T whenUnscripted);
 };

@@ -76,28 +76,28 @@ StarterLanguage readStarterLanguage(const QString& textPath)
 
 bool writeConfigIfMissing(const QString& programDirectory)
 {
-    return createDatabaseIfMissing(programDirectory + QStringLiteral("parlavox.sqlite"),
-                                   [&](DatabaseSession& session) {
-        session.run("CREATE TABLE config (key text, val text);");
-        const char* insert = "insert into config (key, val) values (:key, :val);";
-        session.run(insert, {Param(":key", "interval"), Param(":val", 10)});
-    });
+    return createDatabaseIfMissing(
+        programDirectory + QStringLiteral("parlavox.sqlite"), [&](DatabaseSession& session) {
+            session.run("CREATE TABLE config (key text, val text);");
+            const char* insert = "insert into config (key, val) values (:key, :val);";
+            session.run(insert, { Param(":key", "interval"), Param(":val", 10) });
+        });
 }
 
-bool writeLanguageIfMissing(const QString& programDirectory, const StarterLanguage& language,
-                            const QString& imagePath)
+bool writeLanguageIfMissing(
+    const QString& programDirectory, const StarterLanguage& language, const QString& imagePath)
 {
     const QString target = programDirectory + LanguageFile::fileNameForCode(language.code);
     return createDatabaseIfMissing(target, [&](DatabaseSession& session) {
         session.run(LanguageFile::kCreateInfo);
         session.run(LanguageFile::kCreateQuestions);
         const char* insertInfo = "insert into info (key, val) values (:key, :val);";
-        session.run(insertInfo, {Param(":key", "name"), Param(":val", language.name)});
-        session.run(insertInfo, {Param(":key", "image"), Param(":val", imagePath)});
-        session.run(insertInfo, {Param(":key", "active"), Param(":val", language.active ? 1 : 0)});
-        session.run(insertInfo, {Param(":key", "selected"), Param(":val", language.selected ? 1 : 0)});
-        session.runForEach("insert into questions (content) values (:sentence);", ":sentence",
-                           language.questions);
+        session.run(insertInfo, { Param(":key", "name"), Param(":val", language.name) });
+        session.run(insertInfo, { Param(":key", "image"), Param(":val", imagePath) });
+        session.run(insertInfo, { Param(":key", "active"), Param(":val", language.active ? 1 : 0) });
+        session.run(insertInfo, { Param(":key", "selected"), Param(":val", language.selected ? 1 : 0) });
+        session.runForEach(
+            "insert into questions (content) values (:sentence);", ":sentence", language.questions);
     });
 }
 

@@ -20,6 +20,6 @@ StarterLanguage readStarterLanguage(const QString& textPath);
 // complete, and does nothing when the file already exists.
 // The configuration holds the interval; the fonts and the help address keep their defaults.
 bool writeConfigIfMissing(const QString& programDirectory);
-bool writeLanguageIfMissing(const QString& programDirectory, const StarterLanguage& language,
-                            const QString& imagePath);
+bool writeLanguageIfMissing(
+    const QString& programDirectory, const StarterLanguage& language, const QString& imagePath);
 bool writeFlagIfMissing(const QString& sourcePng, const QString& targetPng, int scale);

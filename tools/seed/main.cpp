@@ -24,7 +24,8 @@ int main(int argc, char* argv[])
     try {
         QDir().mkpath(programDirectory + QStringLiteral("flags"));
         writeConfigIfMissing(programDirectory);
-        for (const QString& name : starterDir.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
+        for (const QString& name :
+            starterDir.entryList({ QStringLiteral("*.txt") }, QDir::Files, QDir::Name)) {
             const StarterLanguage language = readStarterLanguage(starterDir.filePath(name));
             QString imagePath;
             const QString source = flagSource.filePath(language.flag + QStringLiteral(".png"));
@@ -33,8 +34,8 @@ int main(int argc, char* argv[])
                 writeFlagIfMissing(source, programDirectory + flagName, 3);
                 imagePath = QStringLiteral("./") + flagName;
             } else if (!language.flag.isEmpty()) {
-                std::fprintf(stderr, "parlavox-seed: no flag picture %s; %s gets none\n",
-                             qPrintable(source), qPrintable(language.code));
+                std::fprintf(stderr, "parlavox-seed: no flag picture %s; %s gets none\n", qPrintable(source),
+                    qPrintable(language.code));
             }
             writeLanguageIfMissing(programDirectory, language, imagePath);
         }
