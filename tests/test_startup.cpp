@@ -246,10 +246,14 @@ void TestStartup::exitClosesTheMainWindow()
 {
     ProgramDir dir;
     dir.writeConfig({});
+    // Also while a practice session runs.
+    dir.writeLanguage("data_en.lgd", {{"name", "English"}, {"active", "1"}, {"selected", "1"}}, {"One?"});
     ScriptedInteraction interaction;
     ProgramWindows windows(dir.path(), interaction);
     windows.frmMain->show();
     QVERIFY(QTest::qWaitForWindowExposed(windows.frmMain.get()));
+    QTest::mouseClick(windows.frmMain->findChild<QPushButton*>("btStart"), Qt::LeftButton);
+    QVERIFY(windows.frmMain->findChild<QPushButton*>("btPause")->isEnabled());
     QTest::mouseClick(windows.frmMain->findChild<QPushButton*>("btClose"), Qt::LeftButton);
     QVERIFY(!windows.frmMain->isVisible());
     QCOMPARE(interaction.questions.size(), 0);
