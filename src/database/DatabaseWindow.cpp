@@ -10,10 +10,12 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -194,6 +196,16 @@ void DatabaseWindow::connectHandlers()
         clbLanguages_->setCurrentItem(item);
         guard.run([&] { clbLanguagesClick(); });
     });
+    // A tick changed from the keyboard (Space) is stored like a click, so the list works
+    // without a mouse too.
+    clbLanguages_->installEventFilter(this);
+    connect(clbLanguages_, &QListWidget::itemChanged, this, [this, &guard](QListWidgetItem* item) {
+        if (!keyboardToggle_)
+            return;
+        keyboardToggle_ = false;
+        clbLanguages_->setCurrentItem(item);
+        guard.run([&] { clbLanguagesClick(); });
+    });
     on(btLanguageAdd_, &DatabaseWindow::btLanguageAddClick);
     on(btLanguageEdit_, &DatabaseWindow::btLanguageEditClick);
     on(btLanguageRemove_, &DatabaseWindow::btLanguageRemoveClick);
@@ -205,6 +217,17 @@ void DatabaseWindow::connectHandlers()
     on(btSaveAsText_, &DatabaseWindow::btSaveAsTextClick);
     on(btAddMulti_, &DatabaseWindow::btAddMultiClick);
     on(btClose_, &DatabaseWindow::btCloseClick);
+}
+
+bool DatabaseWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == clbLanguages_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        keyboardToggle_ = key == Qt::Key_Space || key == Qt::Key_Select;
+        if (keyboardToggle_)
+            QTimer::singleShot(0, this, [this] { keyboardToggle_ = false; });
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 int DatabaseWindow::highlightedLanguage() const

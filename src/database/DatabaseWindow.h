@@ -50,6 +50,9 @@ public:
     // beginning "./"; the letter case of the chosen file is kept.
     static QString storedPicturePath(const QString& path, const QString& programDirectory);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildControls();
     void connectHandlers();
@@ -67,6 +70,7 @@ private:
     LanguageEditWindow* frmLanguageEdit_ = nullptr;
     QStringList lstLanguagesCode_;
     QString lastSaveName_;
+    bool keyboardToggle_ = false;
 
     QListWidget* clbLanguages_ = nullptr;
     QListView* lstSentences_ = nullptr;
