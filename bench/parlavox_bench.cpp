@@ -85,6 +85,20 @@ QString freshDirectory(QTemporaryDir& root, const QString& name)
     return path + QLatin1Char('/');
 }
 
+// A fresh program directory holding one active, selected language of `questions` questions.
+struct OneLanguage {
+    QString dir;
+    QString file;
+};
+
+OneLanguage freshDirectoryWithLanguage(QTemporaryDir& root, const QString& name, qint64 questions)
+{
+    const QString dir = freshDirectory(root, name);
+    const QString file = dir + QStringLiteral("data_aa.lgd");
+    BenchData::writeLanguage(file, QStringLiteral("Bench"), questions, true, true);
+    return { dir, file };
+}
+
 void markUsed(sqlite3* db, qint64 id)
 {
     sqlite3_stmt* mark = nullptr;
@@ -138,9 +152,7 @@ QList<Result> benchDraw(QTemporaryDir& root, const Sizes& sizes)
 {
     QList<Result> results;
     for (qint64 n : sizes.draw) {
-        const QString dir = freshDirectory(root, QStringLiteral("draw"));
-        const QString file = dir + QStringLiteral("data_aa.lgd");
-        BenchData::writeLanguage(file, QStringLiteral("Bench"), n, true, true);
+        const auto [dir, file] = freshDirectoryWithLanguage(root, QStringLiteral("draw"), n);
         BenchInteraction interaction;
         double programMs = 0;
         {
@@ -164,9 +176,7 @@ QList<Result> benchList(QTemporaryDir& root, const Sizes& sizes)
 {
     QList<Result> results;
     for (qint64 n : sizes.list) {
-        const QString dir = freshDirectory(root, QStringLiteral("list"));
-        const QString file = dir + QStringLiteral("data_aa.lgd");
-        BenchData::writeLanguage(file, QStringLiteral("Bench"), n, true, true);
+        const auto [dir, file] = freshDirectoryWithLanguage(root, QStringLiteral("list"), n);
 
         qint64 textBytes = 0;
         const double floorMs = medianMs(sizes.repeats, [&] {

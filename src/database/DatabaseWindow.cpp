@@ -2,7 +2,6 @@
 
 #include "SentenceListModel.h"
 #include "app/Fonts.h"
-#include "practice/LanguageFiles.h"
 #include "storage/LanguageFile.h"
 #include "storage/StorageError.h"
 #include "ui/BusyCursor.h"
@@ -260,7 +259,7 @@ void DatabaseWindow::openLanguage(int index)
 void DatabaseWindow::load()
 {
     BusyCursor busy;
-    const QStringList files = listLanguageFiles(context_.programDirectory);
+    const QStringList files = LanguageFile::listFiles(context_.programDirectory);
     lstLanguagesCode_.clear();
     lstSentencesModel_->clear();
     clbLanguages_->clear();
@@ -271,10 +270,8 @@ void DatabaseWindow::load()
     for (const QString& fileName : files) {
         try {
             const QString path = context_.filePath(fileName);
-            session.point(path);
-            session.run(LanguageFile::kCreateInfo);
+            const LanguageFile::Info info = LanguageFile::openAndReadInfo(session, path);
             session.commit();
-            const LanguageFile::Info info = LanguageFile::readInfo(session);
             const bool active = info.activeValue(path) != 0;
             auto* item = new QListWidgetItem(info.displayName(fileName));
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);

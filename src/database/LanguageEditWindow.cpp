@@ -105,10 +105,8 @@ void LanguageEditWindow::load(const QString& fileName)
     lbFileName_->clear();
     DatabaseSession& session = context_.session;
     const QString path = context_.filePath(fileName);
-    session.point(path);
-    session.run(LanguageFile::kCreateInfo);
+    const LanguageFile::Info info = LanguageFile::openAndReadInfo(session, path);
     session.commit();
-    const LanguageFile::Info info = LanguageFile::readInfo(session);
     const int active = info.activeValue(path);
     const int selected = info.selectedValue(path);
     session.close();

@@ -1,6 +1,5 @@
 #include "Catalogue.h"
 
-#include "LanguageFiles.h"
 #include "storage/LanguageFile.h"
 #include "storage/StorageError.h"
 #include "ui/CheckGroup.h"
@@ -42,7 +41,7 @@ Catalogue::Catalogue(
 
 void Catalogue::load()
 {
-    const QStringList files = listLanguageFiles(context_.programDirectory);
+    const QStringList files = LanguageFile::listFiles(context_.programDirectory);
     lbLanguages_.clear();
     cgLanguages_->clear();
     btStart_->setEnabled(false);
@@ -68,11 +67,9 @@ qint64 Catalogue::loadFile(const QString& fileName)
 {
     const QString path = context_.filePath(fileName);
     DatabaseSession& session = context_.session;
-    session.point(path);
     // The reads run inside the transaction the create statement begins, so the file is
     // locked once for the whole unit; the commit at the end makes any new table durable.
-    session.run(LanguageFile::kCreateInfo);
-    const LanguageFile::Info info = LanguageFile::readInfo(session);
+    const LanguageFile::Info info = LanguageFile::openAndReadInfo(session, path);
     const QString label = LanguageFile::trimmed(info.displayName(fileName));
     const int active = info.activeValue(path);
     const int selected = info.selectedValue(path);

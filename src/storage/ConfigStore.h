@@ -36,8 +36,6 @@ public:
     // Replaces a font's typeface and size rows together.
     void storeFont(const char* fontKey, const char* sizeKey, const QString& family, int points);
 
-    void close() { session_.close(); }
-
 private:
     void open();
 

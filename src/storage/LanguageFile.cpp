@@ -3,6 +3,8 @@
 #include "KeyValueTable.h"
 #include "StoredNumber.h"
 
+#include <QDir>
+
 namespace LanguageFile {
 
 QString languageCode(const QString& fileName)
@@ -41,6 +43,22 @@ int Info::activeValue(const QString& filePath) const
 int Info::selectedValue(const QString& filePath) const
 {
     return selected ? readStoredNumber(*selected, QLatin1String(kSelected), filePath) : 0;
+}
+
+QStringList listFiles(const QString& directory)
+{
+    QDir dir(directory);
+    dir.setNameFilters({ QLatin1String(kFileMask) });
+    dir.setFilter(QDir::Files | QDir::NoDotAndDotDot);
+    dir.setSorting(QDir::Name | QDir::IgnoreCase);
+    return dir.entryList();
+}
+
+Info openAndReadInfo(DatabaseSession& session, const QString& path)
+{
+    session.point(path);
+    session.run(kCreateInfo);
+    return readInfo(session);
 }
 
 Info readInfo(DatabaseSession& session)

@@ -4,6 +4,7 @@
 #include "KeyValueTable.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -48,8 +49,15 @@ struct Info {
     int selectedValue(const QString& filePath) const;
 };
 
+// The bare names of the language files in a directory: normal files matching "*.lgd" in any
+// letter case, hidden files and directories left out, sorted by name with case ignored.
+QStringList listFiles(const QString& directory);
+
 // Reads `info` through a session already pointed at the file.
 Info readInfo(DatabaseSession& session);
+// Points the session at a language file, creates its `info` table when missing and reads it.
+// The transaction stays open, so further reads share its lock; the caller commits.
+Info openAndReadInfo(DatabaseSession& session, const QString& path);
 
 // The writers of `info` and the statement texts each of them uses.
 inline constexpr KeyValueTable::WriteStatements kWriteSelected { "delete from info where key = :keyname;",
