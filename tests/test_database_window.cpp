@@ -19,6 +19,7 @@ private slots:
     void clickStoresTheTickAndListsTheQuestions();
     void questionsTableIsCreatedWhenMissing();
     void closingReloadsTheMainCatalogue();
+    void reopeningStartsWithNothingHighlighted();
     void addLanguage();
     void addLanguageRefusals_data();
     void addLanguageRefusals();
@@ -132,6 +133,46 @@ void TestDatabaseWindow::questionsTableIsCreatedWhenMissing()
     f.clickLanguage(0);
     QCOMPARE(f.sentenceCount(), QString("0 sentences found."));
     QCOMPARE(f.dir.questions("data_de.lgd").size(), 0);
+}
+
+void TestDatabaseWindow::reopeningStartsWithNothingHighlighted()
+{
+    DatabaseWindowFixture f;
+    f.dir.writeLanguage("data_de.lgd", f.language("Deutsch"), { "Eins?" });
+    f.dir.writeLanguage("data_en.lgd", f.language("English"), { "One?", "Two?" });
+    f.start();
+    QVERIFY(QTest::qWaitForWindowActive(f.db));
+    f.clickLanguage(1);
+    f.languages()->setFocus();
+    QCOMPARE(f.sentenceCount(), QString("2 sentences found."));
+    f.click("btClose");
+    QVERIFY(!f.db->isVisible());
+
+    // Opened again as the Database button does; the state is read while it is shown.
+    int currentRow = 0;
+    int selectedItems = -1;
+    QStringList listed { "not read" };
+    QString count;
+    f.interaction.modalScripts.push_back([&](QDialog& dialog) {
+        dialog.show();
+        if (!QTest::qWaitForWindowActive(&dialog))
+            qWarning("the database window was not activated");
+        QApplication::processEvents();
+        currentRow = f.languages()->currentRow();
+        selectedItems = int(f.languages()->selectedItems().size());
+        listed = f.sentenceTexts();
+        count = f.sentenceCount();
+        f.click("btSentenceAdd");
+        dialog.reject();
+        return int(QDialog::Rejected);
+    });
+    f.windows->frmMain->btDatabaseClick();
+    QCOMPARE(currentRow, -1);
+    QCOMPARE(selectedItems, 0);
+    QCOMPARE(listed, QStringList());
+    QCOMPARE(count, QString("0 sentences."));
+    QCOMPARE(f.interaction.messages, QStringList({ "You must first select a language!" }));
+    QCOMPARE(f.dir.questions("data_de.lgd").size(), 1);
 }
 
 void TestDatabaseWindow::closingReloadsTheMainCatalogue()

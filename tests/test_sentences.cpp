@@ -25,6 +25,8 @@ private slots:
     void addNothing();
     void editQuestion();
     void removeQuestion();
+    void questionActionsFollowTheHighlight_data();
+    void questionActionsFollowTheHighlight();
     void resetOneLanguage();
     void resetEverything();
     void saveAsText();
@@ -164,6 +166,50 @@ void TestSentences::removeQuestion()
     QCOMPARE(f->sentenceTexts(), QStringList({ "Zwei?", "Drei?" }));
     QCOMPARE(f->dir.questions("data_de.lgd").first().id, 2);
     QCOMPARE(f->sentenceCount(), QString("2 sentences found."));
+}
+
+void TestSentences::questionActionsFollowTheHighlight_data()
+{
+    QTest::addColumn<std::function<void(QListWidget*)>>("move");
+    QTest::newRow("down") << std::function<void(QListWidget*)>(
+        [](QListWidget* list) { QTest::keyClick(list, Qt::Key_Down); });
+    QTest::newRow("end") << std::function<void(QListWidget*)>(
+        [](QListWidget* list) { QTest::keyClick(list, Qt::Key_End); });
+    QTest::newRow("typed letter") << std::function<void(QListWidget*)>(
+        [](QListWidget* list) { QTest::keyClicks(list, "E"); });
+    // A drag over the list moves the current row the same way.
+    QTest::newRow("drag") << std::function<void(QListWidget*)>(
+        [](QListWidget* list) { list->setCurrentRow(1); });
+}
+
+void TestSentences::questionActionsFollowTheHighlight()
+{
+    QFETCH(std::function<void(QListWidget*)>, move);
+    highlightGerman();
+    f->languages()->setFocus();
+    move(f->languages());
+    QCOMPARE(f->languages()->currentRow(), 1);
+    QCOMPARE(f->sentenceTexts(), QStringList({ "One?", "Two?" }));
+    QCOMPARE(f->sentenceCount(), QString("2 sentences found."));
+    // Moving the highlight stores no tick.
+    QCOMPARE(f->dir.values("data_en.lgd", "info", "active"), QStringList({ "1" }));
+
+    f->selectSentence(0);
+    f->interaction.textAnswers = { QString("One, edited?") };
+    f->click("btSentenceEdit");
+    f->selectSentence(1);
+    f->interaction.yesNoAnswers = { true };
+    f->click("btSentenceRemove");
+    QCOMPARE(f->interaction.questions.last().text,
+        QString("Are you sure you want to remove the sentence \"Two?\" from English?"));
+    f->windows->frmMain->session().close();
+    const auto english = f->dir.questions("data_en.lgd");
+    QCOMPARE(english.size(), 1);
+    QCOMPARE(english.first().content, QString("One, edited?"));
+    const auto german = f->dir.questions("data_de.lgd");
+    QCOMPARE(german.size(), 3);
+    QCOMPARE(german.at(0).content, QString("Eins?"));
+    QCOMPARE(german.at(1).content, QString("Zwei?"));
 }
 
 void TestSentences::resetOneLanguage()

@@ -26,7 +26,7 @@ const QString kResetQuestion
 
 void DatabaseWindow::btSentenceAddClick()
 {
-    const int language = highlightedLanguage();
+    const int language = listedLanguage();
     if (language < 0) {
         context_.interaction.message(this, kSelectLanguageFirst);
         return;
@@ -47,7 +47,7 @@ void DatabaseWindow::btSentenceAddClick()
 void DatabaseWindow::btSentenceEditClick()
 {
     const int row = selectedSentence();
-    const int language = highlightedLanguage();
+    const int language = listedLanguage();
     if (row < 0 || language < 0)
         return;
     const QString question
@@ -69,7 +69,7 @@ void DatabaseWindow::btSentenceEditClick()
 void DatabaseWindow::btSentenceRemoveClick()
 {
     const int row = selectedSentence();
-    const int language = highlightedLanguage();
+    const int language = listedLanguage();
     if (row < 0 || language < 0)
         return;
     const QString text = QStringLiteral("Are you sure you want to remove the sentence \"")
@@ -95,7 +95,7 @@ void DatabaseWindow::resetLanguage(int index)
 
 void DatabaseWindow::btResetClick()
 {
-    const int language = highlightedLanguage();
+    const int language = listedLanguage();
     if (language < 0)
         return;
     if (!context_.interaction.askYesNo(this, QStringLiteral("Confirm Reset"),
@@ -118,7 +118,7 @@ void DatabaseWindow::btResetAllClick()
 
 void DatabaseWindow::btSaveAsTextClick()
 {
-    if (highlightedLanguage() < 0)
+    if (listedLanguage() < 0)
         return;
     const std::optional<QString> target = context_.interaction.saveFileName(this, lastSaveName_);
     if (!target)
@@ -138,7 +138,7 @@ void DatabaseWindow::btSaveAsTextClick()
 
 void DatabaseWindow::btAddMultiClick()
 {
-    const int language = highlightedLanguage();
+    const int language = listedLanguage();
     if (language < 0) {
         context_.interaction.message(this, kSelectLanguageFirst);
         return;

@@ -14,6 +14,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -191,6 +192,10 @@ void DatabaseWindow::connectHandlers()
     };
     // A click on an item's box toggles it without making it current; the click highlights the
     // language all the same, as a click on its text does.
+    // The question list always belongs to the highlighted language, however the highlight
+    // moves: mouse, arrow keys, typing a letter or dragging.
+    connect(clbLanguages_, &QListWidget::currentRowChanged, this,
+        [this, &guard] { guard.run([this] { loadsentences(); }); });
     connect(clbLanguages_, &QListWidget::itemClicked, this, [this, &guard](QListWidgetItem* item) {
         clbLanguages_->setCurrentItem(item);
         guard.run([&] { clbLanguagesClick(); });
@@ -229,6 +234,16 @@ bool DatabaseWindow::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+void DatabaseWindow::showEvent(QShowEvent* event)
+{
+    // Each opening starts where the first one did. Focus left in the language list would make
+    // its first language current on activation, listing it without a click.
+    clbLanguages_->setCurrentRow(-1);
+    clbLanguages_->clearSelection();
+    btLanguageEdit_->setFocus();
+    QDialog::showEvent(event);
+}
+
 int DatabaseWindow::highlightedLanguage() const
 {
     const int index = clbLanguages_->currentRow();
@@ -239,6 +254,12 @@ int DatabaseWindow::selectedSentence() const
 {
     const QModelIndex current = lstSentences_->currentIndex();
     return lstSentencesModel_->rowCount() > 0 && current.isValid() ? current.row() : -1;
+}
+
+int DatabaseWindow::listedLanguage() const
+{
+    const int index = highlightedLanguage();
+    return index >= 0 && !listedFile_.isEmpty() && lstLanguagesCode_.at(index) == listedFile_ ? index : -1;
 }
 
 QString DatabaseWindow::highlightedDisplayName() const
@@ -260,8 +281,12 @@ void DatabaseWindow::load()
 {
     BusyCursor busy;
     const QStringList files = LanguageFile::listFiles(context_.programDirectory);
+    // Filling the list moves no highlight that anyone needs to hear of.
+    const QSignalBlocker quiet(clbLanguages_);
     lstLanguagesCode_.clear();
+    listedFile_.clear();
     lstSentencesModel_->clear();
+    lblSentenceCount_->setText(QStringLiteral("0 sentences."));
     clbLanguages_->clear();
 
     // A file that cannot be read is reported, and every other language is still listed.
@@ -283,6 +308,7 @@ void DatabaseWindow::load()
         }
     }
     clbLanguages_->setCurrentRow(-1);
+    clbLanguages_->clearSelection();
     if (!errors.isEmpty())
         throw StorageError(errors.join(QLatin1Char('\n')));
 }
@@ -291,6 +317,7 @@ void DatabaseWindow::loadsentences()
 {
     lstSentencesModel_->clear();
     lblSentenceCount_->clear();
+    listedFile_.clear();
     const int language = highlightedLanguage();
     if (language < 0)
         return;
@@ -319,6 +346,7 @@ void DatabaseWindow::loadsentences()
         throw;
     }
     lstSentencesModel_->endFill();
+    listedFile_ = lstLanguagesCode_.at(language);
     lblSentenceCount_->setText(
         QString::number(lstSentencesModel_->rowCount()) + QStringLiteral(" sentences found."));
 }
@@ -334,7 +362,9 @@ void DatabaseWindow::clbLanguagesClick()
     KeyValueTable::replace(context_.session,
         { { &LanguageFile::kWriteSelected, QLatin1String(LanguageFile::kActive),
             ticked ? QStringLiteral("1") : QStringLiteral("0") } });
-    loadsentences();
+    // A click on another language has already listed it through the highlight's change.
+    if (listedLanguage() != language)
+        loadsentences();
 }
 
 void DatabaseWindow::btCloseClick()

@@ -28,6 +28,7 @@ public:
     // Lists the questions of the highlighted language.
     void loadsentences();
 
+    // Stores the tick of the highlighted language; lists its questions unless they already are.
     void clbLanguagesClick();
     void btLanguageAddClick();
     void btLanguageEditClick();
@@ -52,11 +53,15 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildControls();
     void connectHandlers();
     int highlightedLanguage() const;
+    // The highlighted language when the question list shows its questions, else -1. Every
+    // question action works on this one, so an id from the list never reaches another file.
+    int listedLanguage() const;
     int selectedSentence() const;
     QString highlightedDisplayName() const;
     QString languagePath(int index) const;
@@ -69,6 +74,8 @@ private:
     AddMultiWindow* frmAddMulti_ = nullptr;
     LanguageEditWindow* frmLanguageEdit_ = nullptr;
     QStringList lstLanguagesCode_;
+    // The file whose questions the list shows; empty while it shows none.
+    QString listedFile_;
     QString lastSaveName_;
     bool keyboardToggle_ = false;
 
