@@ -1,5 +1,6 @@
 // The database window: its lists, the active tick, and adding, editing and removing languages.
 #include "support/DatabaseWindowFixture.h"
+#include "support/FileSizeLimit.h"
 #include "ui/CheckGroup.h"
 
 #include <QCheckBox>
@@ -24,6 +25,7 @@ private slots:
     void addLanguageRefusals_data();
     void addLanguageRefusals();
     void addLanguageGivesANamelessFileItsName();
+    void failedAddLeavesNoFileBehind();
     void editLanguageWritesTheFourKeys();
     void editLanguageShowsTheStoredValues();
     void editLanguageCancelWritesNothing();
@@ -268,6 +270,24 @@ void TestDatabaseWindow::addLanguageGivesANamelessFileItsName()
     QCOMPARE(f.dir.rows("data_en.lgd", "info"), Rows({ { "image", "./en.png" }, { "name", "English" } }));
     QCOMPARE(f.dir.questions("data_en.lgd").size(), 1);
     QCOMPARE(f.languageItems(), QStringList({ "English[ ]" }));
+}
+
+void TestDatabaseWindow::failedAddLeavesNoFileBehind()
+{
+    DatabaseWindowFixture f;
+    f.dir.writeLanguage("data_de.lgd", f.language("Deutsch"), { "Eins?" });
+    f.start();
+    const QStringList before = f.dir.entries();
+    f.interaction.textAnswers = { QString("Français"), QString("fr") };
+    {
+        const FileSizeLimit fullDisk(0);
+        f.click("btLanguageAdd");
+    }
+    QCOMPARE(f.interaction.errors.size(), 1);
+    QVERIFY(f.interaction.errors.first().contains(f.dir.file("data_fr.lgd")));
+    QCOMPARE(f.dir.entries(), before);
+    f.run([&] { f.db->load(); });
+    QCOMPARE(f.languageItems(), QStringList({ "Deutsch[x]" }));
 }
 
 void TestDatabaseWindow::editLanguageWritesTheFourKeys()

@@ -1,9 +1,12 @@
 // The real Qt dialogs behind the user interaction interface, answered as a user would.
 #include "support/DatabaseWindowFixture.h"
+#include "support/ModalAnswer.h"
 #include "ui/QtUserInteraction.h"
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -11,21 +14,6 @@
 #include <QTimer>
 
 namespace {
-
-// Waits for the next modal dialog of type T and lets `answer` deal with it.
-template <typename T> void whenModal(std::function<void(T*)> answer)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            answer(dialog);
-        }
-    });
-    timer->start();
-}
 
 QPushButton* buttonWithText(QMessageBox* box, const QString& text)
 {
@@ -46,6 +34,9 @@ private slots:
     void yesNoDefaultsToYes();
     void errorReportOffersContinueAndQuit();
     void saveDialogReturnsTheChosenFile();
+    void saveDialogRefusesAFolderThatDoesNotExist();
+    void messagesShowTheirTextAsPlainText();
+    void fontDialogKeepsATypefaceThatIsNotInstalled();
     void addingAQuestionThroughTheRealInputBox();
     void bulkEntryWindowKeys();
 
@@ -105,6 +96,76 @@ void TestDialogs::saveDialogReturnsTheChosenFile()
         QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
     });
     QCOMPARE(real.saveFileName(nullptr, QString()), std::optional<QString>(target));
+}
+
+void TestDialogs::saveDialogRefusesAFolderThatDoesNotExist()
+{
+    QTemporaryDir dir;
+    const QString gone = dir.filePath("gone/export.txt");
+    const QString good = dir.filePath("export.txt");
+    QString refusal;
+    bool stayedOpen = false;
+    whenModal<QFileDialog>([&](QFileDialog* dialog) {
+        whenModal<QMessageBox>([&, dialog](QMessageBox* box) {
+            refusal = box->text();
+            box->accept();
+            // The file dialog is still there: the user corrects the name.
+            QTimer::singleShot(0, dialog, [&, dialog] {
+                stayedOpen = dialog->isVisible();
+                dialog->selectFile(good);
+                QMetaObject::invokeMethod(dialog, "accept");
+            });
+        });
+        dialog->selectFile(gone);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+    QCOMPARE(real.saveFileName(nullptr, QString()), std::optional<QString>(good));
+    QCOMPARE(refusal, QString("The folder %1 does not exist.").arg(dir.filePath("gone")));
+    QVERIFY(stayedOpen);
+}
+
+void TestDialogs::messagesShowTheirTextAsPlainText()
+{
+    const QString text = "Remove <b>Eins</b><img src=\"x.png\">?";
+    const auto check = [&](QMessageBox* box) {
+        auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+        QVERIFY(label);
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QCOMPARE(label->text(), text);
+        box->reject();
+    };
+    whenModal<QMessageBox>(check);
+    real.message(nullptr, text);
+    whenModal<QMessageBox>(check);
+    real.askYesNo(nullptr, "Confirm Remove", text);
+    whenModal<QMessageBox>(check);
+    real.reportError(nullptr, text);
+}
+
+void TestDialogs::fontDialogKeepsATypefaceThatIsNotInstalled()
+{
+    QFont initial;
+    initial.setFamilies({ "Lucida Sans Unicode", "DejaVu Sans" });
+    initial.setPointSize(12);
+    QVERIFY(!QFontDatabase::hasFamily("Lucida Sans Unicode"));
+    // Only the size changes: the name stays the one asked for, not the stand-in shown.
+    whenModal<QFontDialog>([](QFontDialog* dialog) {
+        QFont bigger = dialog->currentFont();
+        bigger.setPointSize(20);
+        dialog->setCurrentFont(bigger);
+        dialog->accept();
+    });
+    const std::optional<QFont> chosen = real.chooseFont(nullptr, initial);
+    QVERIFY(chosen);
+    QCOMPARE(chosen->family(), QString("Lucida Sans Unicode"));
+    QCOMPARE(chosen->pointSize(), 20);
+
+    // Another family picked is taken as picked.
+    whenModal<QFontDialog>([](QFontDialog* dialog) {
+        dialog->setCurrentFont(QFont("DejaVu Serif", 12));
+        dialog->accept();
+    });
+    QCOMPARE(real.chooseFont(nullptr, initial)->family(), QString("DejaVu Serif"));
 }
 
 void TestDialogs::addingAQuestionThroughTheRealInputBox()

@@ -1,6 +1,7 @@
 // Drawing a question: the language pick, the unused question, the used marks, the display
 // and the history entry.
 #include "support/MainWindowFixture.h"
+#include "ui/ShownText.h"
 
 #include <QDir>
 #include <QImage>
@@ -47,6 +48,7 @@ private slots:
     void removedLanguageFileIsReportedAndNotCreated();
     void fileWithoutQuestionsTableIsReportedAndTheNextDrawWorks();
     void emptyLanguageGivesAnEmptyQuestion();
+    void veryLongQuestionIsShownCutShortAndKeptWhole();
 };
 
 void TestDraw::worksThroughALanguageThenStartsOver()
@@ -320,7 +322,30 @@ void TestDraw::emptyLanguageGivesAnEmptyQuestion()
     QVERIFY(f.draw());
     QCOMPARE(label(f, "lblLanguage")->text(), QString("English  "));
     QCOMPARE(label(f, "lblQuestion")->text(), QString());
+    QCOMPARE(label(f, "lblQuestion")->toolTip(), QString());
     QCOMPARE(f.historyTexts(), QStringList({ "(English) " }));
+}
+
+void TestDraw::veryLongQuestionIsShownCutShortAndKeptWhole()
+{
+    MainWindowFixture f;
+    const QString question = QString("Warum ist das so? ").repeated(60000); // about 1 MB
+    f.dir.writeLanguage("data_de.lgd", f.language("Deutsch"), { question });
+    QVERIFY(f.start());
+    QVERIFY(f.draw());
+    QApplication::processEvents(); // lays the labels out; this took minutes with the whole text
+    const QString shown = label(f, "lblQuestion")->text();
+    QCOMPARE(shown.size(), kMaxShownCharacters + 1);
+    QVERIFY(question.startsWith(shown.chopped(1)));
+    QCOMPARE(shown.back(), QChar(0x2026));
+    QVERIFY(label(f, "lblQuestion")->toolTip().size() < kMaxShownCharacters + 20);
+    const QModelIndex entry = f.window->history().index(0, 0);
+    QCOMPARE(entry.data(Qt::DisplayRole).toString().size(), kMaxShownCharacters + 1);
+    QCOMPARE(f.window->history().entry(0).text, "(Deutsch) " + question);
+    // The text itself stays whole: copied whole, stored whole.
+    f.click("btSentenceCopy");
+    QCOMPARE(f.interaction.clipboardTexts, QStringList({ question }));
+    QCOMPARE(f.dir.questions("data_de.lgd").first().content, question);
 }
 
 QTEST_MAIN(TestDraw)

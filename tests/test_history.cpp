@@ -22,6 +22,9 @@ private slots:
     void helpAddresses_data();
     void helpAddresses();
     void emptyTemplateOpensNothing();
+    void onlyWebAddressesAreOpened_data();
+    void onlyWebAddressesAreOpened();
+    void recallLoadsEveryStoredPictureInTurn();
 
 private:
     static void recall(MainWindowFixture& f, int row);
@@ -203,6 +206,55 @@ void TestHistory::emptyTemplateOpensNothing()
     QVERIFY(f.draw());
     f.click("btHelp");
     QCOMPARE(f.interaction.openedUrls.size(), 0);
+    QCOMPARE(f.interaction.errors, QStringList());
+}
+
+void TestHistory::onlyWebAddressesAreOpened_data()
+{
+    QTest::addColumn<QString>("helpTemplate");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("https") << "https://t.example/[TEXT]" << true;
+    QTest::newRow("http, capitals") << "HTTP://t.example/[TEXT]" << true;
+    QTest::newRow("javascript") << "javascript:alert('[TEXT]')" << false;
+    QTest::newRow("file") << "file:///etc/passwd#[TEXT]" << false;
+    QTest::newRow("no scheme") << "t.example/[TEXT]" << false;
+}
+
+void TestHistory::onlyWebAddressesAreOpened()
+{
+    QFETCH(QString, helpTemplate);
+    QFETCH(bool, opened);
+    MainWindowFixture f;
+    f.dir.writeConfig({ { "interval", "10" }, { "helpurl", helpTemplate } });
+    f.dir.writeLanguage("data_en.lgd", f.language("English"), { "One?" });
+    QVERIFY(f.start());
+    QVERIFY(f.draw());
+    f.click("btHelp");
+    QCOMPARE(f.interaction.openedUrls.size(), opened ? 1 : 0);
+    if (opened) {
+        QCOMPARE(f.interaction.messages, QStringList());
+    } else {
+        QCOMPARE(f.interaction.messages.size(), 1);
+        QVERIFY(f.interaction.messages.first().contains("http or https"));
+        QVERIFY(f.interaction.messages.first().contains(helpTemplate));
+    }
+}
+
+void TestHistory::recallLoadsEveryStoredPictureInTurn()
+{
+    MainWindowFixture f;
+    QVERIFY(f.dir.writePicture("flags/big.png", QSize(40, 30)));
+    QVERIFY(f.dir.writePicture("flags/small.png", QSize(16, 11)));
+    Rows english = f.language("English");
+    english << qMakePair(QString("image"), QString("./flags/small.png"))
+            << qMakePair(QString("image"), QString("./flags/big.png"))
+            << qMakePair(QString("image"), QString("./flags/missing.png"));
+    f.dir.writeLanguage("data_en.lgd", english, { "One?" });
+    QVERIFY(f.start());
+    QVERIFY(f.draw());
+    recall(f, 0);
+    // The last row names no file: the last picture that exists stays.
+    QCOMPARE(label(f, "imgFlag")->pixmap().size(), QSize(40, 30));
     QCOMPARE(f.interaction.errors, QStringList());
 }
 

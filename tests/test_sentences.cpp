@@ -1,5 +1,6 @@
 // The question toolbar of the database window and the bulk entry window.
 #include "support/DatabaseWindowFixture.h"
+#include "support/FileSizeLimit.h"
 
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -31,6 +32,9 @@ private slots:
     void resetEverything();
     void saveAsText();
     void saveToAFolderThatIsGone();
+    void saveOnAFullDiskKeepsTheOldFile();
+    void lineBreaksInAQuestionBecomeSpaces_data();
+    void lineBreaksInAQuestionBecomeSpaces();
     void languageFileRemovedBehindTheProgram();
     void bulkEntryStoresEveryNonBlankLine();
     void bulkEntryCancelStoresNothing();
@@ -273,6 +277,61 @@ void TestSentences::saveToAFolderThatIsGone()
     QVERIFY(!f->dir.exists("gone"));
 }
 
+void TestSentences::saveOnAFullDiskKeepsTheOldFile()
+{
+    highlightGerman();
+    f->interaction.modalScripts.push_back([](QDialog& dialog) {
+        static_cast<AddMultiWindow&>(dialog).setText(QString("Eine recht lange Frage?\n").repeated(60));
+        return int(QDialog::Accepted);
+    });
+    f->click("btAddMulti");
+    const QByteArray old("the export from last week\r\n");
+    f->dir.writeBytes("export.txt", old);
+    f->interaction.fileAnswers = { f->dir.file("export.txt") };
+    {
+        const FileSizeLimit fullDisk(1000);
+        f->click("btSaveAsText");
+    }
+    QCOMPARE(f->dir.bytes("export.txt"), old);
+    QCOMPARE(f->interaction.errors.size(), 1);
+    QVERIFY(f->interaction.errors.first().contains(f->dir.file("export.txt")));
+    // No temporary file is left beside it.
+    QCOMPARE(f->dir.entries().filter("export"), QStringList({ "export.txt" }));
+}
+
+void TestSentences::lineBreaksInAQuestionBecomeSpaces_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("LF") << "Wie\ngeht's?" << "Wie geht's?";
+    QTest::newRow("CR LF") << "Wie\r\ngeht's?" << "Wie geht's?";
+    QTest::newRow("CR") << "Wie\rgeht's?" << "Wie geht's?";
+    QTest::newRow("separators") << QString("Wie") + QChar(QChar::LineSeparator) + "geht"
+            + QChar(QChar::ParagraphSeparator) + "es?"
+                                << "Wie geht es?";
+    QTest::newRow("at the ends") << "\n Wie geht's?\r\n" << "Wie geht's?";
+}
+
+void TestSentences::lineBreaksInAQuestionBecomeSpaces()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    highlightGerman();
+    f->interaction.textAnswers = { typed, typed };
+    f->click("btSentenceAdd");
+    f->selectSentence(0);
+    f->click("btSentenceEdit");
+    f->windows->frmMain->session().close();
+    const auto questions = f->dir.questions("data_de.lgd");
+    QCOMPARE(questions.first().content, stored);
+    QCOMPARE(questions.last().content, stored);
+
+    const QString target = f->dir.file("export.txt");
+    f->interaction.fileAnswers = { target };
+    f->click("btSaveAsText");
+    QCOMPARE(QString::fromUtf8(f->dir.bytes("export.txt")).split("\r\n").size(), 4 + 1);
+}
+
 void TestSentences::languageFileRemovedBehindTheProgram()
 {
     highlightGerman();
@@ -379,6 +438,14 @@ void TestSentences::removeText()
     window->setText("aaa");
     window->btRemoveClick();
     QCOMPARE(window->text(), QString("a"));
+
+    // Only the removed string changes: no-break spaces stay.
+    const QString french = QString("Tom: Comment vas-tu") + QChar(0x00A0) + "?\nTom: Et toi" + QChar(0x00A0) + "?";
+    window->setText(french);
+    f->interaction.textAnswers = { QString("Tom: ") };
+    window->btRemoveClick();
+    QCOMPARE(window->text(), QString(french).remove("Tom: "));
+    QCOMPARE(window->lines().first(), QString("Comment vas-tu") + QChar(0x00A0) + "?");
 }
 
 QTEST_MAIN(TestSentences)

@@ -25,6 +25,7 @@ private slots:
     void fontChangeDuringPracticeKeepsItRunning();
     void aboutTexts();
     void aboutKeys();
+    void aboutStartsOnOkAtEveryOpening();
     void aboutLinks();
 
 private:
@@ -255,6 +256,31 @@ void TestSettings::aboutKeys()
     QVERIFY(about->isVisible());
     QCOMPARE(about->licence()->blockCount(), lines + 1);
     about->hide();
+}
+
+void TestSettings::aboutStartsOnOkAtEveryOpening()
+{
+    DatabaseWindowFixture f;
+    f.start();
+    AboutWindow* about = f.windows->frmAbout;
+    auto* ok = about->findChild<QPushButton*>("Button1");
+    auto* link = about->findChild<QLabel*>("Label3");
+    const int lines = about->licence()->blockCount();
+    // First opening; then one that follows a link activated from the keyboard.
+    for (int opening = 0; opening < 2; ++opening) {
+        about->show();
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        QCOMPARE(about->focusWidget(), ok);
+        QTest::keyClick(about->focusWidget(), Qt::Key_Return);
+        QVERIFY(!about->isVisible());
+        about->show();
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        link->setFocus();
+        QTest::keyClick(link, Qt::Key_Return);
+        about->hide();
+    }
+    QCOMPARE(about->licence()->blockCount(), lines);
+    QCOMPARE(f.interaction.openedUrls.size(), 2);
 }
 
 void TestSettings::aboutLinks()

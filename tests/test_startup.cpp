@@ -1,7 +1,9 @@
 // Start-up: the six windows, the main window's controls, the configuration read at start-up
 // and the general error report.
 #include "app/MainWindow.h"
+#include "app/ProgramDirectory.h"
 #include "app/ProgramWindows.h"
+#include "practice/QuestionDraw.h"
 #include "support/ProgramDir.h"
 #include "support/ScriptedInteraction.h"
 #include "ui/CheckGroup.h"
@@ -10,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QtTest>
 
@@ -31,6 +34,10 @@ private slots:
     void quitInTheErrorReportEndsTheProgram();
     void buttonsOpenTheirWindowsModally();
     void exitClosesTheMainWindow();
+    void mainWindowOpensCentred();
+    void storedDisplayValuesCannotPushTheWindowOffScreen();
+    void programDirectoryFromTheExecutablePath_data();
+    void programDirectoryFromTheExecutablePath();
 };
 
 void TestStartup::createsSixWindowsWithTheMainOneShownOnly()
@@ -257,6 +264,79 @@ void TestStartup::exitClosesTheMainWindow()
     QTest::mouseClick(windows.frmMain->findChild<QPushButton*>("btClose"), Qt::LeftButton);
     QVERIFY(!windows.frmMain->isVisible());
     QCOMPARE(interaction.questions.size(), 0);
+}
+
+void TestStartup::mainWindowOpensCentred()
+{
+    ProgramDir dir;
+    dir.writeConfig({ { "interval", "10" } });
+    ScriptedInteraction interaction;
+    MainWindow window(dir.path(), interaction);
+    QVERIFY(window.FormCreate());
+    // Small enough for the test screen, so it can be centred whole.
+    window.resize(400, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect free = window.screen()->availableGeometry();
+    QVERIFY(window.frameGeometry().width() < free.width());
+    QVERIFY2(qAbs(window.frameGeometry().center().x() - free.center().x()) <= 1
+            && qAbs(window.frameGeometry().center().y() - free.center().y()) <= 1,
+        qPrintable(QString("window at %1,%2 on a screen of %3x%4")
+                .arg(window.x())
+                .arg(window.y())
+                .arg(free.width())
+                .arg(free.height())));
+}
+
+void TestStartup::storedDisplayValuesCannotPushTheWindowOffScreen()
+{
+    ProgramDir dir;
+    const Rows config = { { "interval", "10" }, { "languagelabelsize", "10000" }, { "sentencesize", "10000" } };
+    dir.writeConfig(config);
+    const QString longName = QString("Ein sehr langer Sprachname ").repeated(8);
+    dir.writeLanguage("data_de.lgd", { { "name", longName }, { "active", "1" }, { "selected", "1" } },
+        { "Wie geht's?" });
+    ScriptedInteraction interaction;
+    MainWindow window(dir.path(), interaction, 1);
+    QVERIFY(window.FormCreate());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.guard().run([&] { window.draw().nextsentence(); }));
+    QApplication::processEvents();
+    QCOMPARE(window.lblLanguage()->text(), longName + "  ");
+    QCOMPARE(window.lblLanguage()->font().pointSize(), 144);
+    QCOMPARE(window.lblQuestion()->font().pointSize(), 144);
+    const QSize least = window.minimumSizeHint();
+    QVERIFY2(least.width() <= 892 && least.height() <= 776,
+        qPrintable(QString("%1x%2").arg(least.width()).arg(least.height())));
+    QVERIFY(window.width() <= 892);
+    // Exit is still inside the window.
+    auto* exit = window.findChild<QPushButton*>("btClose");
+    QVERIFY(window.rect().contains(QRect(exit->mapTo(&window, QPoint(0, 0)), exit->size())));
+    QCOMPARE(dir.rows("parlavox.sqlite", "config"), config);
+    QCOMPARE(interaction.errors, QStringList());
+}
+
+void TestStartup::programDirectoryFromTheExecutablePath_data()
+{
+    QTest::addColumn<QByteArray>("executable");
+    QTest::addColumn<QString>("directory"); // empty: refused
+    QTest::newRow("plain") << QByteArray("/opt/parlavox/parlavox") << "/opt/parlavox/";
+    QTest::newRow("UTF-8 name") << QByteArray("/home/l\xC3\xA9" "a/parlavox/parlavox")
+                                << QString::fromUtf8("/home/l\xC3\xA9" "a/parlavox/");
+    QTest::newRow("not UTF-8") << QByteArray("/home/l\xE9" "a/parlavox/parlavox") << "";
+    QTest::newRow("cut UTF-8") << QByteArray("/home/l\xC3/parlavox") << "";
+    QTest::newRow("empty") << QByteArray() << "";
+    QTest::newRow("no folder") << QByteArray("parlavox") << "";
+    QTest::newRow("relative") << QByteArray("bin/parlavox") << "";
+}
+
+void TestStartup::programDirectoryFromTheExecutablePath()
+{
+    QFETCH(QByteArray, executable);
+    QFETCH(QString, directory);
+    const std::optional<QString> found = ProgramDirectory::fromExecutablePath(executable);
+    QCOMPARE(found.value_or(QString()), directory);
 }
 
 QTEST_MAIN(TestStartup)

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <algorithm>
+
 namespace Fonts {
 
 QFont design(const char* family, int pixelHeight, Style style)
@@ -24,7 +26,7 @@ void setPointSize(QWidget* widget, int points)
 {
     QFont font = widget->font();
     if (points > 0)
-        font.setPointSize(points);
+        font.setPointSize(std::clamp(points, kMinPointSize, kMaxPointSize));
     widget->setFont(font);
 }
 

@@ -18,6 +18,11 @@ QFont design(const char* family, int pixelHeight, Style style = Plain);
 // `base` with another character height in pixels and style.
 QFont styled(const QFont& base, int pixelHeight, Style style = Plain);
 
+// Stored sizes are applied within these bounds (the stored value itself is left alone): a
+// size of 10000 would make the window larger than any screen, its buttons out of reach.
+inline constexpr int kMinPointSize = 6;
+inline constexpr int kMaxPointSize = 144;
+
 void setPointSize(QWidget* widget, int points);
 void setFamily(QWidget* widget, const QString& family);
 

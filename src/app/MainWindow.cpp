@@ -13,8 +13,10 @@
 #include "storage/StoredNumber.h"
 #include "ui/BusyCursor.h"
 #include "ui/CheckGroup.h"
+#include "ui/ElidingLabel.h"
 #include "ui/IntervalTimer.h"
 #include "ui/UserInteraction.h"
+#include "ui/WindowPlacement.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -152,7 +154,10 @@ void MainWindow::buildControls()
     sentenceLayout->setContentsMargins(8, 8, 8, 8);
     imgFlag_ = makeLabel("imgFlag", QString(), pnlSentence_);
     imgFlag_->setAccessibleName(QStringLiteral("Flag"));
-    lblLanguage_ = makeLabel("lblLanguage", QStringLiteral("[en - English] "), pnlSentence_);
+    // A long language name is cut short rather than widening the window past the screen.
+    lblLanguage_ = new ElidingLabel(QStringLiteral("[en - English] "), pnlSentence_);
+    lblLanguage_->setObjectName(QStringLiteral("lblLanguage"));
+    lblLanguage_->setTextFormat(Qt::PlainText);
     lblLanguage_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblLanguage_->setFont(Fonts::styled(font(), 23, Fonts::Italic));
     lblQuestion_ = makeLabel("lblQuestion", QStringLiteral("How are you?"), pnlSentence_);
@@ -312,6 +317,15 @@ void MainWindow::btSettingsClick()
 void MainWindow::btAboutClick()
 {
     context_.interaction.showModal(*frmAbout_);
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    if (!placed_) {
+        placed_ = true;
+        centreOnScreen(*this);
+    }
+    QWidget::showEvent(event);
 }
 
 void MainWindow::btCloseClick()

@@ -63,6 +63,10 @@ public:
     void btAboutClick();
     void btCloseClick();
 
+protected:
+    // The first showing centres the window on its screen.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void buildControls();
     void connectHandlers();
@@ -77,6 +81,7 @@ private:
     AppContext context_;
     ConfigStore config_;
     bool ready_ = false;
+    bool placed_ = false;
     std::mt19937 random_;
 
     CheckGroup* cgLanguages_ = nullptr;

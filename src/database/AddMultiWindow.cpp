@@ -70,16 +70,20 @@ void AddMultiWindow::setText(const QString& text)
 
 QString AddMultiWindow::text() const
 {
-    return txtSentences_->toPlainText();
+    // The raw text keeps every character as typed; toPlainText() would turn no-break spaces
+    // (as in French "vas-tu ?") into plain ones.
+    QString raw = txtSentences_->document()->toRawText();
+    raw.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return raw;
 }
 
 QStringList AddMultiWindow::lines() const
 {
-    // The raw text separates lines with paragraph separators (and line separators where the
-    // user pressed Shift+Enter); a pasted "\r\n" leaves a "\r" behind.
-    QString raw = txtSentences_->document()->toRawText();
-    raw.replace(QChar::LineSeparator, QChar::ParagraphSeparator);
-    QStringList lines = raw.split(QChar::ParagraphSeparator);
+    // Line separators stand where the user pressed Shift+Enter; a pasted "\r\n" leaves a "\r"
+    // behind.
+    QString raw = text();
+    raw.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    QStringList lines = raw.split(QLatin1Char('\n'));
     for (QString& line : lines) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QLocale>
 
@@ -62,6 +63,25 @@ void DatabaseWindow::btLanguageAddClick()
     }
 
     const QString path = context_.filePath(LanguageFile::fileNameForCode(code));
+    const bool existed = QFileInfo::exists(path);
+    try {
+        addLanguageFile(path, name);
+    } catch (...) {
+        // A file this add made but could not finish (a full disk, say) would later be listed
+        // as a language of its own: it goes again.
+        context_.session.close();
+        if (!existed) {
+            QFile::remove(path);
+            QFile::remove(path + QStringLiteral("-journal"));
+        }
+        throw;
+    }
+    load();
+}
+
+void DatabaseWindow::addLanguageFile(const QString& path, const QString& name)
+{
+    UserInteraction& ask = context_.interaction;
     DatabaseSession& session = context_.session;
     session.point(path, OpenMode::CreateIfMissing);
     session.run(LanguageFile::kCreateInfo);
@@ -90,7 +110,6 @@ void DatabaseWindow::btLanguageAddClick()
             session, { { &LanguageFile::kWriteLanguageName, QLatin1String(LanguageFile::kName), name } });
         session.close();
     }
-    load();
 }
 
 void DatabaseWindow::btLanguageEditClick()

@@ -31,10 +31,10 @@ void DatabaseWindow::btSentenceAddClick()
         context_.interaction.message(this, kSelectLanguageFirst);
         return;
     }
-    const QString question = LanguageFile::trimmed(context_.interaction
-                                                       .inputText(this, QStringLiteral("New Question"),
-                                                           QStringLiteral("Enter a new question"), QString())
-                                                       .value_or(QString()));
+    const QString question = LanguageFile::questionText(
+        context_.interaction
+            .inputText(this, QStringLiteral("New Question"), QStringLiteral("Enter a new question"), QString())
+            .value_or(QString()));
     if (question.isEmpty())
         return;
     openLanguage(language);
@@ -50,11 +50,11 @@ void DatabaseWindow::btSentenceEditClick()
     const int language = listedLanguage();
     if (row < 0 || language < 0)
         return;
-    const QString question
-        = LanguageFile::trimmed(context_.interaction
-                                    .inputText(this, QStringLiteral("Edit sentence"),
-                                        QStringLiteral("Edit sentence:"), lstSentencesModel_->text(row))
-                                    .value_or(QString()));
+    const QString question = LanguageFile::questionText(
+        context_.interaction
+            .inputText(
+                this, QStringLiteral("Edit sentence"), QStringLiteral("Edit sentence:"), lstSentencesModel_->text(row))
+            .value_or(QString()));
     if (question.isEmpty())
         return;
     BusyCursor busy;
@@ -130,10 +130,16 @@ void DatabaseWindow::btSaveAsTextClick()
         content += line.toUtf8() + "\r\n";
     // Written under a temporary name and moved into place whole: a failed write never leaves
     // a truncated file where the old one was.
+    // The buffered data is flushed and checked before the commit: Qt 6.4's commit() can report
+    // success when its own final flush failed (a full disk), and would then replace the old
+    // file with a short one.
     QSaveFile file(*target);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
-        throw StorageError(
-            QStringLiteral("The file %1 could not be written: %2").arg(*target, file.errorString()));
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush();
+    if (!written || !file.commit()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        throw StorageError(QStringLiteral("The file %1 could not be written: %2").arg(*target, why));
+    }
 }
 
 void DatabaseWindow::btAddMultiClick()

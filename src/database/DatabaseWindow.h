@@ -67,6 +67,8 @@ private:
     QString languagePath(int index) const;
     // Points the shared session at a listed language file, which must still exist.
     void openLanguage(int index);
+    // Creates or completes a language file and names it, unless it already has a name.
+    void addLanguageFile(const QString& path, const QString& name);
     // Runs the reset of every used mark on one listed language file.
     void resetLanguage(int index);
 

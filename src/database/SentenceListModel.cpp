@@ -1,5 +1,7 @@
 #include "SentenceListModel.h"
 
+#include "ui/ShownText.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -116,6 +118,6 @@ QVariant SentenceListModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= rowCount())
         return {};
     if (role == Qt::DisplayRole)
-        return text(index.row());
+        return shownText(text(index.row()));
     return {};
 }

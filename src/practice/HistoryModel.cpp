@@ -1,5 +1,7 @@
 #include "HistoryModel.h"
 
+#include "ui/ShownText.h"
+
 void HistoryModel::prepend(Entry entry)
 {
     beginInsertRows(QModelIndex(), 0, 0);
@@ -17,6 +19,6 @@ QVariant HistoryModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= rowCount())
         return {};
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
-        return entry(index.row()).text;
+        return shownText(entry(index.row()).text);
     return {};
 }

@@ -50,7 +50,9 @@ void HistoryTools::lstHistoryDblClick()
         display_.setLanguage(*info.name + QStringLiteral("  "));
         display_.setLanguageHint(*info.name);
     }
-    display_.showFlag(info.image.value_or(QString()));
+    // Every stored picture is loaded in turn, so the last one that exists stays.
+    for (const QString& image : info.images)
+        display_.showFlag(image);
 
     session.point(path);
     session.forEachRow(kQuestionById, { Param(":id", entry.id) },
@@ -72,8 +74,19 @@ void HistoryTools::btHelpClick()
     timing_.btPauseClick();
     const QString helpTemplate = config_.helpUrl(QLatin1String(kBuiltInHelpTemplate));
     const QString address = helpAddress(helpTemplate, display_.question());
-    if (!address.isEmpty())
-        context_.interaction.openUrl(QUrl(address));
+    if (address.isEmpty())
+        return;
+    // Only a web page is opened: a "javascript:" or "file:" template would run or open
+    // something on the user's machine.
+    const QUrl url(address);
+    const QString scheme = url.scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
+        context_.interaction.message(lstHistory_,
+            QStringLiteral("The help address is not a web address (http or https), so it was not opened: %1")
+                .arg(helpTemplate));
+        return;
+    }
+    context_.interaction.openUrl(url);
 }
 
 QString HistoryTools::helpAddress(const QString& helpTemplate, const QString& question)

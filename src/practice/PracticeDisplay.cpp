@@ -1,6 +1,7 @@
 #include "PracticeDisplay.h"
 
 #include "ui/Picture.h"
+#include "ui/ShownText.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -26,6 +27,7 @@ void PracticeDisplay::clearCaptions()
 {
     lblLanguage_->clear();
     lblQuestion_->clear();
+    question_.clear();
 }
 
 void PracticeDisplay::clearFlag()
@@ -36,7 +38,7 @@ void PracticeDisplay::clearFlag()
 
 void PracticeDisplay::setLanguage(const QString& caption)
 {
-    lblLanguage_->setText(caption);
+    lblLanguage_->setText(shownText(caption));
 }
 
 void PracticeDisplay::setLanguageHint(const QString& hint)
@@ -51,13 +53,15 @@ QString PracticeDisplay::language() const
 
 void PracticeDisplay::setQuestion(const QString& question)
 {
-    lblQuestion_->setText(question);
-    lblQuestion_->setToolTip(lblLanguage_->text() + QStringLiteral("\r\n") + question);
+    question_ = question;
+    const QString shown = shownText(question);
+    lblQuestion_->setText(shown);
+    lblQuestion_->setToolTip(lblLanguage_->text() + QStringLiteral("\r\n") + shown);
 }
 
 QString PracticeDisplay::question() const
 {
-    return lblQuestion_->text();
+    return question_;
 }
 
 void PracticeDisplay::showFlag(const QString& storedPath)

@@ -18,6 +18,7 @@ public:
     void setLanguageHint(const QString& hint);
     QString language() const;
     // Shows the question; its hint is the language caption, a line break and the question.
+    // A very long question is shown cut short; question() gives it whole.
     void setQuestion(const QString& question);
     QString question() const;
     // Shows the flag a stored path names, when a file exists there; a damaged picture raises
@@ -29,4 +30,5 @@ private:
     QLabel* lblQuestion_;
     QLabel* imgFlag_;
     QString programDirectory_;
+    QString question_;
 };

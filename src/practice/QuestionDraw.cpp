@@ -62,8 +62,11 @@ void QuestionDraw::nextsentence()
     const QString label = info.name ? *info.name : LanguageFile::languageCode(fileName);
     display_.setLanguage(label + QStringLiteral("  "));
 
-    const Question question = takeUnusedQuestion();
-    display_.setQuestion(question.content);
+    const std::optional<Question> taken = takeUnusedQuestion();
+    // An empty language shows no question and leaves the question's hint blank.
+    const Question question = taken.value_or(Question {});
+    if (taken)
+        display_.setQuestion(question.content);
 
     session.run(kMarkUsed, { Param(":id", question.id) });
     session.commit();
@@ -76,15 +79,15 @@ void QuestionDraw::nextsentence()
     ready_ = true;
 }
 
-QuestionDraw::Question QuestionDraw::takeUnusedQuestion()
+std::optional<QuestionDraw::Question> QuestionDraw::takeUnusedQuestion()
 {
     if (auto question = randomUnusedQuestion())
-        return *question;
+        return question;
     // Every question has been shown: the language starts over.
     DatabaseSession& session = context_.session;
     session.run(kResetAll);
     session.commit();
-    return randomUnusedQuestion().value_or(Question {});
+    return randomUnusedQuestion();
 }
 
 std::optional<QuestionDraw::Question> QuestionDraw::randomUnusedQuestion()

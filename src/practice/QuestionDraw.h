@@ -23,7 +23,8 @@ private:
         QString content;
     };
     // One random unused question; when none is left, every mark of the file is reset first.
-    Question takeUnusedQuestion();
+    // Nothing when the language has no question at all.
+    std::optional<Question> takeUnusedQuestion();
     std::optional<Question> randomUnusedQuestion();
 
     AppContext& context_;

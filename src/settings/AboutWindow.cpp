@@ -127,23 +127,31 @@ AboutWindow::AboutWindow(UserInteraction& interaction, QWidget* parent)
     panel2->addWidget(GroupBox2, 1);
     layout->addLayout(panel2, 1);
 
-    auto* Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setFixedSize(75, 25);
-    Button1->setDefault(true);
+    Button1_ = new QPushButton(QStringLiteral("OK"), this);
+    Button1_->setObjectName(QStringLiteral("Button1"));
+    Button1_->setFixedSize(75, 25);
+    Button1_->setDefault(true);
     auto* panel1 = new QHBoxLayout;
     panel1->addStretch();
-    panel1->addWidget(Button1);
+    panel1->addWidget(Button1_);
     panel1->addStretch();
     layout->addLayout(panel1);
 
     // Taller than designed when the fallback fonts need more room than the designed ones.
     resize(653, qMax(578, layout->totalHeightForWidth(653)));
 
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Button1_, &QPushButton::clicked, this, &QDialog::accept);
     connect(Label2, &ClickableLabel::clicked, this, &AboutWindow::Label2Click);
     connect(Label3, &ClickableLabel::clicked, this, &AboutWindow::Label3Click);
     connect(Label7, &ClickableLabel::clicked, this, &AboutWindow::Label7Click);
+}
+
+void AboutWindow::showEvent(QShowEvent* event)
+{
+    // Every opening starts on OK, so Enter closes the window: neither a line in the licence
+    // box nor the link activated last time.
+    Button1_->setFocus();
+    QDialog::showEvent(event);
 }
 
 void AboutWindow::Label2Click()

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QPlainTextEdit;
+class QPushButton;
 class UserInteraction;
 
 // frmAbout: what the program is for, its licence and its credits, with three links.
@@ -22,7 +23,11 @@ public:
 
     QPlainTextEdit* licence() const { return Memo1_; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     UserInteraction& interaction_;
     QPlainTextEdit* Memo1_;
+    QPushButton* Button1_;
 };

@@ -30,6 +30,16 @@ QString trimmed(const QString& text)
     return text.mid(begin, end - begin);
 }
 
+QString questionText(const QString& typed)
+{
+    QString text = typed;
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    for (const QChar lineBreak : { QChar(u'\r'), QChar(u'\n'), QChar(QChar::LineSeparator),
+             QChar(QChar::ParagraphSeparator), QChar(0x85) })
+        text.replace(lineBreak, QLatin1Char(' '));
+    return trimmed(text);
+}
+
 QString Info::displayName(const QString& fileName) const
 {
     return name ? *name : languageCode(fileName);
@@ -67,8 +77,10 @@ Info readInfo(DatabaseSession& session)
     KeyValueTable::forEachRow(session, kSelectInfo, [&](const QString& key, const QString& value) {
         if (key == QLatin1String(kName))
             info.name = value;
-        else if (key == QLatin1String(kImage))
+        else if (key == QLatin1String(kImage)) {
             info.image = value;
+            info.images << value;
+        }
         else if (key == QLatin1String(kActive))
             info.active = value;
         else if (key == QLatin1String(kSelected))

@@ -33,11 +33,16 @@ QString fileNameForCode(const QString& code);
 
 // Trims every leading and trailing character whose code is 32 or below.
 QString trimmed(const QString& text);
+// A question as stored: one line, so every line break inside it (CR LF, CR, LF, the Unicode
+// line and paragraph separators, NEL) becomes a space, then trimmed. Saved as text, one
+// question stays one line.
+QString questionText(const QString& typed);
 
 // The raw `info` values of a file, the last row of each key winning; absent keys stay empty.
 struct Info {
     std::optional<QString> name;
     std::optional<QString> image;
+    QStringList images; // every `image` value, in the order stored
     std::optional<QString> active;
     std::optional<QString> selected;
 

@@ -4,12 +4,59 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QImageReader>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+
+namespace {
+
+// A message box that shows its text as it is: a name or question holding "<b>" or "<img>"
+// must look exactly as stored.
+void makePlain(QMessageBox& box)
+{
+    box.setTextFormat(Qt::PlainText);
+}
+
+// The save dialog refuses a file in a folder that does not exist before it closes, naming
+// the folder, so the user can correct the name there and then.
+class SaveDialog : public QFileDialog {
+public:
+    SaveDialog(QWidget* parent, const QString& proposed) : QFileDialog(parent, QString(), proposed)
+    {
+        setAcceptMode(QFileDialog::AcceptSave);
+        setFileMode(QFileDialog::AnyFile);
+    }
+
+    static std::optional<QString> missingFolder(const QString& fileName)
+    {
+        const QFileInfo target(fileName);
+        if (target.absoluteDir().exists())
+            return std::nullopt;
+        return QDir::toNativeSeparators(target.absolutePath());
+    }
+
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        if (!files.isEmpty()) {
+            if (const auto folder = missingFolder(files.first())) {
+                QMessageBox box(QMessageBox::Warning, QStringLiteral("Orvanta Parlavox"),
+                    QStringLiteral("The folder %1 does not exist.").arg(*folder), QMessageBox::Ok, this);
+                makePlain(box);
+                box.exec();
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+};
+
+} // namespace
 
 std::optional<QString> QtUserInteraction::inputText(
     QWidget* parent, const QString& caption, const QString& prompt, const QString& proposed)
@@ -24,23 +71,25 @@ std::optional<QString> QtUserInteraction::inputText(
 void QtUserInteraction::message(QWidget* parent, const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Orvanta Parlavox"), text, QMessageBox::Ok, parent);
+    makePlain(box);
     box.exec();
 }
 
 bool QtUserInteraction::askYesNo(QWidget* parent, const QString& caption, const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Yes | QMessageBox::No, parent);
+    makePlain(box);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
 
 std::optional<QString> QtUserInteraction::saveFileName(QWidget* parent, const QString& proposed)
 {
-    // The dialog asks before replacing a file and only offers folders that exist.
-    const QString name = QFileDialog::getSaveFileName(parent, QString(), proposed);
-    if (name.isEmpty())
+    // The dialog asks before replacing a file and only accepts folders that exist.
+    SaveDialog dialog(parent, proposed);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return name;
+    return dialog.selectedFiles().first();
 }
 
 std::optional<QString> QtUserInteraction::openPictureFileName(QWidget* parent, const QString& proposed)
@@ -57,11 +106,16 @@ std::optional<QString> QtUserInteraction::openPictureFileName(QWidget* parent, c
 
 std::optional<QFont> QtUserInteraction::chooseFont(QWidget* parent, const QFont& initial)
 {
-    bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, initial, parent);
-    if (!ok)
+    QFontDialog dialog(initial, parent);
+    // A typeface that is not installed shows as the family standing in for it; unless the user
+    // picks another family, the font keeps the name it had, not the stand-in's.
+    const QString shownFamily = dialog.currentFont().family();
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return font;
+    QFont chosen = dialog.selectedFont();
+    if (chosen.family() == shownFamily)
+        chosen.setFamilies(initial.families().isEmpty() ? QStringList { initial.family() } : initial.families());
+    return chosen;
 }
 
 int QtUserInteraction::showModal(QDialog& dialog)
@@ -73,6 +127,7 @@ UserInteraction::ErrorChoice QtUserInteraction::reportError(QWidget* parent, con
 {
     QMessageBox box(
         QMessageBox::Critical, QStringLiteral("Orvanta Parlavox"), text, QMessageBox::NoButton, parent);
+    makePlain(box);
     QPushButton* goOn = box.addButton(QObject::tr("&Continue"), QMessageBox::AcceptRole);
     QPushButton* quit = box.addButton(QObject::tr("&Quit"), QMessageBox::DestructiveRole);
     box.setDefaultButton(goOn);
