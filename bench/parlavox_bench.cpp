@@ -5,6 +5,7 @@
 #include "Measure.h"
 #include "app/MainWindow.h"
 #include "app/ProgramWindows.h"
+#include "ui/AppServices.h"
 #include "database/AddMultiWindow.h"
 #include "database/DatabaseWindow.h"
 #include "database/SentenceListModel.h"
@@ -156,7 +157,8 @@ QList<Result> benchDraw(QTemporaryDir& root, const Sizes& sizes)
         BenchInteraction interaction;
         double programMs = 0;
         {
-            MainWindow window(dir, interaction, 1);
+            AppServices services(dir, interaction, 1);
+            MainWindow window(services.context());
             window.FormCreate();
             window.show();
             programMs = medianMs(sizes.repeats * 3, [&] { window.draw().nextsentence(); });

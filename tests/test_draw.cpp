@@ -72,7 +72,7 @@ void TestDraw::worksThroughALanguageThenStartsOver()
     QCOMPARE(f.dir.questions("data_de.lgd").first().used, 1);
     QCOMPARE(f.dir.questions("data_de.lgd").last().used, 0);
     QCOMPARE(f.window->history().rowCount(), 4);
-    QVERIFY(f.window->ready());
+    QVERIFY(f.window->draw().isReady());
     QVERIFY(!f.session().inTransaction());
 }
 
@@ -272,14 +272,14 @@ void TestDraw::damagedFlagEndsTheDrawBeforeTheHistory()
     QCOMPARE(f.interaction.errors.size(), 1);
     QVERIFY(f.interaction.errors.first().contains(f.dir.file("broken.png")));
     QCOMPARE(f.window->history().rowCount(), 0);
-    QVERIFY(!f.window->ready());
+    QVERIFY(!f.window->draw().isReady());
     // The used mark was committed before the picture failed.
     QCOMPARE(usedCount(f.dir, "data_en.lgd"), 1);
     QVERIFY(!label(f, "lblQuestion")->text().isEmpty());
 
     f.dir.exec("data_en.lgd", "delete from info where key = 'image';");
     QVERIFY(f.draw());
-    QVERIFY(f.window->ready());
+    QVERIFY(f.window->draw().isReady());
     QCOMPARE(f.window->history().rowCount(), 1);
 }
 

@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "app/ProgramDirectory.h"
 #include "app/ProgramWindows.h"
+#include "ui/AppServices.h"
 #include "practice/QuestionDraw.h"
 #include "support/ProgramDir.h"
 #include "support/ScriptedInteraction.h"
@@ -103,7 +104,8 @@ void TestStartup::controlsOfTheMainWindow()
     QFETCH(bool, enabled);
     ProgramDir dir;
     ScriptedInteraction interaction;
-    MainWindow window(dir.path(), interaction);
+    AppServices services(dir.path(), interaction);
+    MainWindow window(services.context());
     window.FormCreate();
     auto* button = window.findChild<QPushButton*>(name);
     QVERIFY(button);
@@ -117,7 +119,8 @@ void TestStartup::designStateWithEmptyConfiguration()
     ProgramDir dir;
     dir.writeConfig({});
     ScriptedInteraction interaction;
-    MainWindow window(dir.path(), interaction);
+    AppServices services(dir.path(), interaction);
+    MainWindow window(services.context());
     const QFont designQuestionFont = window.lblQuestion()->font();
     QVERIFY(window.FormCreate());
     QCOMPARE(window.findChild<QSpinBox*>("seTime")->value(), 10);
@@ -136,7 +139,7 @@ void TestStartup::designStateWithEmptyConfiguration()
     QCOMPARE(window.findChild<IntervalTimer*>("Timer2")->interval(), 1000);
     QVERIFY(!window.findChild<IntervalTimer*>("Timer1")->isEnabled());
     QVERIFY(!window.findChild<IntervalTimer*>("Timer2")->isEnabled());
-    QVERIFY(window.ready());
+    QVERIFY(window.draw().isReady());
     QCOMPARE(interaction.errors, QStringList());
 }
 
@@ -147,7 +150,8 @@ void TestStartup::configurationRowsAreApplied()
         { "languagelabelsize", "20" }, { "sentencefont", "DejaVu Sans Mono" }, { "sentencesize", "30" },
         { "interval", "25" }, { "helpurl", "https://example.org/[TEXT]" } });
     ScriptedInteraction interaction;
-    MainWindow window(dir.path(), interaction);
+    AppServices services(dir.path(), interaction);
+    MainWindow window(services.context());
     QVERIFY(window.FormCreate());
     QCOMPARE(window.findChild<QSpinBox*>("seTime")->value(), 25);
     QCOMPARE(window.lblLanguage()->font().family(), QString("DejaVu Serif"));
@@ -163,7 +167,8 @@ void TestStartup::startupValuesAreNotStoredAgain()
     ProgramDir dir;
     dir.writeConfig({ { "interval", "30" }, { "interval", "40" } });
     ScriptedInteraction interaction;
-    MainWindow window(dir.path(), interaction);
+    AppServices services(dir.path(), interaction);
+    MainWindow window(services.context());
     QVERIFY(window.FormCreate());
     // Had the change handler run for the first row, both rows would now read 30 or 40.
     QCOMPARE(dir.rows("parlavox.sqlite", "config"), Rows({ { "interval", "30" }, { "interval", "40" } }));
@@ -176,7 +181,8 @@ void TestStartup::badNumberStopsStartupKeepingEarlierRows()
     dir.writeLanguage(
         "data_en.lgd", { { "name", "English" }, { "active", "1" }, { "selected", "1" } }, { "Hi?" });
     ScriptedInteraction interaction;
-    MainWindow window(dir.path(), interaction);
+    AppServices services(dir.path(), interaction);
+    MainWindow window(services.context());
     QVERIFY(!window.FormCreate());
     QCOMPARE(interaction.errors.size(), 1);
     QVERIFY2(interaction.errors.first().contains("\"ten\"") && interaction.errors.first().contains("interval")
@@ -188,7 +194,7 @@ void TestStartup::badNumberStopsStartupKeepingEarlierRows()
     QCOMPARE(window.lblLanguage()->text(), QString("[en - English] "));
     QCOMPARE(window.findChild<CheckGroup*>("cgLanguages")->count(), 0);
     QVERIFY(!window.findChild<QPushButton*>("btStart")->isEnabled());
-    QVERIFY(window.ready());
+    QVERIFY(window.draw().isReady());
     QVERIFY(!window.guard().quitRequested());
 }
 
@@ -197,7 +203,8 @@ void TestStartup::missingConfigurationIsCreatedWithDefaults()
     ProgramDir dir;
     ScriptedInteraction interaction;
     {
-        MainWindow window(dir.path(), interaction);
+        AppServices services(dir.path(), interaction);
+        MainWindow window(services.context());
         QVERIFY(window.FormCreate());
         QCOMPARE(window.findChild<QSpinBox*>("seTime")->value(), 10);
         // The interval is remembered from now on.
@@ -206,7 +213,8 @@ void TestStartup::missingConfigurationIsCreatedWithDefaults()
     QCOMPARE(interaction.errors, QStringList());
     QCOMPARE(dir.entries(), QStringList({ "parlavox.sqlite" }));
     QCOMPARE(dir.rows("parlavox.sqlite", "config"), Rows({ { "interval", "12" } }));
-    MainWindow again(dir.path(), interaction);
+    AppServices againServices(dir.path(), interaction);
+    MainWindow again(againServices.context());
     QVERIFY(again.FormCreate());
     QCOMPARE(again.findChild<QSpinBox*>("seTime")->value(), 12);
 }
@@ -217,7 +225,8 @@ void TestStartup::configurationThatIsNotADatabaseIsReported()
     const QByteArray junk = QByteArray("not a database").repeated(100);
     dir.writeBytes("parlavox.sqlite", junk);
     ScriptedInteraction interaction;
-    MainWindow window(dir.path(), interaction);
+    AppServices services(dir.path(), interaction);
+    MainWindow window(services.context());
     QVERIFY(!window.FormCreate());
     QCOMPARE(interaction.errors.size(), 1);
     QVERIFY(interaction.errors.first().startsWith("SQLite3Connection1 : file is not a database"));
@@ -271,7 +280,8 @@ void TestStartup::mainWindowOpensCentred()
     ProgramDir dir;
     dir.writeConfig({ { "interval", "10" } });
     ScriptedInteraction interaction;
-    MainWindow window(dir.path(), interaction);
+    AppServices services(dir.path(), interaction);
+    MainWindow window(services.context());
     QVERIFY(window.FormCreate());
     // Small enough for the test screen, so it can be centred whole.
     window.resize(400, 300);
@@ -297,7 +307,8 @@ void TestStartup::storedDisplayValuesCannotPushTheWindowOffScreen()
     dir.writeLanguage("data_de.lgd", { { "name", longName }, { "active", "1" }, { "selected", "1" } },
         { "Wie geht's?" });
     ScriptedInteraction interaction;
-    MainWindow window(dir.path(), interaction, 1);
+    AppServices services(dir.path(), interaction, 1);
+    MainWindow window(services.context());
     QVERIFY(window.FormCreate());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -1,6 +1,6 @@
 #include "MainWindow.h"
 
-#include "Fonts.h"
+#include "OtherWindows.h"
 #include "database/DatabaseWindow.h"
 #include "practice/Catalogue.h"
 #include "practice/HistoryModel.h"
@@ -10,10 +10,15 @@
 #include "practice/SessionTiming.h"
 #include "settings/AboutWindow.h"
 #include "settings/SettingsWindow.h"
+#include "storage/ConfigStore.h"
+#include "storage/DatabaseSession.h"
 #include "storage/StoredNumber.h"
 #include "ui/BusyCursor.h"
 #include "ui/CheckGroup.h"
 #include "ui/ElidingLabel.h"
+#include "ui/ErrorGuard.h"
+#include "ui/FormHelpers.h"
+#include "ui/Fonts.h"
 #include "ui/IntervalTimer.h"
 #include "ui/UserInteraction.h"
 #include "ui/WindowPlacement.h"
@@ -32,34 +37,20 @@
 
 namespace {
 
-QPushButton* makeButton(
-    const char* name, const QString& text, const QString& hint, QWidget* parent, int fixedWidth = 0)
+QPushButton* makeHintedButton(const char* name, const QString& text, const QString& hint, QWidget* parent,
+    int fixedWidth = 0)
 {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(name));
+    QPushButton* button = makeButton(name, text, parent);
     button->setToolTip(hint);
     if (fixedWidth > 0)
         button->setFixedWidth(fixedWidth);
     return button;
 }
 
-QLabel* makeLabel(const char* name, const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
 } // namespace
 
-MainWindow::MainWindow(
-    const QString& programDirectory, UserInteraction& interaction, std::uint32_t randomSeed, QWidget* parent)
-    : QWidget(parent),
-      guard_(interaction, this),
-      context_ { session_, interaction, guard_, programDirectory },
-      config_(session_, programDirectory),
-      random_(randomSeed)
+MainWindow::MainWindow(AppContext& context, const OtherWindows* windows, QWidget* parent)
+    : QWidget(parent), context_(context), windows_(windows)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QLatin1String(kCaption));
@@ -70,13 +61,11 @@ MainWindow::MainWindow(
 
     history_ = std::make_unique<HistoryModel>();
     lstHistory_->setModel(history_.get());
-    display_ = std::make_unique<PracticeDisplay>(lblLanguage_, lblQuestion_, imgFlag_, programDirectory);
-    catalogue_ = std::make_unique<Catalogue>(context_, cgLanguages_, btStart_, lblSentenceCount_, ready_);
-    draw_ = std::make_unique<QuestionDraw>(context_, *catalogue_, *display_, *history_, ready_, random_);
-    timing_ = std::make_unique<SessionTiming>(
-        config_, *draw_, seTime_, btStart_, btPause_, btNext_, lblTimer_, Timer1_, Timer2_);
-    historyTools_ = std::make_unique<HistoryTools>(
-        context_, config_, *display_, *history_, lstHistory_, *timing_, ready_);
+    display_ = std::make_unique<PracticeDisplay>(*this, context_.programDirectory);
+    catalogue_ = std::make_unique<Catalogue>(context_, *this);
+    draw_ = std::make_unique<QuestionDraw>(context_, *catalogue_, *display_, *history_);
+    timing_ = std::make_unique<SessionTiming>(context_.config, *draw_, *this, *Timer1_, *Timer2_);
+    historyTools_ = std::make_unique<HistoryTools>(context_, *this, *display_, *history_, *timing_, *draw_);
     connectHandlers();
 }
 
@@ -133,11 +122,11 @@ void MainWindow::buildControls()
     auto* toolLayout = new QHBoxLayout(pnToolBar);
     toolLayout->setContentsMargins(0, 0, 0, 0);
     toolLayout->setSpacing(0);
-    btStart_ = makeButton(
+    btStart_ = makeHintedButton(
         "btStart", QStringLiteral("Start!"), QStringLiteral("Start a practice session"), pnToolBar, 75);
-    btPause_ = makeButton("btPause", QStringLiteral("Pause"),
+    btPause_ = makeHintedButton("btPause", QStringLiteral("Pause"),
         QStringLiteral("Pause the current practice session"), pnToolBar, 75);
-    btNext_ = makeButton(
+    btNext_ = makeHintedButton(
         "btNext", QStringLiteral("&Next >"), QStringLiteral("Show another random sentence"), pnToolBar, 75);
     for (QPushButton* button : { btStart_, btPause_, btNext_ }) {
         button->setEnabled(false);
@@ -204,18 +193,18 @@ void MainWindow::buildControls()
     auto* bottomLayout = new QHBoxLayout(pnlBottom);
     bottomLayout->setContentsMargins(0, 0, 0, 0);
     bottomLayout->setSpacing(0);
-    btSettings_ = makeButton(
+    btSettings_ = makeHintedButton(
         "btSettings", QStringLiteral("   Settings   "), QStringLiteral("Manage program settings"), pnlBottom);
-    btDatabase_ = makeButton("btDatabase", QStringLiteral("   Database   "),
+    btDatabase_ = makeHintedButton("btDatabase", QStringLiteral("   Database   "),
         QStringLiteral("Manage languages and sentences"), pnlBottom);
-    btHelp_ = makeButton("btHelp", QStringLiteral("Help!"), QString(), pnlBottom, 75);
-    btSentenceCopy_ = makeButton("btSentenceCopy", QStringLiteral("Copy to Clipboard"),
+    btHelp_ = makeHintedButton("btHelp", QStringLiteral("Help!"), QString(), pnlBottom, 75);
+    btSentenceCopy_ = makeHintedButton("btSentenceCopy", QStringLiteral("Copy to Clipboard"),
         QStringLiteral("Copy the current sentence to clipboard."), pnlBottom);
     btSentenceCopy_->setFont(Fonts::styled(font(), 11));
     lblTimer_ = makeLabel("lblTimer", QString(), pnlBottom);
     lblTimer_->setAlignment(Qt::AlignCenter);
-    btAbout_ = makeButton("btAbout", QStringLiteral("About..."), QString(), pnlBottom);
-    btClose_ = makeButton("btClose", QStringLiteral("Exit"), QString(), pnlBottom);
+    btAbout_ = makeHintedButton("btAbout", QStringLiteral("About..."), QString(), pnlBottom);
+    btClose_ = makeHintedButton("btClose", QStringLiteral("Exit"), QString(), pnlBottom);
     bottomLayout->addWidget(btSettings_);
     bottomLayout->addWidget(btDatabase_);
     bottomLayout->addWidget(btHelp_);
@@ -233,45 +222,47 @@ void MainWindow::buildControls()
 
 void MainWindow::connectHandlers()
 {
+    ErrorGuard& guard = context_.guard;
     connect(cgLanguages_, &CheckGroup::itemClicked, this,
-        [this](int index) { guard_.run([&] { catalogue_->cgLanguagesItemClick(index); }); });
-    connect(btStart_, &QPushButton::clicked, this, guarded([this] { timing_->btStartClick(); }));
-    connect(btPause_, &QPushButton::clicked, this, guarded([this] { timing_->btPauseClick(); }));
-    connect(btNext_, &QPushButton::clicked, this, guarded([this] { timing_->btNextClick(); }));
-    connect(Timer1_, &IntervalTimer::timeout, this, guarded([this] { timing_->Timer1Timer(); }));
-    connect(Timer2_, &IntervalTimer::timeout, this, guarded([this] { timing_->Timer2Timer(); }));
-    connect(seTime_, &QSpinBox::valueChanged, this, guarded([this] { timing_->seTimeChange(); }));
+        guard.guarded([this](int index) { catalogue_->cgLanguagesItemClick(index); }));
+    connect(btStart_, &QPushButton::clicked, this, guard.guarded([this] { timing_->btStartClick(); }));
+    connect(btPause_, &QPushButton::clicked, this, guard.guarded([this] { timing_->btPauseClick(); }));
+    connect(btNext_, &QPushButton::clicked, this, guard.guarded([this] { timing_->btNextClick(); }));
+    connect(Timer1_, &IntervalTimer::timeout, this, guard.guarded([this] { timing_->Timer1Timer(); }));
+    connect(Timer2_, &IntervalTimer::timeout, this, guard.guarded([this] { timing_->Timer2Timer(); }));
+    connect(seTime_, &QSpinBox::valueChanged, this, guard.guarded([this] { timing_->seTimeChange(); }));
     connect(lstHistory_, &QListView::doubleClicked, this,
-        guarded([this] { historyTools_->lstHistoryDblClick(); }));
+        guard.guarded([this] { historyTools_->lstHistoryDblClick(); }));
     connect(btSentenceCopy_, &QPushButton::clicked, this,
-        guarded([this] { historyTools_->btSentenceCopyClick(); }));
-    connect(btHelp_, &QPushButton::clicked, this, guarded([this] { historyTools_->btHelpClick(); }));
-    connect(btDatabase_, &QPushButton::clicked, this, guarded([this] { btDatabaseClick(); }));
-    connect(btSettings_, &QPushButton::clicked, this, guarded([this] { btSettingsClick(); }));
-    connect(btAbout_, &QPushButton::clicked, this, guarded([this] { btAboutClick(); }));
-    connect(btClose_, &QPushButton::clicked, this, [this] { btCloseClick(); });
+        guard.guarded([this] { historyTools_->btSentenceCopyClick(); }));
+    connect(btHelp_, &QPushButton::clicked, this, guard.guarded([this] { historyTools_->btHelpClick(); }));
+    connect(btDatabase_, &QPushButton::clicked, this, guard.guarded([this] { btDatabaseClick(); }));
+    connect(btSettings_, &QPushButton::clicked, this, guard.guarded([this] { btSettingsClick(); }));
+    connect(btAbout_, &QPushButton::clicked, this, guard.guarded([this] { btAboutClick(); }));
+    connect(btClose_, &QPushButton::clicked, this, guard.guarded([this] { btCloseClick(); }));
 }
 
 bool MainWindow::FormCreate()
 {
-    ready_ = true;
-    return guard_.run([this] {
-        config_.openForStartup();
+    draw_->setReady();
+    return context_.guard.run([this] {
+        ConfigStore& config = context_.config;
+        config.openForStartup();
         {
             // Values read at start-up are not changes of the user's to store again.
             const QSignalBlocker blocker(seTime_);
-            config_.forEachSetting(
+            config.forEachSetting(
                 [this](const QString& key, const QString& value) { applyStartupSetting(key, value); });
         }
-        session_.close();
+        context_.session.close();
         display_->blank();
-        catalogue_->load();
+        loadCatalogue();
     });
 }
 
 void MainWindow::applyStartupSetting(const QString& key, const QString& value)
 {
-    const QString path = config_.path();
+    const QString path = context_.config.path();
     if (key == QLatin1String(ConfigStore::kInterval)) {
         seTime_->setValue(readStoredNumber(value, key, path));
     } else if (key == QLatin1String(ConfigStore::kLanguageLabelSize)) {
@@ -285,38 +276,138 @@ void MainWindow::applyStartupSetting(const QString& key, const QString& value)
     }
 }
 
-void MainWindow::setWindows(DatabaseWindow* database, SettingsWindow* settings, AboutWindow* about)
+void MainWindow::loadCatalogue()
 {
-    frmDatabase_ = database;
-    frmSettings_ = settings;
-    frmAbout_ = about;
+    catalogue_->load();
+    draw_->setReady();
 }
 
 void MainWindow::btDatabaseClick()
 {
+    DatabaseWindow* database = windows_ ? windows_->database() : nullptr;
+    if (!database)
+        return;
+    ErrorGuard& guard = context_.guard;
     {
         BusyCursor busy;
         QApplication::processEvents();
-        frmDatabase_->resize(size());
+        database->resize(size());
         // A language file that cannot be read is reported; the window still opens with the
         // others, where the user can see and mend them.
-        guard_.run([this] { frmDatabase_->load(); });
+        guard.run([database] { database->load(); });
     }
-    if (guard_.quitRequested())
+    if (guard.quitRequested())
         return;
-    context_.interaction.showModal(*frmDatabase_);
+    context_.interaction.showModal(*database);
     BusyCursor busy;
-    catalogue_->load();
+    loadCatalogue();
 }
 
 void MainWindow::btSettingsClick()
 {
-    frmSettings_->btSettingsClick(config_, lblLanguage_, lblQuestion_);
+    if (SettingsWindow* settings = windows_ ? windows_->settings() : nullptr)
+        settings->btSettingsClick();
 }
 
 void MainWindow::btAboutClick()
 {
-    context_.interaction.showModal(*frmAbout_);
+    if (AboutWindow* about = windows_ ? windows_->about() : nullptr)
+        context_.interaction.showModal(*about);
+}
+
+void MainWindow::clearLanguages()
+{
+    cgLanguages_->clear();
+}
+
+void MainWindow::addLanguage(const QString& label, bool ticked)
+{
+    cgLanguages_->setChecked(cgLanguages_->addItem(label), ticked);
+}
+
+int MainWindow::languageCount() const
+{
+    return cgLanguages_->count();
+}
+
+bool MainWindow::isLanguageTicked(int index) const
+{
+    return cgLanguages_->isChecked(index);
+}
+
+void MainWindow::setQuestionCountText(const QString& text)
+{
+    lblSentenceCount_->setText(text);
+}
+
+int MainWindow::intervalSeconds() const
+{
+    return seTime_->value();
+}
+
+void MainWindow::setStartEnabled(bool enabled)
+{
+    btStart_->setEnabled(enabled);
+}
+
+void MainWindow::setPauseEnabled(bool enabled)
+{
+    btPause_->setEnabled(enabled);
+}
+
+void MainWindow::setNextEnabled(bool enabled)
+{
+    btNext_->setEnabled(enabled);
+}
+
+void MainWindow::setCountdownText(const QString& text)
+{
+    lblTimer_->setText(text);
+}
+
+void MainWindow::setLanguageCaption(const QString& caption)
+{
+    lblLanguage_->setText(caption);
+}
+
+QString MainWindow::languageCaption() const
+{
+    return lblLanguage_->text();
+}
+
+void MainWindow::setLanguageHint(const QString& hint)
+{
+    lblLanguage_->setToolTip(hint);
+}
+
+void MainWindow::setQuestionCaption(const QString& caption)
+{
+    lblQuestion_->setText(caption);
+}
+
+void MainWindow::setQuestionHint(const QString& hint)
+{
+    lblQuestion_->setToolTip(hint);
+}
+
+void MainWindow::setFlag(const QPixmap& picture)
+{
+    imgFlag_->setPixmap(picture);
+    imgFlag_->adjustSize();
+}
+
+void MainWindow::clearFlag()
+{
+    imgFlag_->clear();
+    imgFlag_->adjustSize();
+}
+
+std::optional<int> MainWindow::selectedHistoryRow() const
+{
+    const QModelIndexList selected = lstHistory_->selectionModel()->selectedRows();
+    if (selected.isEmpty())
+        return std::nullopt;
+    return selected.first().row();
 }
 
 void MainWindow::showEvent(QShowEvent* event)

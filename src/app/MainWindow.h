@@ -1,14 +1,11 @@
 #pragma once
 
-#include "AppContext.h"
-#include "storage/ConfigStore.h"
-#include "storage/DatabaseSession.h"
-#include "ui/ErrorGuard.h"
+#include "practice/PracticeView.h"
+#include "ui/AppContext.h"
 
 #include <QWidget>
 
 #include <memory>
-#include <random>
 
 class QGroupBox;
 class QLabel;
@@ -17,38 +14,35 @@ class QPushButton;
 class QSpinBox;
 class QSplitter;
 class CheckGroup;
+class ErrorGuard;
+class DatabaseSession;
 class IntervalTimer;
 class Catalogue;
 class HistoryModel;
 class HistoryTools;
+class OtherWindows;
 class PracticeDisplay;
 class QuestionDraw;
 class SessionTiming;
-class DatabaseWindow;
-class SettingsWindow;
-class AboutWindow;
 
-// frmMain: the main window. It owns the shared database session, builds its controls and runs
-// the start-up sequence; the practice handlers live in their own classes and act on its
-// controls.
-class MainWindow : public QWidget {
+// frmMain: the main window. It builds its controls, runs the start-up sequence and shows the
+// practice; the practice rules live in their own classes and reach the controls through the
+// PracticeView this window implements.
+class MainWindow : public QWidget, public PracticeView {
     Q_OBJECT
 
 public:
     static constexpr const char* kCaption = "Orvanta Parlavox v. 0.1";
 
-    MainWindow(const QString& programDirectory, UserInteraction& interaction,
-        std::uint32_t randomSeed = std::random_device {}(), QWidget* parent = nullptr);
+    explicit MainWindow(AppContext& context, const OtherWindows* windows = nullptr, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The start-up sequence; false when it stopped at an error (already reported).
     bool FormCreate();
-    void setWindows(DatabaseWindow* database, SettingsWindow* settings, AboutWindow* about);
 
     AppContext& context() { return context_; }
-    ErrorGuard& guard() { return guard_; }
-    DatabaseSession& session() { return session_; }
-    bool ready() const { return ready_; }
+    ErrorGuard& guard() { return context_.guard; }
+    DatabaseSession& session() { return context_.session; }
 
     Catalogue& catalogue() { return *catalogue_; }
     QuestionDraw& draw() { return *draw_; }
@@ -63,6 +57,26 @@ public:
     void btAboutClick();
     void btCloseClick();
 
+    // PracticeView
+    void clearLanguages() override;
+    void addLanguage(const QString& label, bool ticked) override;
+    int languageCount() const override;
+    bool isLanguageTicked(int index) const override;
+    void setQuestionCountText(const QString& text) override;
+    int intervalSeconds() const override;
+    void setStartEnabled(bool enabled) override;
+    void setPauseEnabled(bool enabled) override;
+    void setNextEnabled(bool enabled) override;
+    void setCountdownText(const QString& text) override;
+    void setLanguageCaption(const QString& caption) override;
+    QString languageCaption() const override;
+    void setLanguageHint(const QString& hint) override;
+    void setQuestionCaption(const QString& caption) override;
+    void setQuestionHint(const QString& hint) override;
+    void setFlag(const QPixmap& picture) override;
+    void clearFlag() override;
+    std::optional<int> selectedHistoryRow() const override;
+
 protected:
     // The first showing centres the window on its screen.
     void showEvent(QShowEvent* event) override;
@@ -71,18 +85,12 @@ private:
     void buildControls();
     void connectHandlers();
     void applyStartupSetting(const QString& key, const QString& value);
-    template <typename Handler> auto guarded(Handler handler)
-    {
-        return [this, handler] { guard_.run(handler); };
-    }
+    // Builds the catalogue afresh; once it is read, drawing and recall may go on.
+    void loadCatalogue();
 
-    DatabaseSession session_;
-    ErrorGuard guard_;
-    AppContext context_;
-    ConfigStore config_;
-    bool ready_ = false;
+    AppContext& context_;
+    const OtherWindows* windows_;
     bool placed_ = false;
-    std::mt19937 random_;
 
     CheckGroup* cgLanguages_ = nullptr;
     QSplitter* Splitter1_ = nullptr;
@@ -114,8 +122,4 @@ private:
     std::unique_ptr<QuestionDraw> draw_;
     std::unique_ptr<SessionTiming> timing_;
     std::unique_ptr<HistoryTools> historyTools_;
-
-    DatabaseWindow* frmDatabase_ = nullptr;
-    SettingsWindow* frmSettings_ = nullptr;
-    AboutWindow* frmAbout_ = nullptr;
 };

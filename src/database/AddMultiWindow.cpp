@@ -1,7 +1,8 @@
 #include "AddMultiWindow.h"
 
-#include "app/Fonts.h"
+#include "ui/Fonts.h"
 #include "storage/LanguageFile.h"
+#include "ui/FormHelpers.h"
 #include "ui/UserInteraction.h"
 
 #include <QHBoxLayout>
@@ -9,21 +10,6 @@
 #include <QPushButton>
 #include <QTextDocument>
 #include <QVBoxLayout>
-
-namespace {
-
-QPushButton* makeButton(const char* name, const QString& text, QWidget* parent, int x, int width)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(x, 5, width, 25);
-    // Enter in the text box starts a new line; no button is the default.
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    return button;
-}
-
-} // namespace
 
 AddMultiWindow::AddMultiWindow(UserInteraction& interaction, QWidget* parent)
     : QDialog(parent), interaction_(interaction)
@@ -44,12 +30,22 @@ AddMultiWindow::AddMultiWindow(UserInteraction& interaction, QWidget* parent)
 
     auto* pnToolBar = new QWidget(this);
     pnToolBar->setObjectName(QStringLiteral("pnToolBar"));
-    pnToolBar->setFixedHeight(31);
-    auto* btQuestionsOnly
-        = makeButton("btQuestionsOnly", QStringLiteral("Questions Only"), pnToolBar, 13, 139);
-    auto* btRemove = makeButton("btRemove", QStringLiteral("Remove..."), pnToolBar, 160, 107);
-    auto* btOK = makeButton("btOK", QStringLiteral("OK"), pnToolBar, 352, 75);
-    auto* btCancel = makeButton("btCancel", QStringLiteral("Cancel"), pnToolBar, 440, 75);
+    auto* bar = new QHBoxLayout(pnToolBar);
+    bar->setContentsMargins(13, 5, 13, 5);
+    // Enter in the text box starts a new line: no button is the default.
+    QPushButton* btQuestionsOnly = makeButton("btQuestionsOnly", QStringLiteral("Questions Only"), pnToolBar);
+    QPushButton* btRemove = makeButton("btRemove", QStringLiteral("Remove..."), pnToolBar);
+    QPushButton* btOK = makeButton("btOK", QStringLiteral("OK"), pnToolBar);
+    QPushButton* btCancel = makeButton("btCancel", QStringLiteral("Cancel"), pnToolBar);
+    btQuestionsOnly->setMinimumWidth(139);
+    btRemove->setMinimumWidth(107);
+    btOK->setMinimumWidth(75);
+    btCancel->setMinimumWidth(75);
+    bar->addWidget(btQuestionsOnly);
+    bar->addWidget(btRemove);
+    bar->addStretch();
+    bar->addWidget(btOK);
+    bar->addWidget(btCancel);
     layout->addWidget(pnToolBar);
 
     connect(btQuestionsOnly, &QPushButton::clicked, this, &AddMultiWindow::btQuestionsOnlyClick);

@@ -1,10 +1,13 @@
 #include "DatabaseWindow.h"
 
+#include "AddMultiWindow.h"
+#include "LanguageEditWindow.h"
 #include "SentenceListModel.h"
-#include "app/Fonts.h"
+#include "ui/Fonts.h"
 #include "storage/LanguageFile.h"
 #include "storage/StorageError.h"
 #include "ui/BusyCursor.h"
+#include "ui/FormHelpers.h"
 #include "ui/ErrorGuard.h"
 
 #include <QGroupBox>
@@ -23,15 +26,13 @@ namespace {
 constexpr const char* kAllQuestions = "select * from questions where 1;";
 
 // A button whose hint is kept for screen readers; `showHint` also shows it as a tooltip.
-QPushButton* makeButton(
+QPushButton* makeHintedButton(
     const char* name, const QString& text, const QString& hint, QWidget* parent, bool showHint = false)
 {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(name));
+    QPushButton* button = makeButton(name, text, parent);
     button->setAccessibleDescription(hint);
     if (showHint)
         button->setToolTip(hint);
-    button->setAutoDefault(false);
     return button;
 }
 
@@ -62,7 +63,11 @@ ToolGroup makeToolGroup(const char* name, const QString& caption, const char* ba
 
 } // namespace
 
-DatabaseWindow::DatabaseWindow(AppContext& context, QWidget* parent) : QDialog(parent), context_(context)
+DatabaseWindow::DatabaseWindow(AppContext& context, QWidget* parent)
+    : QDialog(parent),
+      context_(context),
+      frmAddMulti_(new AddMultiWindow(context.interaction, this)),
+      frmLanguageEdit_(new LanguageEditWindow(context, this))
 {
     setObjectName(QStringLiteral("frmDatabase"));
     setWindowTitle(QStringLiteral("Database"));
@@ -73,12 +78,6 @@ DatabaseWindow::DatabaseWindow(AppContext& context, QWidget* parent) : QDialog(p
 }
 
 DatabaseWindow::~DatabaseWindow() = default;
-
-void DatabaseWindow::setWindows(AddMultiWindow* addMulti, LanguageEditWindow* languageEdit)
-{
-    frmAddMulti_ = addMulti;
-    frmLanguageEdit_ = languageEdit;
-}
 
 void DatabaseWindow::buildControls()
 {
@@ -95,11 +94,11 @@ void DatabaseWindow::buildControls()
     QVBoxLayout* languagesLayout = languages.layout;
     QWidget* languageBar = languages.bar;
     QHBoxLayout* languageBarLayout = languages.barLayout;
-    btLanguageEdit_ = makeButton(
+    btLanguageEdit_ = makeHintedButton(
         "btLanguageEdit", QStringLiteral("..."), QStringLiteral("Edit selected language"), languageBar);
     btLanguageAdd_
-        = makeButton("btLanguageAdd", QStringLiteral("+"), QStringLiteral("Add new language"), languageBar);
-    btLanguageRemove_ = makeButton(
+        = makeHintedButton("btLanguageAdd", QStringLiteral("+"), QStringLiteral("Add new language"), languageBar);
+    btLanguageRemove_ = makeHintedButton(
         "btLanguageRemove", QStringLiteral("x"), QStringLiteral("Remove selected language"), languageBar);
     btLanguageRemove_->setEnabled(false);
     for (QPushButton* button : { btLanguageEdit_, btLanguageAdd_, btLanguageRemove_ }) {
@@ -128,31 +127,31 @@ void DatabaseWindow::buildControls()
     QVBoxLayout* sentencesLayout = sentences.layout;
     QWidget* sentenceBar = sentences.bar;
     QHBoxLayout* sentenceBarLayout = sentences.barLayout;
-    btSentenceEdit_ = makeButton(
+    btSentenceEdit_ = makeHintedButton(
         "btSentenceEdit", QStringLiteral("..."), QStringLiteral("Edit selected sentence"), sentenceBar);
-    btSentenceRemove_ = makeButton(
+    btSentenceRemove_ = makeHintedButton(
         "btSentenceRemove", QStringLiteral("x"), QStringLiteral("Remove selected sentence"), sentenceBar);
     btSentenceAdd_
-        = makeButton("btSentenceAdd", QStringLiteral("+"), QStringLiteral("Add new sentence"), sentenceBar);
+        = makeHintedButton("btSentenceAdd", QStringLiteral("+"), QStringLiteral("Add new sentence"), sentenceBar);
     for (QPushButton* button : { btSentenceEdit_, btSentenceRemove_, btSentenceAdd_ }) {
         button->setFixedWidth(qMax(30, button->sizeHint().width() / 2));
         sentenceBarLayout->addWidget(button);
     }
-    btAddMulti_ = makeButton(
+    btAddMulti_ = makeHintedButton(
         "btAddMulti", QStringLiteral("+++"), QStringLiteral("Add multiple sentences"), sentenceBar);
     btAddMulti_->setFixedWidth(75);
     sentenceBarLayout->addWidget(btAddMulti_);
     sentenceBarLayout->addSpacing(20);
-    btReset_ = makeButton("btReset", QStringLiteral("Reset Sentences"),
+    btReset_ = makeHintedButton("btReset", QStringLiteral("Reset Sentences"),
         QStringLiteral("Set all sentences in this language as unused."), sentenceBar, true);
-    btResetAll_ = makeButton("btResetAll", QStringLiteral("Reset Everything"),
+    btResetAll_ = makeHintedButton("btResetAll", QStringLiteral("Reset Everything"),
         QStringLiteral("Set ALL sentences in ALL languages as unused."), sentenceBar, true);
     for (QPushButton* button : { btReset_, btResetAll_ }) {
         button->setFont(small);
         sentenceBarLayout->addWidget(button);
     }
     sentenceBarLayout->addStretch();
-    btSaveAsText_ = makeButton("btSaveAsText", QStringLiteral("Save as Text"), QString(), sentenceBar);
+    btSaveAsText_ = makeButton("btSaveAsText", QStringLiteral("Save as Text"), sentenceBar);
     btSaveAsText_->setFixedWidth(115);
     sentenceBarLayout->addWidget(btSaveAsText_);
     lblSentenceCount_ = new QLabel(QStringLiteral("0 sentences."), gbSentences);
@@ -178,7 +177,7 @@ void DatabaseWindow::buildControls()
     auto* bottomLayout = new QHBoxLayout(pnlBottom);
     bottomLayout->setContentsMargins(0, 0, 0, 0);
     bottomLayout->addStretch();
-    btClose_ = makeButton("btClose", QStringLiteral("     Close     "), QString(), pnlBottom);
+    btClose_ = makeButton("btClose", QStringLiteral("     Close     "), pnlBottom);
     bottomLayout->addWidget(btClose_);
     root->addWidget(pnlBottom);
 }
@@ -186,41 +185,40 @@ void DatabaseWindow::buildControls()
 void DatabaseWindow::connectHandlers()
 {
     ErrorGuard& guard = context_.guard;
-    const auto on = [this, &guard](QPushButton* button, void (DatabaseWindow::*handler)()) {
-        connect(button, &QPushButton::clicked, this,
-            [this, &guard, handler] { guard.run([&] { (this->*handler)(); }); });
-    };
-    // A click on an item's box toggles it without making it current; the click highlights the
-    // language all the same, as a click on its text does.
     // The question list always belongs to the highlighted language, however the highlight
     // moves: mouse, arrow keys, typing a letter or dragging.
-    connect(clbLanguages_, &QListWidget::currentRowChanged, this,
-        [this, &guard] { guard.run([this] { loadsentences(); }); });
-    connect(clbLanguages_, &QListWidget::itemClicked, this, [this, &guard](QListWidgetItem* item) {
+    connect(clbLanguages_, &QListWidget::currentRowChanged, this, guard.guarded([this] { loadsentences(); }));
+    // A click on an item's box toggles it without making it current; the click highlights the
+    // language all the same, as a click on its text does.
+    connect(clbLanguages_, &QListWidget::itemClicked, this, guard.guarded([this](QListWidgetItem* item) {
         clbLanguages_->setCurrentItem(item);
-        guard.run([&] { clbLanguagesClick(); });
-    });
+        clbLanguagesClick();
+    }));
     // A tick changed from the keyboard (Space) is stored like a click, so the list works
     // without a mouse too.
     clbLanguages_->installEventFilter(this);
-    connect(clbLanguages_, &QListWidget::itemChanged, this, [this, &guard](QListWidgetItem* item) {
+    connect(clbLanguages_, &QListWidget::itemChanged, this, guard.guarded([this](QListWidgetItem* item) {
         if (!keyboardToggle_)
             return;
         keyboardToggle_ = false;
         clbLanguages_->setCurrentItem(item);
-        guard.run([&] { clbLanguagesClick(); });
-    });
-    on(btLanguageAdd_, &DatabaseWindow::btLanguageAddClick);
-    on(btLanguageEdit_, &DatabaseWindow::btLanguageEditClick);
-    on(btLanguageRemove_, &DatabaseWindow::btLanguageRemoveClick);
-    on(btSentenceAdd_, &DatabaseWindow::btSentenceAddClick);
-    on(btSentenceEdit_, &DatabaseWindow::btSentenceEditClick);
-    on(btSentenceRemove_, &DatabaseWindow::btSentenceRemoveClick);
-    on(btReset_, &DatabaseWindow::btResetClick);
-    on(btResetAll_, &DatabaseWindow::btResetAllClick);
-    on(btSaveAsText_, &DatabaseWindow::btSaveAsTextClick);
-    on(btAddMulti_, &DatabaseWindow::btAddMultiClick);
-    on(btClose_, &DatabaseWindow::btCloseClick);
+        clbLanguagesClick();
+    }));
+    const std::pair<QPushButton*, void (DatabaseWindow::*)()> handlers[] = {
+        { btLanguageAdd_, &DatabaseWindow::btLanguageAddClick },
+        { btLanguageEdit_, &DatabaseWindow::btLanguageEditClick },
+        { btLanguageRemove_, &DatabaseWindow::btLanguageRemoveClick },
+        { btSentenceAdd_, &DatabaseWindow::btSentenceAddClick },
+        { btSentenceEdit_, &DatabaseWindow::btSentenceEditClick },
+        { btSentenceRemove_, &DatabaseWindow::btSentenceRemoveClick },
+        { btReset_, &DatabaseWindow::btResetClick },
+        { btResetAll_, &DatabaseWindow::btResetAllClick },
+        { btSaveAsText_, &DatabaseWindow::btSaveAsTextClick },
+        { btAddMulti_, &DatabaseWindow::btAddMultiClick },
+        { btClose_, &DatabaseWindow::btCloseClick },
+    };
+    for (const auto& [button, handler] : handlers)
+        connect(button, &QPushButton::clicked, this, guard.guarded([this, handler] { (this->*handler)(); }));
 }
 
 bool DatabaseWindow::eventFilter(QObject* watched, QEvent* event)

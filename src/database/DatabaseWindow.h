@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppContext.h"
+#include "ui/AppContext.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -19,9 +19,12 @@ class DatabaseWindow : public QDialog {
     Q_OBJECT
 
 public:
+    // Makes its own two windows, bulk entry and the language editor, as its children.
     explicit DatabaseWindow(AppContext& context, QWidget* parent = nullptr);
     ~DatabaseWindow() override;
-    void setWindows(AddMultiWindow* addMulti, LanguageEditWindow* languageEdit);
+
+    AddMultiWindow* addMultiWindow() const { return frmAddMulti_; }
+    LanguageEditWindow* languageEditWindow() const { return frmLanguageEdit_; }
 
     // Lists every language file afresh; no language is highlighted afterwards.
     void load();
@@ -73,8 +76,8 @@ private:
     void resetLanguage(int index);
 
     AppContext& context_;
-    AddMultiWindow* frmAddMulti_ = nullptr;
-    LanguageEditWindow* frmLanguageEdit_ = nullptr;
+    AddMultiWindow* frmAddMulti_;
+    LanguageEditWindow* frmLanguageEdit_;
     QStringList lstLanguagesCode_;
     // The file whose questions the list shows; empty while it shows none.
     QString listedFile_;

@@ -90,9 +90,9 @@ LanguageEditWindow::LanguageEditWindow(AppContext& context, QWidget* parent)
     layout->addLayout(pnlBottom);
 
     ErrorGuard& guard = context_.guard;
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(Button2, &QPushButton::clicked, this, [this, &guard] { guard.run([this] { Button2Click(); }); });
-    connect(txtLanguageName_, &QLineEdit::textChanged, this, [this] { txtLanguageNameChange(); });
+    connect(Button1, &QPushButton::clicked, this, guard.guarded([this] { Button1Click(); }));
+    connect(Button2, &QPushButton::clicked, this, guard.guarded([this] { Button2Click(); }));
+    connect(txtLanguageName_, &QLineEdit::textChanged, this, guard.guarded([this] { txtLanguageNameChange(); }));
     connect(btOK_, &QPushButton::clicked, this, &QDialog::accept);
     connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -1,11 +1,8 @@
 #include "Catalogue.h"
 
+#include "PracticeView.h"
 #include "storage/LanguageFile.h"
 #include "storage/StorageError.h"
-#include "ui/CheckGroup.h"
-
-#include <QLabel>
-#include <QPushButton>
 
 namespace {
 
@@ -29,22 +26,14 @@ QString questionCountText(qint64 count)
 
 } // namespace
 
-Catalogue::Catalogue(
-    AppContext& context, CheckGroup* cgLanguages, QPushButton* btStart, QLabel* lblSentenceCount, bool& ready)
-    : context_(context),
-      cgLanguages_(cgLanguages),
-      btStart_(btStart),
-      lblSentenceCount_(lblSentenceCount),
-      ready_(ready)
-{
-}
+Catalogue::Catalogue(AppContext& context, PracticeView& view) : context_(context), view_(view) { }
 
 void Catalogue::load()
 {
     const QStringList files = LanguageFile::listFiles(context_.programDirectory);
     lbLanguages_.clear();
-    cgLanguages_->clear();
-    btStart_->setEnabled(false);
+    view_.clearLanguages();
+    view_.setStartEnabled(false);
 
     // One file that cannot be read must not hide the languages after it: it is reported,
     // and every other file is still listed.
@@ -57,10 +46,9 @@ void Catalogue::load()
             errors << QString::fromUtf8(error.what());
         }
     }
-    lblSentenceCount_->setText(questionCountText(questions));
+    view_.setQuestionCountText(questionCountText(questions));
     if (!errors.isEmpty())
         throw StorageError(errors.join(QLatin1Char('\n')));
-    ready_ = true;
 }
 
 qint64 Catalogue::loadFile(const QString& fileName)
@@ -80,19 +68,17 @@ qint64 Catalogue::loadFile(const QString& fileName)
         return 0;
 
     lbLanguages_.append(fileName);
-    const int index = cgLanguages_->addItem(label);
-    if (selected == 1) {
-        cgLanguages_->setChecked(index, true);
-        btStart_->setEnabled(true);
-    }
+    view_.addLanguage(label, selected == 1);
+    if (selected == 1)
+        view_.setStartEnabled(true);
     return questions;
 }
 
 void Catalogue::cgLanguagesItemClick(int index)
 {
-    if (cgLanguages_->count() == 0 || index < 0 || index >= lbLanguages_.size())
+    if (view_.languageCount() == 0 || index < 0 || index >= lbLanguages_.size())
         return;
-    const bool ticked = cgLanguages_->isChecked(index);
+    const bool ticked = view_.isLanguageTicked(index);
     DatabaseSession& session = context_.session;
     session.point(context_.filePath(lbLanguages_.at(index)));
     KeyValueTable::replace(session,
@@ -104,8 +90,8 @@ void Catalogue::cgLanguagesItemClick(int index)
 QStringList Catalogue::tickedFiles() const
 {
     QStringList ticked;
-    for (int i = 0; i < cgLanguages_->count(); ++i) {
-        if (cgLanguages_->isChecked(i))
+    for (int i = 0; i < view_.languageCount(); ++i) {
+        if (view_.isLanguageTicked(i))
             ticked << lbLanguages_.at(i);
     }
     return ticked;

@@ -1,20 +1,16 @@
 #pragma once
 
-#include "app/AppContext.h"
+#include "ui/AppContext.h"
 
 #include <QStringList>
 
-class CheckGroup;
-class QLabel;
-class QPushButton;
+class PracticeView;
 
-// The languages offered for practice: one check box per active language file in
-// `cgLanguages`, ticked when the language is selected, with its file name at the same index
-// of `lbLanguages`.
+// The languages offered for practice: one check box per active language file, ticked when the
+// language is selected, with its file name at the same index of `lbLanguages`.
 class Catalogue {
 public:
-    Catalogue(AppContext& context, CheckGroup* cgLanguages, QPushButton* btStart, QLabel* lblSentenceCount,
-        bool& ready);
+    Catalogue(AppContext& context, PracticeView& view);
 
     // Builds the catalogue afresh from the language files present now.
     void load();
@@ -30,9 +26,6 @@ private:
     qint64 loadFile(const QString& fileName);
 
     AppContext& context_;
-    CheckGroup* cgLanguages_;
-    QPushButton* btStart_;
-    QLabel* lblSentenceCount_;
-    bool& ready_;
+    PracticeView& view_;
     QStringList lbLanguages_;
 };

@@ -2,14 +2,13 @@
 
 #include "HistoryModel.h"
 #include "PracticeDisplay.h"
+#include "PracticeView.h"
+#include "QuestionDraw.h"
 #include "SessionTiming.h"
 #include "storage/ConfigStore.h"
 #include "storage/LanguageFile.h"
 #include "ui/BusyCursor.h"
 #include "ui/UserInteraction.h"
-
-#include <QItemSelectionModel>
-#include <QListView>
 
 namespace {
 
@@ -18,24 +17,18 @@ constexpr const char* kMarkUsed = "update questions set used = 1 WHERE id = :id;
 
 } // namespace
 
-HistoryTools::HistoryTools(AppContext& context, ConfigStore& config, PracticeDisplay& display,
-    HistoryModel& history, QListView* lstHistory, SessionTiming& timing, const bool& ready)
-    : context_(context),
-      config_(config),
-      display_(display),
-      history_(history),
-      lstHistory_(lstHistory),
-      timing_(timing),
-      ready_(ready)
+HistoryTools::HistoryTools(AppContext& context, PracticeView& view, PracticeDisplay& display,
+    HistoryModel& history, SessionTiming& timing, const QuestionDraw& draw)
+    : context_(context), view_(view), display_(display), history_(history), timing_(timing), draw_(draw)
 {
 }
 
 void HistoryTools::lstHistoryDblClick()
 {
-    const QModelIndexList selected = lstHistory_->selectionModel()->selectedRows();
-    if (history_.rowCount() == 0 || selected.isEmpty() || !ready_)
+    const std::optional<int> selected = view_.selectedHistoryRow();
+    if (history_.rowCount() == 0 || !selected || !draw_.isReady())
         return;
-    const HistoryModel::Entry entry = history_.entry(selected.first().row());
+    const HistoryModel::Entry entry = history_.entry(*selected);
 
     display_.clearFlag();
     BusyCursor busy;
@@ -72,7 +65,7 @@ void HistoryTools::btHelpClick()
 {
     BusyCursor busy;
     timing_.btPauseClick();
-    const QString helpTemplate = config_.helpUrl(QLatin1String(kBuiltInHelpTemplate));
+    const QString helpTemplate = context_.config.helpUrl(QLatin1String(ConfigStore::kBuiltInHelpUrl));
     const QString address = helpAddress(helpTemplate, display_.question());
     if (address.isEmpty())
         return;
@@ -81,7 +74,7 @@ void HistoryTools::btHelpClick()
     const QUrl url(address);
     const QString scheme = url.scheme().toLower();
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
-        context_.interaction.message(lstHistory_,
+        context_.interaction.message(nullptr,
             QStringLiteral("The help address is not a web address (http or https), so it was not opened: %1")
                 .arg(helpTemplate));
         return;

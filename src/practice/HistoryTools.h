@@ -1,25 +1,22 @@
 #pragma once
 
-#include "app/AppContext.h"
+#include "ui/AppContext.h"
 
 #include <QString>
 #include <QUrl>
 
-class ConfigStore;
 class HistoryModel;
 class PracticeDisplay;
-class QListView;
+class PracticeView;
+class QuestionDraw;
 class SessionTiming;
 
 // What the user can do with the question on screen or an earlier one: bring it back from
 // the history, copy it to the clipboard, look it up in a web translation page.
 class HistoryTools {
 public:
-    // Used when the configuration holds no help address.
-    static constexpr const char* kBuiltInHelpTemplate = "https://translate.google.com/#auto/en/[TEXT]";
-
-    HistoryTools(AppContext& context, ConfigStore& config, PracticeDisplay& display, HistoryModel& history,
-        QListView* lstHistory, SessionTiming& timing, const bool& ready);
+    HistoryTools(AppContext& context, PracticeView& view, PracticeDisplay& display, HistoryModel& history,
+        SessionTiming& timing, const QuestionDraw& draw);
 
     void lstHistoryDblClick();
     void btSentenceCopyClick();
@@ -32,10 +29,9 @@ public:
 
 private:
     AppContext& context_;
-    ConfigStore& config_;
+    PracticeView& view_;
     PracticeDisplay& display_;
     HistoryModel& history_;
-    QListView* lstHistory_;
     SessionTiming& timing_;
-    const bool& ready_;
+    const QuestionDraw& draw_;
 };

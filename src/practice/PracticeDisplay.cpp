@@ -1,62 +1,58 @@
 #include "PracticeDisplay.h"
 
+#include "PracticeView.h"
 #include "ui/Picture.h"
 #include "ui/ShownText.h"
 
 #include <QFileInfo>
-#include <QLabel>
+#include <QPixmap>
 
-PracticeDisplay::PracticeDisplay(
-    QLabel* lblLanguage, QLabel* lblQuestion, QLabel* imgFlag, const QString& programDirectory)
-    : lblLanguage_(lblLanguage),
-      lblQuestion_(lblQuestion),
-      imgFlag_(imgFlag),
-      programDirectory_(programDirectory)
+PracticeDisplay::PracticeDisplay(PracticeView& view, const QString& programDirectory)
+    : view_(view), programDirectory_(programDirectory)
 {
 }
 
 void PracticeDisplay::blank()
 {
     clearCaptions();
-    lblLanguage_->setToolTip(QString());
-    lblQuestion_->setToolTip(QString());
+    view_.setLanguageHint(QString());
+    view_.setQuestionHint(QString());
     clearFlag();
 }
 
 void PracticeDisplay::clearCaptions()
 {
-    lblLanguage_->clear();
-    lblQuestion_->clear();
+    view_.setLanguageCaption(QString());
+    view_.setQuestionCaption(QString());
     question_.clear();
 }
 
 void PracticeDisplay::clearFlag()
 {
-    imgFlag_->clear();
-    imgFlag_->adjustSize();
+    view_.clearFlag();
 }
 
 void PracticeDisplay::setLanguage(const QString& caption)
 {
-    lblLanguage_->setText(shownText(caption));
+    view_.setLanguageCaption(shownText(caption));
 }
 
 void PracticeDisplay::setLanguageHint(const QString& hint)
 {
-    lblLanguage_->setToolTip(hint);
+    view_.setLanguageHint(shownText(hint));
 }
 
 QString PracticeDisplay::language() const
 {
-    return lblLanguage_->text();
+    return view_.languageCaption();
 }
 
 void PracticeDisplay::setQuestion(const QString& question)
 {
     question_ = question;
     const QString shown = shownText(question);
-    lblQuestion_->setText(shown);
-    lblQuestion_->setToolTip(lblLanguage_->text() + QStringLiteral("\r\n") + shown);
+    view_.setQuestionCaption(shown);
+    view_.setQuestionHint(view_.languageCaption() + QStringLiteral("\r\n") + shown);
 }
 
 QString PracticeDisplay::question() const
@@ -71,6 +67,5 @@ void PracticeDisplay::showFlag(const QString& storedPath)
     const QString path = resolvePicturePath(storedPath, programDirectory_);
     if (!QFileInfo(path).isFile())
         return;
-    imgFlag_->setPixmap(loadPicture(path));
-    imgFlag_->adjustSize();
+    view_.setFlag(loadPicture(path));
 }

@@ -2,13 +2,12 @@
 
 #include <QString>
 
-class QLabel;
+class PracticeView;
 
 // The question on screen: the language label, the question label and the flag.
 class PracticeDisplay {
 public:
-    PracticeDisplay(
-        QLabel* lblLanguage, QLabel* lblQuestion, QLabel* imgFlag, const QString& programDirectory);
+    PracticeDisplay(PracticeView& view, const QString& programDirectory);
 
     // Empties both captions and both hints and clears the flag.
     void blank();
@@ -26,9 +25,7 @@ public:
     void showFlag(const QString& storedPath);
 
 private:
-    QLabel* lblLanguage_;
-    QLabel* lblQuestion_;
-    QLabel* imgFlag_;
+    PracticeView& view_;
     QString programDirectory_;
     QString question_;
 };

@@ -6,6 +6,8 @@
 #include "storage/LanguageFile.h"
 #include "ui/BusyCursor.h"
 
+#include <exception>
+
 namespace {
 
 // Picking a question: ids are drawn uniformly from the id range until one names an unused
@@ -28,30 +30,48 @@ constexpr const char* kMarkUsed = "update questions set used = 1 WHERE id = :id;
 
 } // namespace
 
-QuestionDraw::QuestionDraw(AppContext& context, const Catalogue& catalogue, PracticeDisplay& display,
-    HistoryModel& history, bool& ready, std::mt19937& random)
-    : context_(context),
-      catalogue_(catalogue),
-      display_(display),
-      history_(history),
-      ready_(ready),
-      random_(random)
+namespace {
+
+// Sets the ready flag when the draw it guards completes, by its end or by an early return;
+// an error leaving the draw leaves the flag clear.
+class ReadyWhenDone {
+public:
+    explicit ReadyWhenDone(bool& ready) : ready_(ready), exceptions_(std::uncaught_exceptions())
+    {
+        ready_ = false;
+    }
+    ~ReadyWhenDone()
+    {
+        if (std::uncaught_exceptions() == exceptions_)
+            ready_ = true;
+    }
+    ReadyWhenDone(const ReadyWhenDone&) = delete;
+    ReadyWhenDone& operator=(const ReadyWhenDone&) = delete;
+
+private:
+    bool& ready_;
+    int exceptions_;
+};
+
+} // namespace
+
+QuestionDraw::QuestionDraw(
+    AppContext& context, const Catalogue& catalogue, PracticeDisplay& display, HistoryModel& history)
+    : context_(context), catalogue_(catalogue), display_(display), history_(history)
 {
 }
 
 void QuestionDraw::nextsentence()
 {
-    ready_ = false;
+    const ReadyWhenDone readiness(ready_);
     BusyCursor busy;
     display_.blank();
 
     const QStringList candidates = catalogue_.tickedFiles();
-    if (candidates.isEmpty()) {
-        ready_ = true;
+    if (candidates.isEmpty())
         return;
-    }
     std::uniform_int_distribution<qsizetype> pick(0, candidates.size() - 1);
-    const QString fileName = candidates.at(pick(random_));
+    const QString fileName = candidates.at(pick(context_.random));
     const QString path = context_.filePath(fileName);
 
     // One unit of storage work from here to the used mark's commit: nothing in between returns
@@ -76,7 +96,6 @@ void QuestionDraw::nextsentence()
     history_.prepend({ QStringLiteral("(") + LanguageFile::trimmed(display_.language()) + QStringLiteral(") ")
             + display_.question(),
         question.id, fileName });
-    ready_ = true;
 }
 
 std::optional<QuestionDraw::Question> QuestionDraw::takeUnusedQuestion()
@@ -108,7 +127,7 @@ std::optional<QuestionDraw::Question> QuestionDraw::randomUnusedQuestion()
         return std::nullopt; // no questions at all
     std::uniform_int_distribution<qint64> anyId(low.toLongLong(), high.toLongLong());
     for (int attempt = 0; attempt < kLookupAttempts && !found; ++attempt)
-        session.forEachRow(kUnusedById, { Param(":id", anyId(random_)) }, take);
+        session.forEachRow(kUnusedById, { Param(":id", anyId(context_.random)) }, take);
     if (found)
         return found;
 
@@ -119,6 +138,6 @@ std::optional<QuestionDraw::Question> QuestionDraw::randomUnusedQuestion()
     if (unused == 0)
         return std::nullopt;
     std::uniform_int_distribution<qint64> position(0, unused - 1);
-    session.forEachRow(kUnusedAt, { Param(":k", position(random_)) }, take);
+    session.forEachRow(kUnusedAt, { Param(":k", position(context_.random)) }, take);
     return found;
 }

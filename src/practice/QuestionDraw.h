@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/AppContext.h"
+#include "ui/AppContext.h"
 
-#include <random>
+#include <optional>
 
 class Catalogue;
 class HistoryModel;
@@ -10,12 +10,19 @@ class PracticeDisplay;
 
 // nextsentence: picks one of the ticked languages at random, shows one of its unused
 // questions with the language label and flag, marks it used and records it in the history.
+//
+// It owns the ready flag: clear while a draw runs, and still clear after a draw that failed,
+// so that history recall waits until a draw completes or the catalogue is loaded again.
 class QuestionDraw {
 public:
     QuestionDraw(AppContext& context, const Catalogue& catalogue, PracticeDisplay& display,
-        HistoryModel& history, bool& ready, std::mt19937& random);
+        HistoryModel& history);
 
     void nextsentence();
+
+    bool isReady() const { return ready_; }
+    // Start-up and every catalogue load make the draw ready again.
+    void setReady() { ready_ = true; }
 
 private:
     struct Question {
@@ -31,6 +38,5 @@ private:
     const Catalogue& catalogue_;
     PracticeDisplay& display_;
     HistoryModel& history_;
-    bool& ready_;
-    std::mt19937& random_;
+    bool ready_ = false;
 };

@@ -2,9 +2,7 @@
 
 class ConfigStore;
 class IntervalTimer;
-class QLabel;
-class QPushButton;
-class QSpinBox;
+class PracticeView;
 class QuestionDraw;
 
 // Start, Pause and Next, the interval timer that draws every s seconds, the countdown that
@@ -16,9 +14,8 @@ class QuestionDraw;
 //   Paused   | enabled  | disabled | enabled  | disabled | disabled
 class SessionTiming {
 public:
-    SessionTiming(ConfigStore& config, QuestionDraw& draw, QSpinBox* seTime, QPushButton* btStart,
-        QPushButton* btPause, QPushButton* btNext, QLabel* lblTimer, IntervalTimer* Timer1,
-        IntervalTimer* Timer2);
+    SessionTiming(ConfigStore& config, QuestionDraw& draw, PracticeView& view, IntervalTimer& Timer1,
+        IntervalTimer& Timer2);
 
     void btStartClick();
     void btPauseClick();
@@ -34,12 +31,8 @@ private:
 
     ConfigStore& config_;
     QuestionDraw& draw_;
-    QSpinBox* seTime_;
-    QPushButton* btStart_;
-    QPushButton* btPause_;
-    QPushButton* btNext_;
-    QLabel* lblTimer_;
-    IntervalTimer* Timer1_;
-    IntervalTimer* Timer2_;
+    PracticeView& view_;
+    IntervalTimer& Timer1_;
+    IntervalTimer& Timer2_;
     int countdown_ = 0;
 };

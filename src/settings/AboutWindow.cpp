@@ -1,6 +1,8 @@
 #include "AboutWindow.h"
 
 #include "ui/ClickableLabel.h"
+#include "ui/Fonts.h"
+#include "ui/FormHelpers.h"
 #include "ui/UserInteraction.h"
 
 #include <QFile>
@@ -14,23 +16,9 @@
 
 namespace {
 
-// A typeface of the design, with a common one to fall back on where it is not installed.
-QFont designFont(
-    const char* family, const char* fallback, int pixelHeight, bool bold = false, bool italic = false)
+QLabel* makeCentredLabel(const char* name, const QString& text, int height, QWidget* parent)
 {
-    QFont font;
-    font.setFamilies({ QLatin1String(family), QLatin1String(fallback) });
-    font.setPixelSize(pixelHeight);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
-
-QLabel* makeLabel(const char* name, const QString& text, int height, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
+    QLabel* label = makeLabel(name, text, parent);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     label->setMinimumHeight(height);
@@ -52,24 +40,24 @@ AboutWindow::AboutWindow(UserInteraction& interaction, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Orvanta Parlavox"));
-    setFont(designFont("Linux Biolinum G", "DejaVu Sans", 13));
+    setFont(Fonts::design("Linux Biolinum G", 13));
     resize(653, 578);
     setSizeGripEnabled(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 0, 4, 4);
     layout->setSpacing(2);
-    auto* lblTitle = makeLabel("lblTitle", QStringLiteral("Orvanta Parlavox"), 176, this);
-    lblTitle->setFont(designFont("Quivira", "DejaVu Serif", 64, true));
+    auto* lblTitle = makeCentredLabel("lblTitle", QStringLiteral("Orvanta Parlavox"), 176, this);
+    lblTitle->setFont(Fonts::design("Quivira", 64, Fonts::Bold, Fonts::kSerifFallback));
     layout->addWidget(lblTitle);
-    auto* lblVersion = makeLabel("lblVersion", QStringLiteral("v. 0.2 (2015-06-05)"), 37, this);
-    lblVersion->setFont(designFont("Linux Libertine G", "DejaVu Serif", 32, true, true));
+    auto* lblVersion = makeCentredLabel("lblVersion", QStringLiteral("v. 0.2 (2015-06-05)"), 37, this);
+    lblVersion->setFont(Fonts::design("Linux Libertine G", 32, Fonts::BoldItalic, Fonts::kSerifFallback));
     layout->addWidget(lblVersion);
 
     auto* gbAbout = new QGroupBox(QStringLiteral("About this program..."), this);
     gbAbout->setObjectName(QStringLiteral("gbAbout"));
     auto* aboutLayout = new QVBoxLayout(gbAbout);
-    auto* lblAbout = makeLabel("lblAbout",
+    auto* lblAbout = makeCentredLabel("lblAbout",
         QStringLiteral(
             "Practice makes perfect. Orvanta Parlavox is a tool to help you practice any language or "
             "languages you are learning, even if you don't have a lot of time or someone to practice "
@@ -77,7 +65,7 @@ AboutWindow::AboutWindow(UserInteraction& interaction, QWidget* parent)
             "answer. More than one language may be included, making it a perfect tool for polyglots to "
             "keep their languages updated."),
         0, gbAbout);
-    lblAbout->setFont(designFont("Linux Biolinum G", "DejaVu Sans", 15));
+    lblAbout->setFont(Fonts::design("Linux Biolinum G", 15));
     aboutLayout->addWidget(lblAbout);
     layout->addWidget(gbAbout);
 
@@ -96,8 +84,8 @@ AboutWindow::AboutWindow(UserInteraction& interaction, QWidget* parent)
     auto* GroupBox2 = new QGroupBox(QStringLiteral("Credits"), this);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     auto* credits = new QVBoxLayout(GroupBox2);
-    auto* Label1 = makeLabel("Label1", QStringLiteral("Written by the Parlavox developers."), 30, GroupBox2);
-    Label1->setFont(designFont("Linux Biolinum G", "DejaVu Sans", 13, false, true));
+    auto* Label1 = makeCentredLabel("Label1", QStringLiteral("Written by the Parlavox developers."), 30, GroupBox2);
+    Label1->setFont(Fonts::design("Linux Biolinum G", 13, Fonts::Italic));
     auto* Label2 = new ClickableLabel(
         QStringLiteral("Made with Qt and SQLite (%1)").arg(QLatin1String(kToolsAddress)), GroupBox2);
     auto* Label3 = new ClickableLabel(
@@ -113,7 +101,7 @@ AboutWindow::AboutWindow(UserInteraction& interaction, QWidget* parent)
         label->setObjectName(QLatin1String(name));
         label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(true);
-        label->setFont(designFont("Linux Biolinum G", "DejaVu Sans", 13, true));
+        label->setFont(Fonts::design("Linux Biolinum G", 13, Fonts::Bold));
         // Room for three wrapped lines, so a long address is never cut off.
         label->setMinimumHeight(3 * label->fontMetrics().lineSpacing());
     }

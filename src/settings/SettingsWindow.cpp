@@ -1,7 +1,6 @@
 #include "SettingsWindow.h"
 
-#include "app/Fonts.h"
-#include "practice/HistoryTools.h"
+#include "ui/Fonts.h"
 #include "storage/ConfigStore.h"
 #include "storage/LanguageFile.h"
 #include "ui/BusyCursor.h"
@@ -36,14 +35,15 @@ int pointSizeOf(const QFont& font)
 
 } // namespace
 
-SettingsWindow::SettingsWindow(AppContext& context, QWidget* parent) : QDialog(parent), context_(context)
+SettingsWindow::SettingsWindow(AppContext& context, QLabel* lblLanguage, QLabel* lblQuestion, QWidget* parent)
+    : QDialog(parent), context_(context), lblLanguage_(lblLanguage), lblQuestion_(lblQuestion)
 {
     setObjectName(QStringLiteral("frmSettings"));
     setWindowTitle(QStringLiteral("Settings"));
     setFont(Fonts::design(Fonts::kLucidaSansUnicode, 16));
     resize(589, 547);
 
-    txtHelpURL_ = new QLineEdit(QLatin1String(HistoryTools::kBuiltInHelpTemplate));
+    txtHelpURL_ = new QLineEdit(QLatin1String(ConfigStore::kBuiltInHelpUrl));
     txtHelpURL_->setObjectName(QStringLiteral("txtHelpURL"));
     txtHelpURL_->setAccessibleName(QStringLiteral("Help url"));
     txtHelpURL_->setFixedHeight(35);
@@ -75,10 +75,9 @@ SettingsWindow::SettingsWindow(AppContext& context, QWidget* parent) : QDialog(p
 
     ErrorGuard& guard = context_.guard;
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
-    connect(lblLanguageLabel_, &ClickableLabel::clicked, this,
-        [this, &guard] { guard.run([this] { lblLanguageLabelClick(); }); });
+    connect(lblLanguageLabel_, &ClickableLabel::clicked, this, guard.guarded([this] { lblLanguageLabelClick(); }));
     connect(lblSentenceDisplay_, &ClickableLabel::clicked, this,
-        [this, &guard] { guard.run([this] { lblSentenceDisplayClick(); }); });
+        guard.guarded([this] { lblSentenceDisplayClick(); }));
 }
 
 QLabel* SettingsWindow::lblLanguageLabel() const
@@ -91,16 +90,14 @@ QLabel* SettingsWindow::lblSentenceDisplay() const
     return lblSentenceDisplay_;
 }
 
-void SettingsWindow::btSettingsClick(ConfigStore& config, QLabel* lblLanguage, QLabel* lblQuestion)
+void SettingsWindow::btSettingsClick()
 {
-    config_ = &config;
-    lblLanguage_ = lblLanguage;
-    lblQuestion_ = lblQuestion;
+    ConfigStore& config = context_.config;
     // The window keeps what the field held when no address is stored.
     const QString stored = config.helpUrl(txtHelpURL_->text());
     txtHelpURL_->setText(stored);
-    lblLanguageLabel_->setFont(lblLanguage->font());
-    lblSentenceDisplay_->setFont(lblQuestion->font());
+    lblLanguageLabel_->setFont(lblLanguage_->font());
+    lblSentenceDisplay_->setFont(lblQuestion_->font());
 
     context_.interaction.showModal(*this);
 
@@ -126,13 +123,13 @@ void SettingsWindow::chooseFont(
     ClickableLabel* sample, const char* fontKey, const char* sizeKey, QLabel* target)
 {
     const std::optional<QFont> chosen = context_.interaction.chooseFont(this, sample->font());
-    if (!chosen || !config_ || !target)
+    if (!chosen)
         return;
     const QString family = chosen->family();
     const int points = pointSizeOf(*chosen);
     Fonts::setPointSize(sample, points);
     Fonts::setFamily(sample, family);
-    config_->storeFont(fontKey, sizeKey, family, points);
+    context_.config.storeFont(fontKey, sizeKey, family, points);
     Fonts::setPointSize(target, points);
     Fonts::setFamily(target, family);
 }

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "app/AppContext.h"
+#include "ui/AppContext.h"
 
 #include <QDialog>
 
 class ClickableLabel;
-class ConfigStore;
 class QLabel;
 class QLineEdit;
 
@@ -15,10 +14,10 @@ class SettingsWindow : public QDialog {
     Q_OBJECT
 
 public:
-    explicit SettingsWindow(AppContext& context, QWidget* parent = nullptr);
+    // `lblLanguage` and `lblQuestion` are the main window's display labels the fonts apply to.
+    SettingsWindow(AppContext& context, QLabel* lblLanguage, QLabel* lblQuestion, QWidget* parent = nullptr);
 
-    // Opens the window for the main window's two display labels.
-    void btSettingsClick(ConfigStore& config, QLabel* lblLanguage, QLabel* lblQuestion);
+    void btSettingsClick();
     void lblLanguageLabelClick();
     void lblSentenceDisplayClick();
 
@@ -32,9 +31,8 @@ private:
     void chooseFont(ClickableLabel* sample, const char* fontKey, const char* sizeKey, QLabel* target);
 
     AppContext& context_;
-    ConfigStore* config_ = nullptr;
-    QLabel* lblLanguage_ = nullptr;
-    QLabel* lblQuestion_ = nullptr;
+    QLabel* lblLanguage_;
+    QLabel* lblQuestion_;
     QLineEdit* txtHelpURL_;
     ClickableLabel* lblLanguageLabel_;
     ClickableLabel* lblSentenceDisplay_;

@@ -17,6 +17,8 @@ public:
     static constexpr const char* kSentenceFont = "sentencefont";
     static constexpr const char* kSentenceSize = "sentencesize";
     static constexpr const char* kHelpUrl = "helpurl";
+    // The help address used while the configuration holds none.
+    static constexpr const char* kBuiltInHelpUrl = "https://translate.google.com/#auto/en/[TEXT]";
 
     ConfigStore(DatabaseSession& session, const QString& programDirectory);
 

@@ -5,7 +5,7 @@
 void ErrorGuard::report(const QString& text) noexcept
 {
     try {
-        if (interaction_.reportError(parent_, text) == UserInteraction::ErrorChoice::Quit) {
+        if (interaction_.reportError(nullptr, text) == UserInteraction::ErrorChoice::Quit) {
             quitRequested_ = true;
             // Leaves every running event loop, the main one included; before the main loop
             // has started, the caller reads quitRequested() instead.

@@ -125,8 +125,9 @@ int QtUserInteraction::showModal(QDialog& dialog)
 
 UserInteraction::ErrorChoice QtUserInteraction::reportError(QWidget* parent, const QString& text)
 {
-    QMessageBox box(
-        QMessageBox::Critical, QStringLiteral("Orvanta Parlavox"), text, QMessageBox::NoButton, parent);
+    // With no parent named, the report stands over whichever window is active.
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Orvanta Parlavox"), text, QMessageBox::NoButton,
+        parent ? parent : QApplication::activeWindow());
     makePlain(box);
     QPushButton* goOn = box.addButton(QObject::tr("&Continue"), QMessageBox::AcceptRole);
     QPushButton* quit = box.addButton(QObject::tr("&Quit"), QMessageBox::DestructiveRole);

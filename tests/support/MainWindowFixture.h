@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 #include "practice/HistoryModel.h"
 #include "practice/QuestionDraw.h"
+#include "ui/AppServices.h"
 #include "ui/CheckGroup.h"
 
 #include <QCheckBox>
@@ -17,6 +18,7 @@
 struct MainWindowFixture {
     ProgramDir dir;
     ScriptedInteraction interaction;
+    std::unique_ptr<AppServices> services;
     std::unique_ptr<MainWindow> window;
 
     // The info rows of an ordinary language.
@@ -32,7 +34,9 @@ struct MainWindowFixture {
     {
         if (!dir.exists("parlavox.sqlite"))
             dir.writeConfig({ { "interval", "10" } });
-        window = std::make_unique<MainWindow>(dir.path(), interaction, seed);
+        window.reset();
+        services = std::make_unique<AppServices>(dir.path(), interaction, seed);
+        window = std::make_unique<MainWindow>(services->context());
         const bool started = window->FormCreate();
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))

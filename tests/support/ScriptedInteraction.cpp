@@ -1,12 +1,15 @@
 #include "ScriptedInteraction.h"
 
+#include <utility>
+
 template <typename T> T ScriptedInteraction::next(std::deque<T>& answers, const char* what, T whenUnscripted)
 {
     if (answers.empty()) {
         unexpected << QString::fromLatin1(what);
         return whenUnscripted;
     }
-    T answer = answers.front();
+    T answer {};
+    std::swap(answer, answers.front());
     answers.pop_front();
     return answer;
 }

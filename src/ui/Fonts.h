@@ -13,8 +13,12 @@ inline constexpr const char* kLucidaSansUnicode = "Lucida Sans Unicode";
 
 enum Style { Plain = 0, Bold = 1, Italic = 2, BoldItalic = 3 };
 
-// A font of the named typeface (falling back to DejaVu Sans) with a character height in pixels.
-QFont design(const char* family, int pixelHeight, Style style = Plain);
+inline constexpr const char* kSansFallback = "DejaVu Sans";
+inline constexpr const char* kSerifFallback = "DejaVu Serif";
+
+// A font of the named typeface, falling back to one that Linux desktops have, with a
+// character height in pixels.
+QFont design(const char* family, int pixelHeight, Style style = Plain, const char* fallback = kSansFallback);
 // `base` with another character height in pixels and style.
 QFont styled(const QFont& base, int pixelHeight, Style style = Plain);
 

@@ -6,10 +6,10 @@
 
 namespace Fonts {
 
-QFont design(const char* family, int pixelHeight, Style style)
+QFont design(const char* family, int pixelHeight, Style style, const char* fallback)
 {
     QFont font;
-    font.setFamilies({ QLatin1String(family), QStringLiteral("DejaVu Sans") });
+    font.setFamilies({ QLatin1String(family), QLatin1String(fallback) });
     return styled(font, pixelHeight, style);
 }
 
@@ -33,7 +33,7 @@ void setPointSize(QWidget* widget, int points)
 void setFamily(QWidget* widget, const QString& family)
 {
     QFont font = widget->font();
-    font.setFamilies({ family, QStringLiteral("DejaVu Sans") });
+    font.setFamilies({ family, QLatin1String(kSansFallback) });
     widget->setFont(font);
 }
 

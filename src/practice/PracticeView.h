@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QPixmap;
+
+// What the practice rules need of the screen: the catalogue's check boxes, the session's
+// buttons and countdown, the question on display and the history's selection. The main window
+// implements it with its widgets; tests of the rules can implement it without any.
+class PracticeView {
+public:
+    virtual ~PracticeView() = default;
+
+    // The catalogue of languages offered for practice.
+    virtual void clearLanguages() = 0;
+    virtual void addLanguage(const QString& label, bool ticked) = 0;
+    virtual int languageCount() const = 0;
+    virtual bool isLanguageTicked(int index) const = 0;
+    virtual void setQuestionCountText(const QString& text) = 0;
+
+    // The session's controls.
+    virtual int intervalSeconds() const = 0;
+    virtual void setStartEnabled(bool enabled) = 0;
+    virtual void setPauseEnabled(bool enabled) = 0;
+    virtual void setNextEnabled(bool enabled) = 0;
+    virtual void setCountdownText(const QString& text) = 0;
+
+    // The question on display: the language label, the question label and the flag.
+    virtual void setLanguageCaption(const QString& caption) = 0;
+    virtual QString languageCaption() const = 0;
+    virtual void setLanguageHint(const QString& hint) = 0;
+    virtual void setQuestionCaption(const QString& caption) = 0;
+    virtual void setQuestionHint(const QString& hint) = 0;
+    virtual void setFlag(const QPixmap& picture) = 0;
+    virtual void clearFlag() = 0;
+
+    // The history line the user selected, if any.
+    virtual std::optional<int> selectedHistoryRow() const = 0;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+// Builders for the controls the windows are made of, so each control gets its object name
+// (by which tests, and a reader of the code, find it) in one way.
+
+// A button that is never the window's default by accident: Enter belongs to the window's
+// own default button (or to the text box that has the focus).
+QPushButton* makeButton(const char* name, const QString& text, QWidget* parent);
+// A label that shows its text as plain text, never as markup.
+QLabel* makeLabel(const char* name, const QString& text, QWidget* parent);
