@@ -136,6 +136,12 @@ void TestStorage::engineErrorsNameConnectionAndFile()
     QCOMPARE(columnError,
         QString("SQLite3Connection1 : the result has no column \"nothing\" (%1)")
             .arg(dir.file("data_en.lgd")));
+
+    // A second statement in one text is refused, not silently left unrun.
+    const QString twoStatements = errorOf([&] { session.run("delete from info; delete from questions;"); });
+    QVERIFY2(twoStatements.contains("more than one statement"), qPrintable(twoStatements));
+    session.commit();
+    QCOMPARE(dir.rows("data_en.lgd", "info"), Rows({ { "a", "b" } }));
 }
 
 void TestStorage::fileThatIsNotADatabaseIsReportedAndLeftAlone()

@@ -4,6 +4,7 @@
 #include "SentenceListModel.h"
 #include "storage/LanguageFile.h"
 #include "storage/StorageError.h"
+#include "storage/StorageWork.h"
 #include "ui/BusyCursor.h"
 #include "ui/UserInteraction.h"
 
@@ -37,10 +38,11 @@ void DatabaseWindow::btSentenceAddClick()
             .value_or(QString()));
     if (question.isEmpty())
         return;
-    openLanguage(language);
-    context_.session.run(kInsert, { Param(":sentence", question) });
-    context_.session.commit();
-    context_.session.close();
+    {
+        const StorageWork work = languageWork(language);
+        work->run(kInsert, { Param(":sentence", question) });
+        work->commit();
+    }
     loadsentences();
 }
 
@@ -58,12 +60,13 @@ void DatabaseWindow::btSentenceEditClick()
     if (question.isEmpty())
         return;
     BusyCursor busy;
+    {
+        const StorageWork work = languageWork(language);
+        work->run(kUpdate, { Param(":sentence", question), Param(":id", lstSentencesModel_->id(row)) });
+        work->commit();
+    }
+    // Shown once stored: a failed store leaves the list as the file is.
     lstSentencesModel_->setText(row, question);
-    openLanguage(language);
-    context_.session.run(
-        kUpdate, { Param(":sentence", question), Param(":id", lstSentencesModel_->id(row)) });
-    context_.session.commit();
-    context_.session.close();
 }
 
 void DatabaseWindow::btSentenceRemoveClick()
@@ -78,19 +81,19 @@ void DatabaseWindow::btSentenceRemoveClick()
     if (!context_.interaction.askYesNo(this, QStringLiteral("Confirm Remove"), text))
         return;
     BusyCursor busy;
-    openLanguage(language);
-    context_.session.run(kDelete, { Param(":id", lstSentencesModel_->id(row)) });
-    context_.session.commit();
-    context_.session.close();
+    {
+        const StorageWork work = languageWork(language);
+        work->run(kDelete, { Param(":id", lstSentencesModel_->id(row)) });
+        work->commit();
+    }
     loadsentences();
 }
 
 void DatabaseWindow::resetLanguage(int index)
 {
-    openLanguage(index);
-    context_.session.run(kReset);
-    context_.session.commit();
-    context_.session.close();
+    const StorageWork work = languageWork(index);
+    work->run(kReset);
+    work->commit();
 }
 
 void DatabaseWindow::btResetClick()
@@ -160,11 +163,12 @@ void DatabaseWindow::btAddMultiClick()
         if (!question.isEmpty())
             questions << question;
     }
-    openLanguage(language);
-    context_.session.useLargeCache();
-    // One prepared insert for every line, one transaction for the whole entry.
-    context_.session.runForEach(kInsert, ":sentence", questions);
-    context_.session.commit();
-    context_.session.close();
+    {
+        const StorageWork work = languageWork(language);
+        work->useLargeCache();
+        // One prepared insert for every line, one transaction for the whole entry.
+        work->runForEach(kInsert, ":sentence", questions);
+        work->commit();
+    }
     loadsentences();
 }

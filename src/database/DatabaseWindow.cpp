@@ -6,6 +6,7 @@
 #include "ui/Fonts.h"
 #include "storage/LanguageFile.h"
 #include "storage/StorageError.h"
+#include "storage/StorageWork.h"
 #include "ui/BusyCursor.h"
 #include "ui/FormHelpers.h"
 #include "ui/ErrorGuard.h"
@@ -273,6 +274,11 @@ QString DatabaseWindow::languagePath(int index) const
 void DatabaseWindow::openLanguage(int index)
 {
     context_.session.point(languagePath(index));
+}
+
+StorageWork DatabaseWindow::languageWork(int index)
+{
+    return StorageWork(context_.session, languagePath(index));
 }
 
 void DatabaseWindow::load()

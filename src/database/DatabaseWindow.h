@@ -12,6 +12,7 @@ class QListView;
 class QListWidget;
 class QPushButton;
 class SentenceListModel;
+class StorageWork;
 
 // frmDatabase: the languages on the left, each ticked when active, and the questions of the
 // highlighted language on the right, with the operations that maintain both.
@@ -70,6 +71,8 @@ private:
     QString languagePath(int index) const;
     // Points the shared session at a listed language file, which must still exist.
     void openLanguage(int index);
+    // The same, as a unit of work that lets go of the file when it ends.
+    StorageWork languageWork(int index);
     // Creates or completes a language file and names it, unless it already has a name.
     void addLanguageFile(const QString& path, const QString& name);
     // Runs the reset of every used mark on one listed language file.

@@ -1,6 +1,7 @@
 #include "ConfigStore.h"
 
 #include "KeyValueTable.h"
+#include "StorageWork.h"
 
 namespace {
 
@@ -53,27 +54,24 @@ void ConfigStore::storeInterval(int seconds)
 
 QString ConfigStore::helpUrl(const QString& fallback)
 {
-    open();
+    const StorageWork work(session_, path_);
     QString address = fallback;
     forEachSetting([&](const QString& key, const QString& value) {
         if (key == QLatin1String(kHelpUrl))
             address = value;
     });
-    session_.close();
     return address;
 }
 
 void ConfigStore::storeHelpUrl(const QString& address)
 {
-    open();
+    const StorageWork work(session_, path_);
     KeyValueTable::replace(session_, { { &kHelpUrlWrite, kHelpUrl, address } });
-    session_.close();
 }
 
 void ConfigStore::storeFont(const char* fontKey, const char* sizeKey, const QString& family, int points)
 {
-    open();
+    const StorageWork work(session_, path_);
     KeyValueTable::replace(session_,
         { { &kFontNameWrite, fontKey, family }, { &kFontSizeWrite, sizeKey, QString::number(points) } });
-    session_.close();
 }

@@ -6,6 +6,8 @@
 #include <sqlite3.h>
 
 #include <QFile>
+
+#include <cctype>
 #include <QFileInfo>
 
 #ifdef Q_OS_UNIX
@@ -18,8 +20,16 @@ class DatabaseSession::Statement {
 public:
     Statement(sqlite3* db, const char* sql) : db_(db)
     {
-        if (sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr) != SQLITE_OK)
+        const char* rest = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &statement_, &rest) != SQLITE_OK)
             throw SQLite::Exception(sqlite3_errmsg(db));
+        // One statement at a time: text after the first would silently not run.
+        while (rest && *rest && std::isspace(static_cast<unsigned char>(*rest)))
+            ++rest;
+        if (rest && *rest) {
+            sqlite3_finalize(statement_);
+            throw SQLite::Exception(std::string("more than one statement in \"") + sql + "\"");
+        }
     }
     ~Statement() { sqlite3_finalize(statement_); }
     Statement(const Statement&) = delete;
@@ -117,6 +127,17 @@ int Row::columnIndex(const char* column) const
     throw SQLite::Exception(std::string("the result has no column \"") + column + "\"");
 }
 
+template <typename Work> auto DatabaseSession::translated(Work&& work) -> decltype(work())
+{
+    try {
+        return work();
+    } catch (const StorageError&) {
+        throw;
+    } catch (const std::exception& error) {
+        fail(error);
+    }
+}
+
 DatabaseSession::DatabaseSession(int busyTimeoutMs) : busyTimeoutMs_(busyTimeoutMs) { }
 
 DatabaseSession::~DatabaseSession()
@@ -162,23 +183,15 @@ void DatabaseSession::point(const QString& path, OpenMode mode)
     int flags = SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX;
     if (mode == OpenMode::CreateIfMissing)
         flags |= SQLite::OPEN_CREATE;
-    try {
+    translated([&] {
         database_ = std::make_unique<SQLite::Database>(path.toStdString(), flags, busyTimeoutMs_);
         openedIdentity_ = fileIdentity(path);
-    } catch (const std::exception& error) {
-        fail(error);
-    }
+    });
 }
 
 void DatabaseSession::useLargeCache()
 {
-    try {
-        database().exec("PRAGMA cache_size = -16384;");
-    } catch (const StorageError&) {
-        throw;
-    } catch (const std::exception& error) {
-        fail(error);
-    }
+    translated([&] { database().exec("PRAGMA cache_size = -16384;"); });
 }
 
 void DatabaseSession::rollbackPending()
@@ -215,23 +228,19 @@ void DatabaseSession::beginIfNeeded()
 
 int DatabaseSession::run(const char* sql, std::initializer_list<Param> params)
 {
-    try {
+    return translated([&] {
         sqlite3* db = database().getHandle();
         Statement statement(db, sql);
         statement.bindAll(params);
         beginIfNeeded();
         statement.step();
         return sqlite3_changes(db);
-    } catch (const StorageError&) {
-        throw;
-    } catch (const std::exception& error) {
-        fail(error);
-    }
+    });
 }
 
 void DatabaseSession::runForEach(const char* sql, const char* paramName, const QStringList& values)
 {
-    try {
+    translated([&] {
         Statement statement(database().getHandle(), sql);
         beginIfNeeded();
         for (const QString& value : values) {
@@ -239,39 +248,29 @@ void DatabaseSession::runForEach(const char* sql, const char* paramName, const Q
             statement.step();
             statement.reset();
         }
-    } catch (const StorageError&) {
-        throw;
-    } catch (const std::exception& error) {
-        fail(error);
-    }
+    });
 }
 
 void DatabaseSession::forEachRow(
     const char* sql, std::initializer_list<Param> params, const std::function<void(const Row&)>& onRow)
 {
-    try {
+    translated([&] {
         Statement statement(database().getHandle(), sql);
         statement.bindAll(params);
         const Row row(statement.handle());
         while (statement.step())
             onRow(row);
-    } catch (const StorageError&) {
-        throw;
-    } catch (const std::exception& error) {
-        fail(error);
-    }
+    });
 }
 
 void DatabaseSession::commit()
 {
     if (!inTransaction_)
         return;
-    try {
+    translated([&] {
         database().exec("COMMIT");
         inTransaction_ = false;
-    } catch (const std::exception& error) {
-        fail(error);
-    }
+    });
 }
 
 void DatabaseSession::fail(const std::exception& error) const

@@ -92,6 +92,9 @@ private:
     void beginIfNeeded();
     void rollbackPending();
     [[noreturn]] void fail(const std::exception& error) const;
+    // Runs engine work; any error it raises becomes a StorageError naming the connection
+    // and the file. The one place where engine errors are translated.
+    template <typename Work> auto translated(Work&& work) -> decltype(work());
 
     std::unique_ptr<SQLite::Database> database_;
     QString path_;
