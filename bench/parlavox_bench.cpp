@@ -5,12 +5,12 @@
 #include "Measure.h"
 #include "app/MainWindow.h"
 #include "app/ProgramWindows.h"
-#include "ui/AppServices.h"
 #include "database/AddMultiWindow.h"
 #include "database/DatabaseWindow.h"
 #include "database/SentenceListModel.h"
 #include "practice/Catalogue.h"
 #include "practice/QuestionDraw.h"
+#include "ui/AppServices.h"
 #include "ui/UserInteraction.h"
 
 #include <QApplication>
@@ -153,7 +153,9 @@ QList<Result> benchDraw(QTemporaryDir& root, const Sizes& sizes)
 {
     QList<Result> results;
     for (qint64 n : sizes.draw) {
-        const auto [dir, file] = freshDirectoryWithLanguage(root, QStringLiteral("draw"), n);
+        const auto made = freshDirectoryWithLanguage(root, QStringLiteral("draw"), n);
+        const QString dir = made.dir;
+        const QString file = made.file;
         BenchInteraction interaction;
         double programMs = 0;
         {
@@ -178,7 +180,9 @@ QList<Result> benchList(QTemporaryDir& root, const Sizes& sizes)
 {
     QList<Result> results;
     for (qint64 n : sizes.list) {
-        const auto [dir, file] = freshDirectoryWithLanguage(root, QStringLiteral("list"), n);
+        const auto made = freshDirectoryWithLanguage(root, QStringLiteral("list"), n);
+        const QString dir = made.dir;
+        const QString file = made.file;
 
         qint64 textBytes = 0;
         const double floorMs = medianMs(sizes.repeats, [&] {

@@ -9,6 +9,7 @@ packages=(
   libsqlitecpp-dev libsqlite3-dev
   libbenchmark-dev
   xvfb xdotool x11-utils
+  clang clang-format
   fonts-dejavu-core famfamfam-flag-png
 )
 

@@ -13,6 +13,7 @@ class TestCatalogue : public QObject {
 private slots:
     void listsActiveLanguagesByFileName();
     void startFollowsTheSelectedLanguages();
+    void ampersandInANameIsShownLiterally();
     void fileWithoutTablesGetsAnEmptyInfoTable();
     void countsTheQuestionsOfListedLanguages();
     void unreadableFileDoesNotHideTheOthers_data();
@@ -45,6 +46,18 @@ void TestCatalogue::listsActiveLanguagesByFileName()
     QVERIFY(!f.button("btPause")->isEnabled());
     QVERIFY(!f.button("btNext")->isEnabled());
     QCOMPARE(f.interaction.errors, QStringList());
+}
+
+void TestCatalogue::ampersandInANameIsShownLiterally()
+{
+    MainWindowFixture f;
+    f.dir.writeLanguage("data_tj.lgd", f.language("Tom & Jerry"), {});
+    QVERIFY(f.start());
+    QCOMPARE(f.cgLanguages()->itemText(0), QString("Tom & Jerry"));
+    QCheckBox* box = f.cgLanguages()->box(0);
+    // Shown with its "&", which makes no keyboard shortcut of the letter after it.
+    QCOMPARE(box->text(), QString("Tom && Jerry"));
+    QCOMPARE(box->shortcut(), QKeySequence());
 }
 
 void TestCatalogue::startFollowsTheSelectedLanguages()

@@ -21,6 +21,7 @@ private slots:
     void questionsTableIsCreatedWhenMissing();
     void closingReloadsTheMainCatalogue();
     void reopeningStartsWithNothingHighlighted();
+    void spaceStoresTheTickLikeAClick();
     void addLanguage();
     void addLanguageRefusals_data();
     void addLanguageRefusals();
@@ -175,6 +176,25 @@ void TestDatabaseWindow::reopeningStartsWithNothingHighlighted()
     QCOMPARE(count, QString("0 sentences."));
     QCOMPARE(f.interaction.messages, QStringList({ "You must first select a language!" }));
     QCOMPARE(f.dir.questions("data_de.lgd").size(), 1);
+}
+
+void TestDatabaseWindow::spaceStoresTheTickLikeAClick()
+{
+    DatabaseWindowFixture f;
+    f.dir.writeLanguage("data_de.lgd", f.language("Deutsch", "0"), { "Eins?" });
+    f.dir.writeLanguage("data_en.lgd", f.language("English"), { "One?" });
+    f.start();
+    f.languages()->setFocus();
+    QTest::keyClick(f.languages(), Qt::Key_Home);
+    QCOMPARE(f.languages()->currentRow(), 0);
+    QCOMPARE(f.dir.values("data_de.lgd", "info", "active"), QStringList({ "0" }));
+    QTest::keyClick(f.languages(), Qt::Key_Space);
+    QCOMPARE(f.languageItems(), QStringList({ "Deutsch[x]", "English[x]" }));
+    QCOMPARE(f.dir.values("data_de.lgd", "info", "active"), QStringList({ "1" }));
+    QTest::keyClick(f.languages(), Qt::Key_Space);
+    QCOMPARE(f.dir.values("data_de.lgd", "info", "active"), QStringList({ "0" }));
+    QCOMPARE(f.dir.values("data_en.lgd", "info", "active"), QStringList({ "1" }));
+    QCOMPARE(f.sentenceTexts(), QStringList({ "Eins?" }));
 }
 
 void TestDatabaseWindow::closingReloadsTheMainCatalogue()
@@ -375,7 +395,7 @@ void TestDatabaseWindow::choosingAPicture()
     f.start();
     f.languages()->setCurrentRow(0);
     f.interaction.fileAnswers = { f.dir.file("Flags/DE.png") };
-    f.interaction.modalScripts.push_back([&f](QDialog& dialog) {
+    f.interaction.modalScripts.push_back([](QDialog& dialog) {
         QTest::mouseClick(dialog.findChild<QPushButton*>("Button2"), Qt::LeftButton);
         const bool previewed = !dialog.findChild<QLabel*>("imgImage")->pixmap().isNull();
         return int(previewed ? QDialog::Accepted : QDialog::Rejected);
@@ -386,7 +406,7 @@ void TestDatabaseWindow::choosingAPicture()
     // The stored picture is previewed next time; a damaged one is reported but kept.
     f.languages()->setCurrentRow(0);
     f.interaction.fileAnswers = { f.dir.file("broken.png") };
-    f.interaction.modalScripts.push_back([&f](QDialog& dialog) {
+    f.interaction.modalScripts.push_back([](QDialog& dialog) {
         if (dialog.findChild<QLabel*>("imgImage")->pixmap().isNull())
             return int(QDialog::Rejected);
         QTest::mouseClick(dialog.findChild<QPushButton*>("Button2"), Qt::LeftButton);

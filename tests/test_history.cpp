@@ -2,9 +2,11 @@
 #include "practice/HistoryTools.h"
 #include "support/MainWindowFixture.h"
 
+#include <QAbstractItemModelTester>
 #include <QImage>
 #include <QLabel>
 #include <QListView>
+#include <QSignalSpy>
 
 using Rows = ProgramDir::Rows;
 
@@ -25,6 +27,7 @@ private slots:
     void onlyWebAddressesAreOpened_data();
     void onlyWebAddressesAreOpened();
     void recallLoadsEveryStoredPictureInTurn();
+    void historyModelKeepsTheModelRules();
 
 private:
     static void recall(MainWindowFixture& f, int row);
@@ -256,6 +259,19 @@ void TestHistory::recallLoadsEveryStoredPictureInTurn()
     // The last row names no file: the last picture that exists stays.
     QCOMPARE(label(f, "imgFlag")->pixmap().size(), QSize(40, 30));
     QCOMPARE(f.interaction.errors, QStringList());
+}
+
+void TestHistory::historyModelKeepsTheModelRules()
+{
+    HistoryModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    for (int i = 0; i < 3; ++i)
+        model.prepend({ QString("(English) Question %1?").arg(i), i + 1, "data_en.lgd" });
+    QCOMPARE(inserted.size(), 3);
+    QCOMPARE(inserted.last().at(1).toInt(), 0);
+    QCOMPARE(model.index(0, 0).data().toString(), QString("(English) Question 2?"));
+    QCOMPARE(model.entry(2).id, 1);
 }
 
 QTEST_MAIN(TestHistory)

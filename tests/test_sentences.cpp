@@ -2,7 +2,9 @@
 #include "support/DatabaseWindowFixture.h"
 #include "support/FileSizeLimit.h"
 
+#include <QAbstractItemModelTester>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTextCursor>
 
 using Rows = ProgramDir::Rows;
@@ -41,6 +43,7 @@ private slots:
     void bulkEntryFailureStoresNothing();
     void questionsOnly();
     void removeText();
+    void questionListKeepsTheModelRules();
 
 private:
     void highlightGerman();
@@ -303,13 +306,17 @@ void TestSentences::lineBreaksInAQuestionBecomeSpaces_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("LF") << "Wie\ngeht's?" << "Wie geht's?";
-    QTest::newRow("CR LF") << "Wie\r\ngeht's?" << "Wie geht's?";
-    QTest::newRow("CR") << "Wie\rgeht's?" << "Wie geht's?";
+    QTest::newRow("LF") << "Wie\ngeht's?"
+                        << "Wie geht's?";
+    QTest::newRow("CR LF") << "Wie\r\ngeht's?"
+                           << "Wie geht's?";
+    QTest::newRow("CR") << "Wie\rgeht's?"
+                        << "Wie geht's?";
     QTest::newRow("separators") << QString("Wie") + QChar(QChar::LineSeparator) + "geht"
             + QChar(QChar::ParagraphSeparator) + "es?"
                                 << "Wie geht es?";
-    QTest::newRow("at the ends") << "\n Wie geht's?\r\n" << "Wie geht's?";
+    QTest::newRow("at the ends") << "\n Wie geht's?\r\n"
+                                 << "Wie geht's?";
 }
 
 void TestSentences::lineBreaksInAQuestionBecomeSpaces()
@@ -440,12 +447,33 @@ void TestSentences::removeText()
     QCOMPARE(window->text(), QString("a"));
 
     // Only the removed string changes: no-break spaces stay.
-    const QString french = QString("Tom: Comment vas-tu") + QChar(0x00A0) + "?\nTom: Et toi" + QChar(0x00A0) + "?";
+    const QString french
+        = QString("Tom: Comment vas-tu") + QChar(0x00A0) + "?\nTom: Et toi" + QChar(0x00A0) + "?";
     window->setText(french);
     f->interaction.textAnswers = { QString("Tom: ") };
     window->btRemoveClick();
     QCOMPARE(window->text(), QString(french).remove("Tom: "));
     QCOMPARE(window->lines().first(), QString("Comment vas-tu") + QChar(0x00A0) + "?");
+}
+
+void TestSentences::questionListKeepsTheModelRules()
+{
+    SentenceListModel& model = f->db->sentences();
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    highlightGerman();
+    QVERIFY(reset.size() >= 1);
+    f->selectSentence(1);
+    f->interaction.textAnswers = { QString("Zwo?") };
+    f->click("btSentenceEdit");
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(changed.first().at(0).value<QModelIndex>().row(), 1);
+    QCOMPARE(model.index(1, 0).data().toString(), QString("Zwo?"));
+    f->clickLanguage(1);
+    QCOMPARE(model.rowCount(), 2);
+    f->run([&] { f->db->load(); });
+    QCOMPARE(model.rowCount(), 0);
 }
 
 QTEST_MAIN(TestSentences)

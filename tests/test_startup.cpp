@@ -3,10 +3,10 @@
 #include "app/MainWindow.h"
 #include "app/ProgramDirectory.h"
 #include "app/ProgramWindows.h"
-#include "ui/AppServices.h"
 #include "practice/QuestionDraw.h"
 #include "support/ProgramDir.h"
 #include "support/ScriptedInteraction.h"
+#include "ui/AppServices.h"
 #include "ui/CheckGroup.h"
 #include "ui/IntervalTimer.h"
 
@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
+#include <QTimer>
 #include <QtTest>
 
 using Rows = ProgramDir::Rows;
@@ -242,6 +243,18 @@ void TestStartup::quitInTheErrorReportEndsTheProgram()
     interaction.errorChoices.push_back(UserInteraction::ErrorChoice::Quit);
     ProgramWindows windows(dir.path(), interaction);
     QVERIFY(!windows.startedOrContinued());
+
+    // Once the program runs, Quit in a report ends its event loop with status 1.
+    ProgramDir good;
+    good.writeConfig({ { "interval", "10" } });
+    ScriptedInteraction running;
+    running.errorChoices.push_back(UserInteraction::ErrorChoice::Quit);
+    ProgramWindows program(good.path(), running);
+    QVERIFY(program.startedOrContinued());
+    QTimer::singleShot(0, [&] { program.frmMain->guard().report("a failure while running"); });
+    QTimer::singleShot(10000, [] { QCoreApplication::exit(99); }); // deadline
+    QCOMPARE(QCoreApplication::exec(), 1);
+    QCOMPARE(running.errors, QStringList({ "a failure while running" }));
 }
 
 void TestStartup::buttonsOpenTheirWindowsModally()
@@ -263,7 +276,8 @@ void TestStartup::exitClosesTheMainWindow()
     ProgramDir dir;
     dir.writeConfig({});
     // Also while a practice session runs.
-    dir.writeLanguage("data_en.lgd", {{"name", "English"}, {"active", "1"}, {"selected", "1"}}, {"One?"});
+    dir.writeLanguage(
+        "data_en.lgd", { { "name", "English" }, { "active", "1" }, { "selected", "1" } }, { "One?" });
     ScriptedInteraction interaction;
     ProgramWindows windows(dir.path(), interaction);
     windows.frmMain->show();
@@ -292,20 +306,21 @@ void TestStartup::mainWindowOpensCentred()
     QVERIFY2(qAbs(window.frameGeometry().center().x() - free.center().x()) <= 1
             && qAbs(window.frameGeometry().center().y() - free.center().y()) <= 1,
         qPrintable(QString("window at %1,%2 on a screen of %3x%4")
-                .arg(window.x())
-                .arg(window.y())
-                .arg(free.width())
-                .arg(free.height())));
+                       .arg(window.x())
+                       .arg(window.y())
+                       .arg(free.width())
+                       .arg(free.height())));
 }
 
 void TestStartup::storedDisplayValuesCannotPushTheWindowOffScreen()
 {
     ProgramDir dir;
-    const Rows config = { { "interval", "10" }, { "languagelabelsize", "10000" }, { "sentencesize", "10000" } };
+    const Rows config
+        = { { "interval", "10" }, { "languagelabelsize", "10000" }, { "sentencesize", "10000" } };
     dir.writeConfig(config);
     const QString longName = QString("Ein sehr langer Sprachname ").repeated(8);
-    dir.writeLanguage("data_de.lgd", { { "name", longName }, { "active", "1" }, { "selected", "1" } },
-        { "Wie geht's?" });
+    dir.writeLanguage(
+        "data_de.lgd", { { "name", longName }, { "active", "1" }, { "selected", "1" } }, { "Wie geht's?" });
     ScriptedInteraction interaction;
     AppServices services(dir.path(), interaction, 1);
     MainWindow window(services.context());
@@ -333,9 +348,13 @@ void TestStartup::programDirectoryFromTheExecutablePath_data()
     QTest::addColumn<QByteArray>("executable");
     QTest::addColumn<QString>("directory"); // empty: refused
     QTest::newRow("plain") << QByteArray("/opt/parlavox/parlavox") << "/opt/parlavox/";
-    QTest::newRow("UTF-8 name") << QByteArray("/home/l\xC3\xA9" "a/parlavox/parlavox")
-                                << QString::fromUtf8("/home/l\xC3\xA9" "a/parlavox/");
-    QTest::newRow("not UTF-8") << QByteArray("/home/l\xE9" "a/parlavox/parlavox") << "";
+    QTest::newRow("UTF-8 name") << QByteArray("/home/l\xC3\xA9"
+                                              "a/parlavox/parlavox")
+                                << QString::fromUtf8("/home/l\xC3\xA9"
+                                                     "a/parlavox/");
+    QTest::newRow("not UTF-8") << QByteArray("/home/l\xE9"
+                                             "a/parlavox/parlavox")
+                               << "";
     QTest::newRow("cut UTF-8") << QByteArray("/home/l\xC3/parlavox") << "";
     QTest::newRow("empty") << QByteArray() << "";
     QTest::newRow("no folder") << QByteArray("parlavox") << "";

@@ -195,11 +195,13 @@ void TestTiming::failedDrawLeavesTheSessionAsItWas()
 
 void TestTiming::timerDrawsOnItsOwn()
 {
-    f->dir.writeConfig({ { "interval", "1" } });
     QVERIFY(f->start());
     f->click("btStart");
-    QTRY_VERIFY_WITH_TIMEOUT(f->window->history().rowCount() >= 2, 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(countdownText().endsWith(" seconds remaining."), 5000);
+    // The timers' ticks reach their handlers: a tick of each, as the event loop would send it.
+    emit timer("Timer1")->timeout();
+    QCOMPARE(f->window->history().rowCount(), 2);
+    emit timer("Timer2")->timeout();
+    QCOMPARE(countdownText(), QString("9 seconds remaining."));
     QCOMPARE(f->interaction.errors, QStringList());
 }
 

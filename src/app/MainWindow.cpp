@@ -17,8 +17,8 @@
 #include "ui/CheckGroup.h"
 #include "ui/ElidingLabel.h"
 #include "ui/ErrorGuard.h"
-#include "ui/FormHelpers.h"
 #include "ui/Fonts.h"
+#include "ui/FormHelpers.h"
 #include "ui/IntervalTimer.h"
 #include "ui/UserInteraction.h"
 #include "ui/WindowPlacement.h"
@@ -37,8 +37,8 @@
 
 namespace {
 
-QPushButton* makeHintedButton(const char* name, const QString& text, const QString& hint, QWidget* parent,
-    int fixedWidth = 0)
+QPushButton* makeHintedButton(
+    const char* name, const QString& text, const QString& hint, QWidget* parent, int fixedWidth = 0)
 {
     QPushButton* button = makeButton(name, text, parent);
     button->setToolTip(hint);

@@ -34,7 +34,8 @@ class MainWindow : public QWidget, public PracticeView {
 public:
     static constexpr const char* kCaption = "Orvanta Parlavox v. 0.1";
 
-    explicit MainWindow(AppContext& context, const OtherWindows* windows = nullptr, QWidget* parent = nullptr);
+    explicit MainWindow(
+        AppContext& context, const OtherWindows* windows = nullptr, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The start-up sequence; false when it stopped at an error (already reported).

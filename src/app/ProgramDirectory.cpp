@@ -58,7 +58,8 @@ QString shownPath(const QByteArray& path)
         if (value >= 0x20 && value < 0x7F)
             shown += QLatin1Char(byte);
         else
-            shown += QStringLiteral("\\x") + QString::number(value, 16).rightJustified(2, QLatin1Char('0')).toUpper();
+            shown += QStringLiteral("\\x")
+                + QString::number(value, 16).rightJustified(2, QLatin1Char('0')).toUpper();
     }
     return shown;
 }

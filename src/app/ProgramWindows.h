@@ -17,7 +17,7 @@ class UserInteraction;
 // The program's services and its six windows. The main window comes first and its start-up
 // sequence runs before any other window exists; then the five it opens, each given what it
 // needs as it is made.
-class ProgramWindows : private OtherWindows {
+class ProgramWindows final : private OtherWindows {
 public:
     ProgramWindows(const QString& programDirectory, UserInteraction& interaction,
         std::uint32_t randomSeed = std::random_device {}());

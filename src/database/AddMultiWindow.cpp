@@ -1,7 +1,7 @@
 #include "AddMultiWindow.h"
 
-#include "ui/Fonts.h"
 #include "storage/LanguageFile.h"
+#include "ui/Fonts.h"
 #include "ui/FormHelpers.h"
 #include "ui/UserInteraction.h"
 

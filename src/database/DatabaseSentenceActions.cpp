@@ -32,10 +32,11 @@ void DatabaseWindow::btSentenceAddClick()
         context_.interaction.message(this, kSelectLanguageFirst);
         return;
     }
-    const QString question = LanguageFile::questionText(
-        context_.interaction
-            .inputText(this, QStringLiteral("New Question"), QStringLiteral("Enter a new question"), QString())
-            .value_or(QString()));
+    const QString question
+        = LanguageFile::questionText(context_.interaction
+                                         .inputText(this, QStringLiteral("New Question"),
+                                             QStringLiteral("Enter a new question"), QString())
+                                         .value_or(QString()));
     if (question.isEmpty())
         return;
     {
@@ -52,11 +53,11 @@ void DatabaseWindow::btSentenceEditClick()
     const int language = listedLanguage();
     if (row < 0 || language < 0)
         return;
-    const QString question = LanguageFile::questionText(
-        context_.interaction
-            .inputText(
-                this, QStringLiteral("Edit sentence"), QStringLiteral("Edit sentence:"), lstSentencesModel_->text(row))
-            .value_or(QString()));
+    const QString question
+        = LanguageFile::questionText(context_.interaction
+                                         .inputText(this, QStringLiteral("Edit sentence"),
+                                             QStringLiteral("Edit sentence:"), lstSentencesModel_->text(row))
+                                         .value_or(QString()));
     if (question.isEmpty())
         return;
     BusyCursor busy;
@@ -137,7 +138,8 @@ void DatabaseWindow::btSaveAsTextClick()
     // success when its own final flush failed (a full disk), and would then replace the old
     // file with a short one.
     QSaveFile file(*target);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush();
+    const bool written
+        = file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush();
     if (!written || !file.commit()) {
         const QString why = file.errorString();
         file.cancelWriting();

@@ -3,13 +3,13 @@
 #include "AddMultiWindow.h"
 #include "LanguageEditWindow.h"
 #include "SentenceListModel.h"
-#include "ui/Fonts.h"
 #include "storage/LanguageFile.h"
 #include "storage/StorageError.h"
 #include "storage/StorageWork.h"
 #include "ui/BusyCursor.h"
-#include "ui/FormHelpers.h"
 #include "ui/ErrorGuard.h"
+#include "ui/Fonts.h"
+#include "ui/FormHelpers.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -97,8 +97,8 @@ void DatabaseWindow::buildControls()
     QHBoxLayout* languageBarLayout = languages.barLayout;
     btLanguageEdit_ = makeHintedButton(
         "btLanguageEdit", QStringLiteral("..."), QStringLiteral("Edit selected language"), languageBar);
-    btLanguageAdd_
-        = makeHintedButton("btLanguageAdd", QStringLiteral("+"), QStringLiteral("Add new language"), languageBar);
+    btLanguageAdd_ = makeHintedButton(
+        "btLanguageAdd", QStringLiteral("+"), QStringLiteral("Add new language"), languageBar);
     btLanguageRemove_ = makeHintedButton(
         "btLanguageRemove", QStringLiteral("x"), QStringLiteral("Remove selected language"), languageBar);
     btLanguageRemove_->setEnabled(false);
@@ -132,8 +132,8 @@ void DatabaseWindow::buildControls()
         "btSentenceEdit", QStringLiteral("..."), QStringLiteral("Edit selected sentence"), sentenceBar);
     btSentenceRemove_ = makeHintedButton(
         "btSentenceRemove", QStringLiteral("x"), QStringLiteral("Remove selected sentence"), sentenceBar);
-    btSentenceAdd_
-        = makeHintedButton("btSentenceAdd", QStringLiteral("+"), QStringLiteral("Add new sentence"), sentenceBar);
+    btSentenceAdd_ = makeHintedButton(
+        "btSentenceAdd", QStringLiteral("+"), QStringLiteral("Add new sentence"), sentenceBar);
     for (QPushButton* button : { btSentenceEdit_, btSentenceRemove_, btSentenceAdd_ }) {
         button->setFixedWidth(qMax(30, button->sizeHint().width() / 2));
         sentenceBarLayout->addWidget(button);
@@ -218,8 +218,11 @@ void DatabaseWindow::connectHandlers()
         { btAddMulti_, &DatabaseWindow::btAddMultiClick },
         { btClose_, &DatabaseWindow::btCloseClick },
     };
-    for (const auto& [button, handler] : handlers)
-        connect(button, &QPushButton::clicked, this, guard.guarded([this, handler] { (this->*handler)(); }));
+    for (const auto& entry : handlers) {
+        const auto handler = entry.second;
+        connect(
+            entry.first, &QPushButton::clicked, this, guard.guarded([this, handler] { (this->*handler)(); }));
+    }
 }
 
 bool DatabaseWindow::eventFilter(QObject* watched, QEvent* event)

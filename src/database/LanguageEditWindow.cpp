@@ -92,7 +92,8 @@ LanguageEditWindow::LanguageEditWindow(AppContext& context, QWidget* parent)
     ErrorGuard& guard = context_.guard;
     connect(Button1, &QPushButton::clicked, this, guard.guarded([this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, guard.guarded([this] { Button2Click(); }));
-    connect(txtLanguageName_, &QLineEdit::textChanged, this, guard.guarded([this] { txtLanguageNameChange(); }));
+    connect(
+        txtLanguageName_, &QLineEdit::textChanged, this, guard.guarded([this] { txtLanguageNameChange(); }));
     connect(btOK_, &QPushButton::clicked, this, &QDialog::accept);
     connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
 }

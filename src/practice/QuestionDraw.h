@@ -15,8 +15,8 @@ class PracticeDisplay;
 // so that history recall waits until a draw completes or the catalogue is loaded again.
 class QuestionDraw {
 public:
-    QuestionDraw(AppContext& context, const Catalogue& catalogue, PracticeDisplay& display,
-        HistoryModel& history);
+    QuestionDraw(
+        AppContext& context, const Catalogue& catalogue, PracticeDisplay& display, HistoryModel& history);
 
     void nextsentence();
 

@@ -84,7 +84,8 @@ AboutWindow::AboutWindow(UserInteraction& interaction, QWidget* parent)
     auto* GroupBox2 = new QGroupBox(QStringLiteral("Credits"), this);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     auto* credits = new QVBoxLayout(GroupBox2);
-    auto* Label1 = makeCentredLabel("Label1", QStringLiteral("Written by the Parlavox developers."), 30, GroupBox2);
+    auto* Label1
+        = makeCentredLabel("Label1", QStringLiteral("Written by the Parlavox developers."), 30, GroupBox2);
     Label1->setFont(Fonts::design("Linux Biolinum G", 13, Fonts::Italic));
     auto* Label2 = new ClickableLabel(
         QStringLiteral("Made with Qt and SQLite (%1)").arg(QLatin1String(kToolsAddress)), GroupBox2);

@@ -1,11 +1,11 @@
 #include "SettingsWindow.h"
 
-#include "ui/Fonts.h"
 #include "storage/ConfigStore.h"
 #include "storage/LanguageFile.h"
 #include "ui/BusyCursor.h"
 #include "ui/ClickableLabel.h"
 #include "ui/ErrorGuard.h"
+#include "ui/Fonts.h"
 #include "ui/UserInteraction.h"
 
 #include <QFontInfo>
@@ -75,7 +75,8 @@ SettingsWindow::SettingsWindow(AppContext& context, QLabel* lblLanguage, QLabel*
 
     ErrorGuard& guard = context_.guard;
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
-    connect(lblLanguageLabel_, &ClickableLabel::clicked, this, guard.guarded([this] { lblLanguageLabelClick(); }));
+    connect(lblLanguageLabel_, &ClickableLabel::clicked, this,
+        guard.guarded([this] { lblLanguageLabelClick(); }));
     connect(lblSentenceDisplay_, &ClickableLabel::clicked, this,
         guard.guarded([this] { lblSentenceDisplayClick(); }));
 }

@@ -7,8 +7,8 @@
 
 #include <QFile>
 
-#include <cctype>
 #include <QFileInfo>
+#include <cctype>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>

@@ -80,8 +80,7 @@ Info readInfo(DatabaseSession& session)
         else if (key == QLatin1String(kImage)) {
             info.image = value;
             info.images << value;
-        }
-        else if (key == QLatin1String(kActive))
+        } else if (key == QLatin1String(kActive))
             info.active = value;
         else if (key == QLatin1String(kSelected))
             info.selected = value;

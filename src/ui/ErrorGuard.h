@@ -5,7 +5,7 @@
 #include <QString>
 
 #include <exception>
-#include <type_traits>
+#include <utility>
 
 // The one place where errors end: every handler runs its work through `run`, so no exception
 // ever reaches Qt's event loop. The handler stops at the failing step; the general error
@@ -27,18 +27,12 @@ public:
         return false;
     }
 
-    // The one way a handler is connected: a slot that runs `work` through the guard, passing
-    // on what the signal carries when `work` takes it.
+    // The one way a handler is connected: a slot that runs `work` (a lambda) through the
+    // guard. The slot takes the parameters `work` takes, so Qt passes on just those of the
+    // signal's arguments.
     template <typename Work> auto guarded(Work work)
     {
-        return [this, work](const auto&... arguments) {
-            run([&] {
-                if constexpr (std::is_invocable_v<Work, decltype(arguments)...>)
-                    work(arguments...);
-                else
-                    work();
-            });
-        };
+        return guardedWith(std::move(work), &Work::operator());
     }
 
     void report(const QString& text) noexcept;
@@ -46,6 +40,12 @@ public:
     bool quitRequested() const { return quitRequested_; }
 
 private:
+    template <typename Work, typename Result, typename Class, typename... Parameters>
+    auto guardedWith(Work work, Result (Class::*)(Parameters...) const)
+    {
+        return [guard = this, work](Parameters... arguments) { guard->run([&] { work(arguments...); }); };
+    }
+
     UserInteraction& interaction_;
     bool quitRequested_ = false;
 };

@@ -5,8 +5,8 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
-#include <QFileInfo>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QImageReader>
 #include <QInputDialog>
@@ -114,7 +114,8 @@ std::optional<QFont> QtUserInteraction::chooseFont(QWidget* parent, const QFont&
         return std::nullopt;
     QFont chosen = dialog.selectedFont();
     if (chosen.family() == shownFamily)
-        chosen.setFamilies(initial.families().isEmpty() ? QStringList { initial.family() } : initial.families());
+        chosen.setFamilies(
+            initial.families().isEmpty() ? QStringList { initial.family() } : initial.families());
     return chosen;
 }
 

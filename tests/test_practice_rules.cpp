@@ -1,0 +1,176 @@
+// The practice rules on their own: the catalogue, the draw and the session's timing, working
+// through a recording view instead of the main window's widgets.
+#include "practice/Catalogue.h"
+#include "practice/HistoryModel.h"
+#include "practice/PracticeDisplay.h"
+#include "practice/PracticeView.h"
+#include "practice/QuestionDraw.h"
+#include "practice/SessionTiming.h"
+#include "support/ProgramDir.h"
+#include "support/ScriptedInteraction.h"
+#include "ui/AppServices.h"
+#include "ui/IntervalTimer.h"
+
+#include <QPixmap>
+#include <QtTest>
+
+namespace {
+
+// Remembers what the rules showed; the test sets what the user would have set.
+class RecordingView : public PracticeView {
+public:
+    struct Language {
+        QString label;
+        bool ticked;
+    };
+    QList<Language> languages;
+    QString questionCount;
+    int interval = 10;
+    bool start = false, pause = false, next = false;
+    QString countdown;
+    QString languageCaptionText, languageHintText, questionCaptionText, questionHintText;
+    bool hasFlag = false;
+    std::optional<int> historyRow;
+
+    void clearLanguages() override { languages.clear(); }
+    void addLanguage(const QString& label, bool ticked) override { languages.append({ label, ticked }); }
+    int languageCount() const override { return int(languages.size()); }
+    bool isLanguageTicked(int index) const override { return languages.at(index).ticked; }
+    void setQuestionCountText(const QString& text) override { questionCount = text; }
+    int intervalSeconds() const override { return interval; }
+    void setStartEnabled(bool enabled) override { start = enabled; }
+    void setPauseEnabled(bool enabled) override { pause = enabled; }
+    void setNextEnabled(bool enabled) override { next = enabled; }
+    void setCountdownText(const QString& text) override { countdown = text; }
+    void setLanguageCaption(const QString& caption) override { languageCaptionText = caption; }
+    QString languageCaption() const override { return languageCaptionText; }
+    void setLanguageHint(const QString& hint) override { languageHintText = hint; }
+    void setQuestionCaption(const QString& caption) override { questionCaptionText = caption; }
+    void setQuestionHint(const QString& hint) override { questionHintText = hint; }
+    void setFlag(const QPixmap&) override { hasFlag = true; }
+    void clearFlag() override { hasFlag = false; }
+    std::optional<int> selectedHistoryRow() const override { return historyRow; }
+};
+
+// The rules wired together as the main window wires them, minus the window.
+struct Practice {
+    ProgramDir dir;
+    ScriptedInteraction interaction;
+    RecordingView view;
+    IntervalTimer timer1 { 10000 };
+    IntervalTimer timer2 { 1000 };
+    std::unique_ptr<AppServices> services;
+    HistoryModel history;
+    std::unique_ptr<PracticeDisplay> display;
+    std::unique_ptr<Catalogue> catalogue;
+    std::unique_ptr<QuestionDraw> draw;
+    std::unique_ptr<SessionTiming> timing;
+
+    void start()
+    {
+        dir.writeConfig({ { "interval", "10" } });
+        services = std::make_unique<AppServices>(dir.path(), interaction, 7);
+        AppContext& context = services->context();
+        display = std::make_unique<PracticeDisplay>(view, dir.path());
+        catalogue = std::make_unique<Catalogue>(context, view);
+        draw = std::make_unique<QuestionDraw>(context, *catalogue, *display, history);
+        timing = std::make_unique<SessionTiming>(context.config, *draw, view, timer1, timer2);
+        catalogue->load();
+        draw->setReady();
+    }
+};
+
+} // namespace
+
+class TestPracticeRules : public QObject {
+    Q_OBJECT
+
+private slots:
+    void catalogueListsAndTicksThroughTheView();
+    void sessionStatesFollowTheTable();
+    void nextGivesAFullIntervalBeforeTheNextQuestion();
+    void readinessFollowsTheDraw();
+};
+
+void TestPracticeRules::catalogueListsAndTicksThroughTheView()
+{
+    Practice p;
+    p.dir.writeLanguage("data_de.lgd", { { "name", "Deutsch" }, { "active", "1" }, { "selected", "0" } },
+        { "Eins?", "Zwei?" });
+    p.dir.writeLanguage("data_en.lgd", { { "name", "English" }, { "active", "1" }, { "selected", "1" } },
+        { "One?" });
+    p.start();
+    QCOMPARE(p.view.languageCount(), 2);
+    QCOMPARE(p.view.languages.at(0).label, QString("Deutsch"));
+    QVERIFY(!p.view.languages.at(0).ticked);
+    QVERIFY(p.view.languages.at(1).ticked);
+    QVERIFY(p.view.start);
+    QCOMPARE(p.view.questionCount, QString("3 questions in the database."));
+    QCOMPARE(p.catalogue->tickedFiles(), QStringList({ "data_en.lgd" }));
+
+    p.view.languages[0].ticked = true;
+    p.catalogue->cgLanguagesItemClick(0);
+    QCOMPARE(p.dir.values("data_de.lgd", "info", "selected"), QStringList({ "1" }));
+}
+
+void TestPracticeRules::sessionStatesFollowTheTable()
+{
+    Practice p;
+    p.dir.writeLanguage("data_en.lgd", { { "name", "English" }, { "active", "1" }, { "selected", "1" } },
+        { "One?", "Two?" });
+    p.start();
+    p.timing->btStartClick();
+    QVERIFY(!p.view.start && p.view.pause && p.view.next);
+    QVERIFY(p.timer1.isTicking() && p.timer2.isTicking());
+    QCOMPARE(p.view.languageCaptionText, QString("English  "));
+    QVERIFY(p.view.questionCaptionText == "One?" || p.view.questionCaptionText == "Two?");
+    p.timing->Timer2Timer();
+    QCOMPARE(p.view.countdown, QString("9 seconds remaining."));
+    p.timing->btPauseClick();
+    QVERIFY(p.view.start && !p.view.pause && p.view.next);
+    QVERIFY(!p.timer1.isTicking() && !p.timer2.isTicking());
+    QCOMPARE(p.view.countdown, QString());
+    QCOMPARE(p.history.rowCount(), 1);
+}
+
+void TestPracticeRules::nextGivesAFullIntervalBeforeTheNextQuestion()
+{
+    Practice p;
+    p.dir.writeLanguage("data_en.lgd", { { "name", "English" }, { "active", "1" }, { "selected", "1" } },
+        { "One?", "Two?", "Three?" });
+    p.start();
+    p.view.interval = 2;
+    p.timing->btStartClick();
+    QTest::qWait(400); // part of the interval goes by before the learner presses Next
+    QVERIFY(p.timer1.remainingMs() <= 1700);
+    p.timing->btNextClick();
+    QVERIFY2(p.timer1.remainingMs() > 1800, qPrintable(QString::number(p.timer1.remainingMs())));
+    QCOMPARE(p.timing->countdown(), 2);
+    QCOMPARE(p.history.rowCount(), 2);
+}
+
+void TestPracticeRules::readinessFollowsTheDraw()
+{
+    Practice p;
+    p.dir.writeLanguage("data_en.lgd", { { "name", "English" }, { "active", "1" }, { "selected", "1" } },
+        { "One?" });
+    p.start();
+    QVERIFY(p.draw->isReady());
+    p.draw->nextsentence();
+    QVERIFY(p.draw->isReady());
+
+    // A draw that fails leaves the flag clear until the catalogue is loaded again.
+    p.services->context().session.close();
+    QVERIFY(QFile::remove(p.dir.file("data_en.lgd")));
+    QVERIFY_THROWS_EXCEPTION(std::exception, p.draw->nextsentence());
+    QVERIFY(!p.draw->isReady());
+    p.catalogue->load();
+    p.draw->setReady();
+    // With no language left to draw from, a draw completes at once and is ready again.
+    p.draw->nextsentence();
+    QVERIFY(p.draw->isReady());
+    QCOMPARE(p.view.questionCaptionText, QString());
+}
+
+QTEST_MAIN(TestPracticeRules)
+#include "test_practice_rules.moc"
