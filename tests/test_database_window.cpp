@@ -43,29 +43,7 @@ void TestDatabaseWindow::layoutOfTheWindow()
     f.start();
     QCOMPARE(f.db->windowTitle(), QString("Database"));
     QCOMPARE(f.sentenceCount(), QString("0 sentences."));
-    const QList<std::tuple<const char*, QString, QString, QString>> buttons
-        = { { "btLanguageEdit", "...", "Edit selected language", "" },
-              { "btLanguageAdd", "+", "Add new language", "" },
-              { "btLanguageRemove", "x", "Remove selected language", "" },
-              { "btSentenceEdit", "...", "Edit selected sentence", "" },
-              { "btSentenceRemove", "x", "Remove selected sentence", "" },
-              { "btSentenceAdd", "+", "Add new sentence", "" },
-              { "btAddMulti", "+++", "Add multiple sentences", "" },
-              { "btReset", "Reset Sentences", "Set all sentences in this language as unused.",
-                  "Set all sentences in this language as unused." },
-              { "btResetAll", "Reset Everything", "Set ALL sentences in ALL languages as unused.",
-                  "Set ALL sentences in ALL languages as unused." },
-              { "btSaveAsText", "Save as Text", "", "" }, { "btClose", "     Close     ", "", "" } };
-    for (const auto& [name, text, hint, tooltip] : buttons) {
-        auto* button = f.db->findChild<QPushButton*>(name);
-        QVERIFY2(button, name);
-        QCOMPARE(button->text(), text);
-        QCOMPARE(button->accessibleDescription(), hint);
-        QCOMPARE(button->toolTip(), tooltip);
-    }
     QVERIFY(!f.db->findChild<QPushButton*>("btLanguageRemove")->isEnabled());
-    QCOMPARE(f.db->findChild<QLabel*>("lblActive")->text(), QString("[x]: Active (in use)"));
-    QCOMPARE(f.db->findChild<QLabel*>("lblInactive")->text(), QString("[_]: Inactive (not used)"));
     QTest::keyClick(f.db, Qt::Key_Escape);
     QVERIFY(!f.db->isVisible());
 }

@@ -97,8 +97,8 @@ void TestPracticeRules::catalogueListsAndTicksThroughTheView()
     Practice p;
     p.dir.writeLanguage("data_de.lgd", { { "name", "Deutsch" }, { "active", "1" }, { "selected", "0" } },
         { "Eins?", "Zwei?" });
-    p.dir.writeLanguage("data_en.lgd", { { "name", "English" }, { "active", "1" }, { "selected", "1" } },
-        { "One?" });
+    p.dir.writeLanguage(
+        "data_en.lgd", { { "name", "English" }, { "active", "1" }, { "selected", "1" } }, { "One?" });
     p.start();
     QCOMPARE(p.view.languageCount(), 2);
     QCOMPARE(p.view.languages.at(0).label, QString("Deutsch"));
@@ -116,8 +116,8 @@ void TestPracticeRules::catalogueListsAndTicksThroughTheView()
 void TestPracticeRules::sessionStatesFollowTheTable()
 {
     Practice p;
-    p.dir.writeLanguage("data_en.lgd", { { "name", "English" }, { "active", "1" }, { "selected", "1" } },
-        { "One?", "Two?" });
+    p.dir.writeLanguage(
+        "data_en.lgd", { { "name", "English" }, { "active", "1" }, { "selected", "1" } }, { "One?", "Two?" });
     p.start();
     p.timing->btStartClick();
     QVERIFY(!p.view.start && p.view.pause && p.view.next);
@@ -152,8 +152,8 @@ void TestPracticeRules::nextGivesAFullIntervalBeforeTheNextQuestion()
 void TestPracticeRules::readinessFollowsTheDraw()
 {
     Practice p;
-    p.dir.writeLanguage("data_en.lgd", { { "name", "English" }, { "active", "1" }, { "selected", "1" } },
-        { "One?" });
+    p.dir.writeLanguage(
+        "data_en.lgd", { { "name", "English" }, { "active", "1" }, { "selected", "1" } }, { "One?" });
     p.start();
     QVERIFY(p.draw->isReady());
     p.draw->nextsentence();

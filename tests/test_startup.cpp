@@ -25,8 +25,6 @@ class TestStartup : public QObject {
 
 private slots:
     void createsSixWindowsWithTheMainOneShownOnly();
-    void controlsOfTheMainWindow_data();
-    void controlsOfTheMainWindow();
     void designStateWithEmptyConfiguration();
     void configurationRowsAreApplied();
     void startupValuesAreNotStoredAgain();
@@ -60,59 +58,6 @@ void TestStartup::createsSixWindowsWithTheMainOneShownOnly()
     QCOMPARE(windows.frmMain->windowTitle(), QString("Orvanta Parlavox v. 0.1"));
     QVERIFY(!windows.frmMain->windowIcon().isNull());
     QCOMPARE(interaction.errors, QStringList());
-}
-
-void TestStartup::controlsOfTheMainWindow_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("hint");
-    QTest::addColumn<bool>("enabled");
-    QTest::newRow("btStart") << "btStart"
-                             << "Start!"
-                             << "Start a practice session" << false;
-    QTest::newRow("btPause") << "btPause"
-                             << "Pause"
-                             << "Pause the current practice session" << false;
-    QTest::newRow("btNext") << "btNext"
-                            << "&Next >"
-                            << "Show another random sentence" << false;
-    QTest::newRow("btSettings") << "btSettings"
-                                << "   Settings   "
-                                << "Manage program settings" << true;
-    QTest::newRow("btDatabase") << "btDatabase"
-                                << "   Database   "
-                                << "Manage languages and sentences" << true;
-    QTest::newRow("btHelp") << "btHelp"
-                            << "Help!"
-                            << "" << true;
-    QTest::newRow("btSentenceCopy") << "btSentenceCopy"
-                                    << "Copy to Clipboard"
-                                    << "Copy the current sentence to clipboard." << true;
-    QTest::newRow("btAbout") << "btAbout"
-                             << "About..."
-                             << "" << true;
-    QTest::newRow("btClose") << "btClose"
-                             << "Exit"
-                             << "" << true;
-}
-
-void TestStartup::controlsOfTheMainWindow()
-{
-    QFETCH(QString, name);
-    QFETCH(QString, text);
-    QFETCH(QString, hint);
-    QFETCH(bool, enabled);
-    ProgramDir dir;
-    ScriptedInteraction interaction;
-    AppServices services(dir.path(), interaction);
-    MainWindow window(services.context());
-    window.FormCreate();
-    auto* button = window.findChild<QPushButton*>(name);
-    QVERIFY(button);
-    QCOMPARE(button->text(), text);
-    QCOMPARE(button->toolTip(), hint);
-    QCOMPARE(button->isEnabled(), enabled);
 }
 
 void TestStartup::designStateWithEmptyConfiguration()

@@ -1,0 +1,133 @@
+// What every window says: captions, titles and hints of the controls, in one table. A row
+// names a window, a control in it (empty: the window itself), a property and its text.
+#include "app/ProgramWindows.h"
+#include "support/ProgramDir.h"
+#include "support/ScriptedInteraction.h"
+
+#include <QtTest>
+
+class TestCaptions : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void captions_data();
+    void captions();
+    void cleanupTestCase();
+
+private:
+    ProgramDir dir;
+    ScriptedInteraction interaction;
+    std::unique_ptr<ProgramWindows> windows;
+};
+
+void TestCaptions::initTestCase()
+{
+    dir.writeConfig({ { "interval", "10" } });
+    windows = std::make_unique<ProgramWindows>(dir.path(), interaction, 1);
+    QVERIFY(windows->startedOrContinued());
+}
+
+void TestCaptions::cleanupTestCase()
+{
+    windows.reset();
+}
+
+void TestCaptions::captions_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("expected");
+    const auto row = [](const char* window, const char* control, const char* property, const QVariant& value) {
+        QTest::addRow("%s.%s.%s", window, *control ? control : "window", property)
+            << QString(window) << QString(control) << QByteArray(property) << value;
+    };
+    // The main window.
+    row("frmMain", "", "windowTitle", "Orvanta Parlavox v. 0.1");
+    for (const auto& [name, text, hint, enabled] : {
+             std::tuple { "btStart", "Start!", "Start a practice session", false },
+             std::tuple { "btPause", "Pause", "Pause the current practice session", false },
+             std::tuple { "btNext", "&Next >", "Show another random sentence", false },
+             std::tuple { "btSettings", "   Settings   ", "Manage program settings", true },
+             std::tuple { "btDatabase", "   Database   ", "Manage languages and sentences", true },
+             std::tuple { "btHelp", "Help!", "", true },
+             std::tuple { "btSentenceCopy", "Copy to Clipboard", "Copy the current sentence to clipboard.", true },
+             std::tuple { "btAbout", "About...", "", true },
+             std::tuple { "btClose", "Exit", "", true },
+         }) {
+        row("frmMain", name, "text", text);
+        row("frmMain", name, "toolTip", hint);
+        row("frmMain", name, "enabled", enabled);
+    }
+    row("frmMain", "cgLanguages", "title", "Language(s) to Practice:");
+    row("frmMain", "gbTimer", "title", "Time between Questions:");
+    row("frmMain", "gbHistory", "title", "History");
+    row("frmMain", "lblSeconds", "text", " seconds");
+
+    // The database window: hints are kept for screen readers, and shown for the two resets.
+    row("frmDatabase", "", "windowTitle", "Database");
+    for (const auto& [name, text, hint, shown] : {
+             std::tuple { "btLanguageEdit", "...", "Edit selected language", false },
+             std::tuple { "btLanguageAdd", "+", "Add new language", false },
+             std::tuple { "btLanguageRemove", "x", "Remove selected language", false },
+             std::tuple { "btSentenceEdit", "...", "Edit selected sentence", false },
+             std::tuple { "btSentenceRemove", "x", "Remove selected sentence", false },
+             std::tuple { "btSentenceAdd", "+", "Add new sentence", false },
+             std::tuple { "btAddMulti", "+++", "Add multiple sentences", false },
+             std::tuple { "btReset", "Reset Sentences", "Set all sentences in this language as unused.", true },
+             std::tuple { "btResetAll", "Reset Everything", "Set ALL sentences in ALL languages as unused.", true },
+             std::tuple { "btSaveAsText", "Save as Text", "", false },
+             std::tuple { "btClose", "     Close     ", "", false },
+         }) {
+        row("frmDatabase", name, "text", text);
+        row("frmDatabase", name, "accessibleDescription", hint);
+        row("frmDatabase", name, "toolTip", shown ? hint : "");
+    }
+    row("frmDatabase", "gbLanguages", "title", "Languages");
+    row("frmDatabase", "gbSentences", "title", "Questions / Sentences");
+    row("frmDatabase", "lblActive", "text", "[x]: Active (in use)");
+    row("frmDatabase", "lblInactive", "text", "[_]: Inactive (not used)");
+
+    // Bulk entry, the language editor, settings and about.
+    row("frmAddMulti", "", "windowTitle", "Add multiple sentences");
+    row("frmAddMulti", "btQuestionsOnly", "text", "Questions Only");
+    row("frmAddMulti", "btRemove", "text", "Remove...");
+    row("frmAddMulti", "btOK", "text", "OK");
+    row("frmAddMulti", "btCancel", "text", "Cancel");
+    row("frmLanguageEdit", "", "windowTitle", "Edit Language Info");
+    row("frmLanguageEdit", "gbLanguageName", "title", "Language Name:");
+    row("frmLanguageEdit", "gbProperties", "title", "Properties:");
+    row("frmLanguageEdit", "gbPicture", "title", "Image:");
+    row("frmLanguageEdit", "Button1", "toolTip", "Clear Image");
+    row("frmLanguageEdit", "Button2", "toolTip", "Change Image");
+    row("frmSettings", "", "windowTitle", "Settings");
+    row("frmSettings", "gbHelpURL", "title", "Help url");
+    row("frmSettings", "gbLanguageLabel", "title", "Language label font:");
+    row("frmSettings", "gbSentenceDisplay", "title", "Question display font:");
+    row("frmSettings", "btnClose", "text", "Close");
+    row("frmAbout", "", "windowTitle", "About Orvanta Parlavox");
+    row("frmAbout", "lblTitle", "text", "Orvanta Parlavox");
+    row("frmAbout", "lblVersion", "text", "v. 0.2 (2015-06-05)");
+    row("frmAbout", "GroupBox1", "title", "License");
+    row("frmAbout", "GroupBox2", "title", "Credits");
+    row("frmAbout", "Button1", "text", "OK");
+}
+
+void TestCaptions::captions()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, expected);
+    QWidget* top = window == "frmMain" ? windows->frmMain.get() : windows->frmMain->findChild<QWidget*>(window);
+    QVERIFY2(top, qPrintable(window));
+    QObject* target = control.isEmpty() ? top : top->findChild<QWidget*>(control);
+    QVERIFY2(target, qPrintable(control));
+    const QVariant value = target->property(property.constData());
+    QVERIFY2(value.isValid(), property.constData());
+    QCOMPARE(value.toString(), expected.toString());
+}
+
+QTEST_MAIN(TestCaptions)
+#include "test_captions.moc"
