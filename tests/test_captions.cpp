@@ -39,10 +39,11 @@ void TestCaptions::captions_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QByteArray>("property");
     QTest::addColumn<QVariant>("expected");
-    const auto row = [](const char* window, const char* control, const char* property, const QVariant& value) {
-        QTest::addRow("%s.%s.%s", window, *control ? control : "window", property)
-            << QString(window) << QString(control) << QByteArray(property) << value;
-    };
+    const auto row
+        = [](const char* window, const char* control, const char* property, const QVariant& value) {
+              QTest::addRow("%s.%s.%s", window, *control ? control : "window", property)
+                  << QString(window) << QString(control) << QByteArray(property) << value;
+          };
     // The main window.
     row("frmMain", "", "windowTitle", "Orvanta Parlavox v. 0.1");
     for (const auto& [name, text, hint, enabled] : {
@@ -52,7 +53,8 @@ void TestCaptions::captions_data()
              std::tuple { "btSettings", "   Settings   ", "Manage program settings", true },
              std::tuple { "btDatabase", "   Database   ", "Manage languages and sentences", true },
              std::tuple { "btHelp", "Help!", "", true },
-             std::tuple { "btSentenceCopy", "Copy to Clipboard", "Copy the current sentence to clipboard.", true },
+             std::tuple {
+                 "btSentenceCopy", "Copy to Clipboard", "Copy the current sentence to clipboard.", true },
              std::tuple { "btAbout", "About...", "", true },
              std::tuple { "btClose", "Exit", "", true },
          }) {
@@ -75,8 +77,10 @@ void TestCaptions::captions_data()
              std::tuple { "btSentenceRemove", "x", "Remove selected sentence", false },
              std::tuple { "btSentenceAdd", "+", "Add new sentence", false },
              std::tuple { "btAddMulti", "+++", "Add multiple sentences", false },
-             std::tuple { "btReset", "Reset Sentences", "Set all sentences in this language as unused.", true },
-             std::tuple { "btResetAll", "Reset Everything", "Set ALL sentences in ALL languages as unused.", true },
+             std::tuple {
+                 "btReset", "Reset Sentences", "Set all sentences in this language as unused.", true },
+             std::tuple {
+                 "btResetAll", "Reset Everything", "Set ALL sentences in ALL languages as unused.", true },
              std::tuple { "btSaveAsText", "Save as Text", "", false },
              std::tuple { "btClose", "     Close     ", "", false },
          }) {
@@ -120,7 +124,8 @@ void TestCaptions::captions()
     QFETCH(QString, control);
     QFETCH(QByteArray, property);
     QFETCH(QVariant, expected);
-    QWidget* top = window == "frmMain" ? windows->frmMain.get() : windows->frmMain->findChild<QWidget*>(window);
+    QWidget* top
+        = window == "frmMain" ? windows->frmMain.get() : windows->frmMain->findChild<QWidget*>(window);
     QVERIFY2(top, qPrintable(window));
     QObject* target = control.isEmpty() ? top : top->findChild<QWidget*>(control);
     QVERIFY2(target, qPrintable(control));

@@ -35,6 +35,7 @@ private slots:
     void buttonsOpenTheirWindowsModally();
     void exitClosesTheMainWindow();
     void mainWindowOpensCentred();
+    void mainWindowOnItsOwnOpensNothing();
     void storedDisplayValuesCannotPushTheWindowOffScreen();
     void programDirectoryFromTheExecutablePath_data();
     void programDirectoryFromTheExecutablePath();
@@ -232,6 +233,20 @@ void TestStartup::exitClosesTheMainWindow()
     QTest::mouseClick(windows.frmMain->findChild<QPushButton*>("btClose"), Qt::LeftButton);
     QVERIFY(!windows.frmMain->isVisible());
     QCOMPARE(interaction.questions.size(), 0);
+}
+
+void TestStartup::mainWindowOnItsOwnOpensNothing()
+{
+    ProgramDir dir;
+    dir.writeConfig({ { "interval", "10" } });
+    ScriptedInteraction interaction;
+    AppServices services(dir.path(), interaction);
+    MainWindow window(services.context());
+    QVERIFY(window.FormCreate());
+    for (const char* name : { "btDatabase", "btSettings", "btAbout" })
+        QTest::mouseClick(window.findChild<QPushButton*>(name), Qt::LeftButton);
+    QCOMPARE(interaction.modalsShown, QStringList());
+    QCOMPARE(interaction.errors, QStringList());
 }
 
 void TestStartup::mainWindowOpensCentred()

@@ -16,7 +16,7 @@ ProgramWindows::ProgramWindows(
     frmAddMulti = frmDatabase->addMultiWindow();
     frmSettings = new SettingsWindow(context, frmMain->lblLanguage(), frmMain->lblQuestion(), frmMain.get());
     frmLanguageEdit = frmDatabase->languageEditWindow();
-    frmAbout = new AboutWindow(context.interaction, frmMain.get());
+    frmAbout = new AboutWindow(context, frmMain.get());
 }
 
 ProgramWindows::~ProgramWindows() = default;

@@ -1,6 +1,8 @@
 #include "AddMultiWindow.h"
 
 #include "storage/LanguageFile.h"
+#include "ui/AppContext.h"
+#include "ui/ErrorGuard.h"
 #include "ui/Fonts.h"
 #include "ui/FormHelpers.h"
 #include "ui/UserInteraction.h"
@@ -11,8 +13,7 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
-AddMultiWindow::AddMultiWindow(UserInteraction& interaction, QWidget* parent)
-    : QDialog(parent), interaction_(interaction)
+AddMultiWindow::AddMultiWindow(AppContext& context, QWidget* parent) : QDialog(parent), context_(context)
 {
     setObjectName(QStringLiteral("frmAddMulti"));
     setWindowTitle(QStringLiteral("Add multiple sentences"));
@@ -48,8 +49,9 @@ AddMultiWindow::AddMultiWindow(UserInteraction& interaction, QWidget* parent)
     bar->addWidget(btCancel);
     layout->addWidget(pnToolBar);
 
-    connect(btQuestionsOnly, &QPushButton::clicked, this, &AddMultiWindow::btQuestionsOnlyClick);
-    connect(btRemove, &QPushButton::clicked, this, &AddMultiWindow::btRemoveClick);
+    ErrorGuard& guard = context_.guard;
+    connect(btQuestionsOnly, &QPushButton::clicked, this, guard.guarded([this] { btQuestionsOnlyClick(); }));
+    connect(btRemove, &QPushButton::clicked, this, guard.guarded([this] { btRemoveClick(); }));
     connect(btOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -102,8 +104,9 @@ void AddMultiWindow::btRemoveClick()
     // The selection comes with paragraph separators where it spans lines.
     QString selection = txtSentences_->textCursor().selectedText();
     selection.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    const std::optional<QString> removed = interaction_.inputText(this, QStringLiteral("Text to Remove"),
-        QStringLiteral("Remove all occurrences of the string: "), selection);
+    const std::optional<QString> removed
+        = context_.interaction.inputText(this, QStringLiteral("Text to Remove"),
+            QStringLiteral("Remove all occurrences of the string: "), selection);
     // Cancel changes nothing, whatever was selected.
     if (!removed || removed->isEmpty())
         return;

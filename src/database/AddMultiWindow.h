@@ -5,7 +5,7 @@
 
 class QPlainTextEdit;
 class QPushButton;
-class UserInteraction;
+struct AppContext;
 
 // frmAddMulti: a text box where many questions are pasted, one per line, with two tools to cut
 // the text down before OK stores it.
@@ -13,7 +13,7 @@ class AddMultiWindow : public QDialog {
     Q_OBJECT
 
 public:
-    explicit AddMultiWindow(UserInteraction& interaction, QWidget* parent = nullptr);
+    explicit AddMultiWindow(AppContext& context, QWidget* parent = nullptr);
 
     void clear();
     void setText(const QString& text);
@@ -29,6 +29,6 @@ public:
     QPlainTextEdit* txtSentences() const { return txtSentences_; }
 
 private:
-    UserInteraction& interaction_;
+    AppContext& context_;
     QPlainTextEdit* txtSentences_;
 };

@@ -67,7 +67,7 @@ ToolGroup makeToolGroup(const char* name, const QString& caption, const char* ba
 DatabaseWindow::DatabaseWindow(AppContext& context, QWidget* parent)
     : QDialog(parent),
       context_(context),
-      frmAddMulti_(new AddMultiWindow(context.interaction, this)),
+      frmAddMulti_(new AddMultiWindow(context, this)),
       frmLanguageEdit_(new LanguageEditWindow(context, this))
 {
     setObjectName(QStringLiteral("frmDatabase"));

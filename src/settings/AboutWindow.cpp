@@ -1,6 +1,8 @@
 #include "AboutWindow.h"
 
+#include "ui/AppContext.h"
 #include "ui/ClickableLabel.h"
+#include "ui/ErrorGuard.h"
 #include "ui/Fonts.h"
 #include "ui/FormHelpers.h"
 #include "ui/UserInteraction.h"
@@ -35,8 +37,7 @@ QString licenceText()
 
 } // namespace
 
-AboutWindow::AboutWindow(UserInteraction& interaction, QWidget* parent)
-    : QDialog(parent, Qt::Tool), interaction_(interaction)
+AboutWindow::AboutWindow(AppContext& context, QWidget* parent) : QDialog(parent, Qt::Tool), context_(context)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Orvanta Parlavox"));
@@ -130,9 +131,10 @@ AboutWindow::AboutWindow(UserInteraction& interaction, QWidget* parent)
     resize(653, qMax(578, layout->totalHeightForWidth(653)));
 
     connect(Button1_, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Label2, &ClickableLabel::clicked, this, &AboutWindow::Label2Click);
-    connect(Label3, &ClickableLabel::clicked, this, &AboutWindow::Label3Click);
-    connect(Label7, &ClickableLabel::clicked, this, &AboutWindow::Label7Click);
+    ErrorGuard& guard = context_.guard;
+    connect(Label2, &ClickableLabel::clicked, this, guard.guarded([this] { Label2Click(); }));
+    connect(Label3, &ClickableLabel::clicked, this, guard.guarded([this] { Label3Click(); }));
+    connect(Label7, &ClickableLabel::clicked, this, guard.guarded([this] { Label7Click(); }));
 }
 
 void AboutWindow::showEvent(QShowEvent* event)
@@ -145,15 +147,15 @@ void AboutWindow::showEvent(QShowEvent* event)
 
 void AboutWindow::Label2Click()
 {
-    interaction_.openUrl(QUrl(QLatin1String(kToolsAddress)));
+    context_.interaction.openUrl(QUrl(QLatin1String(kToolsAddress)));
 }
 
 void AboutWindow::Label3Click()
 {
-    interaction_.openUrl(QUrl(QLatin1String(kSentencesAddress)));
+    context_.interaction.openUrl(QUrl(QLatin1String(kSentencesAddress)));
 }
 
 void AboutWindow::Label7Click()
 {
-    interaction_.openUrl(QUrl(QLatin1String(kLicenceAddress)));
+    context_.interaction.openUrl(QUrl(QLatin1String(kLicenceAddress)));
 }

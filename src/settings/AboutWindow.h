@@ -4,7 +4,7 @@
 
 class QPlainTextEdit;
 class QPushButton;
-class UserInteraction;
+struct AppContext;
 
 // frmAbout: what the program is for, its licence and its credits, with three links.
 class AboutWindow : public QDialog {
@@ -15,7 +15,7 @@ public:
     static constexpr const char* kSentencesAddress = "https://tatoeba.org/";
     static constexpr const char* kLicenceAddress = "https://creativecommons.org/licenses/by/2.0/fr/";
 
-    explicit AboutWindow(UserInteraction& interaction, QWidget* parent = nullptr);
+    explicit AboutWindow(AppContext& context, QWidget* parent = nullptr);
 
     void Label2Click();
     void Label3Click();
@@ -27,7 +27,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    UserInteraction& interaction_;
+    AppContext& context_;
     QPlainTextEdit* Memo1_;
     QPushButton* Button1_;
 };
