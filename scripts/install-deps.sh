@@ -10,7 +10,8 @@ packages=(
   libbenchmark-dev
   xvfb xdotool x11-utils
   clang clang-format
-  fonts-dejavu-core famfamfam-flag-png
+  fonts-dejavu-core iso-flags-png-320x240
+  qt6-qpa-plugins dpkg-dev desktop-file-utils appstream
 )
 
 missing=()

@@ -1,6 +1,7 @@
 // The storage layer: the shared session, the key/value rules, the configuration store and the
 // language file rules.
 #include "storage/ConfigStore.h"
+#include "storage/DataDirectory.h"
 #include "storage/DatabaseSession.h"
 #include "storage/KeyValueTable.h"
 #include "storage/LanguageFile.h"
@@ -56,6 +57,9 @@ private slots:
     void storedNumbers_data();
     void storedNumbers();
     void switchThatIsNotANumberFailsItsReaderOnly();
+    void dataFolderIsChosenByHowTheProgramIsLaidOut();
+    void dataFolderIsFilledWithMissingStarterFilesOnly();
+    void unusableDataFoldersAreRefusedByName();
 };
 
 void TestStorage::missingFileIsNeverCreated()
@@ -414,6 +418,80 @@ void TestStorage::switchThatIsNotANumberFailsItsReaderOnly()
     const QString error = errorOf([&] { info.activeValue(dir.file("data_en.lgd")); });
     QVERIFY2(error.contains("\"yes\"") && error.contains("active") && error.contains(dir.file("data_en.lgd")),
         qPrintable(error));
+}
+
+void TestStorage::dataFolderIsChosenByHowTheProgramIsLaidOut()
+{
+    QTemporaryDir root;
+    const QString prefix = root.path() + "/usr/";
+    QVERIFY(QDir().mkpath(prefix + "bin") && QDir().mkpath(prefix + "share/parlavox/starter"));
+    QVERIFY(QDir().mkpath(root.path() + "/build/bin"));
+    const QString home = root.path() + "/home/.local/share/parlavox";
+
+    const auto installed = DataDirectory::choose(prefix + "bin/", std::nullopt, home);
+    QVERIFY(installed.installed);
+    QCOMPARE(installed.dataDirectory, home + "/");
+    QCOMPARE(installed.starterDirectory, prefix + "share/parlavox/starter/");
+
+    const auto buildTree = DataDirectory::choose(root.path() + "/build/bin/", std::nullopt, home);
+    QVERIFY(!buildTree.installed);
+    QCOMPARE(buildTree.dataDirectory, root.path() + "/build/bin/");
+    QCOMPARE(buildTree.starterDirectory, QString());
+
+    const auto chosen = DataDirectory::choose(prefix + "bin/", root.path() + "/mine", home);
+    QCOMPARE(chosen.dataDirectory, root.path() + "/mine/");
+    QCOMPARE(chosen.starterDirectory, prefix + "share/parlavox/starter/");
+
+    // No user data folder known: never the root or the working directory.
+    const auto nowhere = DataDirectory::choose(prefix + "bin/", std::nullopt, QString());
+    QVERIFY(errorOf([&] { DataDirectory::prepare(nowhere); }).contains("--data-dir"));
+}
+
+void TestStorage::dataFolderIsFilledWithMissingStarterFilesOnly()
+{
+    QTemporaryDir root;
+    const QString starter = root.path() + "/starter/";
+    QVERIFY(QDir().mkpath(starter + "flags"));
+    const auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write(starter + "parlavox.sqlite", "shipped configuration");
+    write(starter + "data_en.lgd", "shipped English");
+    write(starter + "flags/en.png", "shipped flag");
+    QFile::setPermissions(starter + "data_en.lgd", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    const QString data = root.path() + "/home/data/";
+    QVERIFY(QDir().mkpath(data));
+    write(data + "parlavox.sqlite", "the user's own configuration");
+
+    DataDirectory::Choice choice { data, starter, true };
+    QVERIFY(DataDirectory::prepare(choice));
+    const auto read = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QCOMPARE(read(data + "parlavox.sqlite"), QByteArray("the user's own configuration"));
+    QCOMPARE(read(data + "data_en.lgd"), QByteArray("shipped English"));
+    QCOMPARE(read(data + "flags/en.png"), QByteArray("shipped flag"));
+    QVERIFY(QFile::permissions(data + "data_en.lgd") & QFile::WriteOwner);
+    QCOMPARE(QDir(data).entryList(QDir::Files), QStringList({ "data_en.lgd", "parlavox.sqlite" }));
+
+    // An installation whose starter folder is gone starts empty, and says so.
+    choice.starterDirectory = root.path() + "/gone/";
+    QVERIFY(!DataDirectory::prepare(choice));
+}
+
+void TestStorage::unusableDataFoldersAreRefusedByName()
+{
+    QTemporaryDir root;
+    const QString file = root.path() + "/a-file";
+    QFile(file).open(QIODevice::WriteOnly);
+    for (const QString& path : { file, file + "/inner" }) {
+        const QString error = errorOf([&] { DataDirectory::prepare({ path + "/", QString(), false }); });
+        QVERIFY2(error.contains(path), qPrintable(error));
+    }
+    QVERIFY(QFileInfo(file).isFile());
 }
 
 QTEST_GUILESS_MAIN(TestStorage)

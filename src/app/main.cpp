@@ -1,30 +1,92 @@
 #include "ProgramDirectory.h"
 #include "ProgramWindows.h"
+#include "storage/DataDirectory.h"
 #include "ui/QtUserInteraction.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QStandardPaths>
 
 #include <cstdio>
 
+namespace {
+
+// Says why the program cannot start, on the terminal and in a message box.
+int refuseToStart(UserInteraction& interaction, const QString& text)
+{
+    std::fprintf(stderr, "parlavox: %s\n", text.toLocal8Bit().constData());
+    interaction.message(nullptr, text);
+    return 1;
+}
+
+const QCommandLineOption kDataDir(QStringLiteral("data-dir"),
+    QStringLiteral("Keep the configuration and the languages in <folder> (made when missing)."),
+    QStringLiteral("folder"));
+
+void describe(QCoreApplication& application, QCommandLineParser& options)
+{
+    QCoreApplication::setApplicationName(QStringLiteral("parlavox"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PARLAVOX_VERSION));
+    options.setApplicationDescription(QStringLiteral("Practise foreign languages by speaking."));
+    options.addHelpOption();
+    options.addVersionOption();
+    options.addOption(kDataDir);
+    options.process(application); // prints and exits for --help, --version and a wrong option
+}
+
+// --help and --version answer on the terminal without needing a display.
+bool onlyAsksForText(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "-h" || argument == "--help" || argument == "--help-all" || argument == "-v"
+            || argument == "--version")
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    if (onlyAsksForText(argc, argv)) {
+        QCoreApplication application(argc, argv);
+        QCommandLineParser options;
+        describe(application, options);
+        return 0;
+    }
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("parlavox"));
-    QtUserInteraction interaction;
+    QApplication::setDesktopFileName(QStringLiteral(PARLAVOX_APP_ID));
+    QCommandLineParser options;
+    describe(application, options);
+    const QCommandLineOption& dataDir = kDataDir;
 
+    QtUserInteraction interaction;
     const QByteArray executable = ProgramDirectory::executablePath();
     const std::optional<QString> programDirectory = ProgramDirectory::fromExecutablePath(executable);
-    if (!programDirectory) {
-        const QString text = QStringLiteral(
-            "Parlavox cannot start: the name of the folder it was started from cannot be used (it is "
-            "missing or not valid UTF-8), so its files cannot be found. Move the program to a folder "
-            "with another name.\n\nThe program: %1")
-                                 .arg(ProgramDirectory::shownPath(executable));
-        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-        interaction.message(nullptr, text);
-        return 1;
+    if (!programDirectory)
+        return refuseToStart(interaction,
+            QStringLiteral(
+                "Parlavox cannot start: the name of the folder it was started from cannot be used (it "
+                "is missing or not valid UTF-8), so its files cannot be found. Move the program to a "
+                "folder with another name.\n\nThe program: %1")
+                .arg(ProgramDirectory::shownPath(executable)));
+
+    const DataDirectory::Choice where = DataDirectory::choose(*programDirectory,
+        options.isSet(dataDir) ? std::optional<QString>(options.value(dataDir)) : std::nullopt,
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    try {
+        if (!DataDirectory::prepare(where))
+            interaction.message(nullptr,
+                QStringLiteral("The starter languages that come with Parlavox are missing (%1), so it starts "
+                               "without languages. Add one in the Database window.")
+                    .arg(where.starterDirectory));
+    } catch (const std::exception& error) {
+        return refuseToStart(interaction, QString::fromUtf8(error.what()));
     }
-    ProgramWindows windows(*programDirectory, interaction);
+
+    ProgramWindows windows(where.dataDirectory, interaction);
     if (!windows.startedOrContinued())
         return 1;
     windows.frmMain->show();

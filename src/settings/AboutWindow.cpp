@@ -7,6 +7,7 @@
 #include "ui/FormHelpers.h"
 #include "ui/UserInteraction.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -113,6 +114,15 @@ AboutWindow::AboutWindow(AppContext& context, QWidget* parent) : QDialog(parent,
     credits->addWidget(Label2);
     credits->addWidget(Label3);
     credits->addWidget(Label7);
+    auto* lblDataFolder = new ClickableLabel(QStringLiteral("Your languages and settings are kept in %1")
+                                                 .arg(QDir::toNativeSeparators(context_.programDirectory)),
+        GroupBox2);
+    lblDataFolder->setObjectName(QStringLiteral("lblDataFolder"));
+    lblDataFolder->setTextFormat(Qt::PlainText);
+    lblDataFolder->setAlignment(Qt::AlignCenter);
+    lblDataFolder->setWordWrap(true);
+    lblDataFolder->setToolTip(QStringLiteral("Open this folder"));
+    credits->addWidget(lblDataFolder);
     credits->addStretch();
     panel2->addWidget(GroupBox2, 1);
     layout->addLayout(panel2, 1);
@@ -135,6 +145,7 @@ AboutWindow::AboutWindow(AppContext& context, QWidget* parent) : QDialog(parent,
     connect(Label2, &ClickableLabel::clicked, this, guard.guarded([this] { Label2Click(); }));
     connect(Label3, &ClickableLabel::clicked, this, guard.guarded([this] { Label3Click(); }));
     connect(Label7, &ClickableLabel::clicked, this, guard.guarded([this] { Label7Click(); }));
+    connect(lblDataFolder, &ClickableLabel::clicked, this, guard.guarded([this] { lblDataFolderClick(); }));
 }
 
 void AboutWindow::showEvent(QShowEvent* event)
@@ -153,6 +164,11 @@ void AboutWindow::Label2Click()
 void AboutWindow::Label3Click()
 {
     context_.interaction.openUrl(QUrl(QLatin1String(kSentencesAddress)));
+}
+
+void AboutWindow::lblDataFolderClick()
+{
+    context_.interaction.openUrl(QUrl::fromLocalFile(context_.programDirectory));
 }
 
 void AboutWindow::Label7Click()

@@ -20,6 +20,8 @@ public:
     void Label2Click();
     void Label3Click();
     void Label7Click();
+    // Opens the folder that holds the configuration and the languages.
+    void lblDataFolderClick();
 
     QPlainTextEdit* licence() const { return Memo1_; }
 

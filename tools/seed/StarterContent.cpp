@@ -101,17 +101,16 @@ bool writeLanguageIfMissing(
     });
 }
 
-bool writeFlagIfMissing(const QString& sourcePng, const QString& targetPng, int scale)
+bool writeFlagIfMissing(const QString& sourcePng, const QString& targetPng)
 {
     if (QFileInfo::exists(targetPng))
         return false;
-    QImage image(sourcePng);
+    // The flags are large (320 x 240); the program scales them down smoothly to its display.
+    const QImage image(sourcePng);
     if (image.isNull())
         throw StorageError(QStringLiteral("Cannot read the flag %1").arg(sourcePng));
-    // Nearest-neighbour keeps the small flag's stripes sharp when it is enlarged.
-    const QImage scaled = image.scaled(image.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     QTemporaryFile temporary(targetPng + QStringLiteral(".XXXXXX"));
-    if (!temporary.open() || !scaled.save(&temporary, "PNG"))
+    if (!temporary.open() || !image.save(&temporary, "PNG"))
         throw StorageError(QStringLiteral("Cannot write the flag %1").arg(targetPng));
     temporary.close();
     publish(temporary, targetPng);

@@ -22,4 +22,4 @@ StarterLanguage readStarterLanguage(const QString& textPath);
 bool writeConfigIfMissing(const QString& programDirectory);
 bool writeLanguageIfMissing(
     const QString& programDirectory, const StarterLanguage& language, const QString& imagePath);
-bool writeFlagIfMissing(const QString& sourcePng, const QString& targetPng, int scale);
+bool writeFlagIfMissing(const QString& sourcePng, const QString& targetPng);

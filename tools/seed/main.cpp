@@ -31,7 +31,7 @@ int main(int argc, char* argv[])
             const QString source = flagSource.filePath(language.flag + QStringLiteral(".png"));
             if (!language.flag.isEmpty() && QFileInfo::exists(source)) {
                 const QString flagName = QStringLiteral("flags/") + language.code + QStringLiteral(".png");
-                writeFlagIfMissing(source, programDirectory + flagName, 3);
+                writeFlagIfMissing(source, programDirectory + flagName);
                 imagePath = QStringLiteral("./") + flagName;
             } else if (!language.flag.isEmpty()) {
                 std::fprintf(stderr, "parlavox-seed: no flag picture %s; %s gets none\n", qPrintable(source),
