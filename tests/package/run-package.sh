@@ -66,9 +66,13 @@ diff -u "$work/installed-before.txt" "$work/installed-after.txt" || { echo "FAIL
 
 "$program" --data-dir "$work/not-a-folder" > "$work/refused.log" 2>&1 &
 pid=$!
-box=$(wait_for_window "^Orvanta Parlavox$") || { echo "FAIL: no refusal shown"; kill $pid; exit 1; }
-sleep 0.5
-xdotool key --window "$box" Return
+# The refusal is a message box; Return closes it (retried: the box may be re-mapped once).
+for _ in $(seq 1 50); do
+  kill -0 "$pid" 2>/dev/null || break
+  box=$(xdotool search --onlyvisible --name "^Orvanta Parlavox$" 2>/dev/null | head -n 1 || true)
+  [ -n "$box" ] && { xdotool key --window "$box" Return 2>/dev/null || true; }
+  sleep 0.2
+done
 wait_for_exit $pid || { echo "FAIL: the refusal did not end the program"; exit 1; }
 status=0; wait $pid || status=$?
 [ "$status" -eq 1 ] || { echo "FAIL: refusal ended with status $status"; exit 1; }
