@@ -47,14 +47,14 @@ void TestCaptions::captions_data()
     // The main window.
     row("frmMain", "", "windowTitle", "Orvanta Parlavox v. 0.1");
     for (const auto& [name, text, hint, enabled] : {
-             std::tuple { "btStart", "Start!", "Start a practice session", false },
-             std::tuple { "btPause", "Pause", "Pause the current practice session", false },
-             std::tuple { "btNext", "&Next >", "Show another random sentence", false },
+             std::tuple { "btStart", "Start!", "Start a practice session (Space)", false },
+             std::tuple { "btPause", "Pause", "Pause the current practice session (Space)", false },
+             std::tuple { "btNext", "&Next >", "Show another random sentence (N or Right arrow)", false },
              std::tuple { "btSettings", "   Settings   ", "Manage program settings", true },
              std::tuple { "btDatabase", "   Database   ", "Manage languages and sentences", true },
-             std::tuple { "btHelp", "Help!", "", true },
-             std::tuple {
-                 "btSentenceCopy", "Copy to Clipboard", "Copy the current sentence to clipboard.", true },
+             std::tuple { "btHelp", "Help!", "Look the question up on the help page (F1)", true },
+             std::tuple { "btSentenceCopy", "Copy to Clipboard",
+                 "Copy the current sentence to clipboard. (Ctrl+C)", true },
              std::tuple { "btAbout", "About...", "", true },
              std::tuple { "btClose", "Exit", "", true },
          }) {
@@ -66,6 +66,7 @@ void TestCaptions::captions_data()
     row("frmMain", "gbTimer", "title", "Time between Questions:");
     row("frmMain", "gbHistory", "title", "History");
     row("frmMain", "lblSeconds", "text", " seconds");
+    row("frmMain", "pnlSentence", "toolTip", "F11: full screen; Esc leaves it");
 
     // The database window: hints are kept for screen readers, and shown for the two resets.
     row("frmDatabase", "", "windowTitle", "Database");

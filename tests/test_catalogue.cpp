@@ -159,11 +159,12 @@ void TestCatalogue::userTickIsStoredAsOneSelectedRow()
     QVERIFY(!f.cgLanguages()->isChecked(1));
     QCOMPARE(f.dir.values("data_en.lgd", "info", "selected"), QStringList({ "0" }));
     QCOMPARE(f.dir.values("data_en.lgd", "info", "name"), QStringList({ "English" }));
-    // Start keeps its state until the next catalogue load.
-    QVERIFY(f.button("btStart")->isEnabled());
+    // While no session runs, Start follows the ticks at once.
+    QVERIFY(!f.button("btStart")->isEnabled());
 
     f.tick(0);
     QCOMPARE(f.dir.values("data_de.lgd", "info", "selected"), QStringList({ "1" }));
+    QVERIFY(f.button("btStart")->isEnabled());
     f.cgLanguages()->box(0)->setFocus();
     QTest::keyClick(f.cgLanguages()->box(0), Qt::Key_Space);
     QCOMPARE(f.dir.values("data_de.lgd", "info", "selected"), QStringList({ "0" }));
@@ -178,7 +179,7 @@ void TestCatalogue::tickSurvivesARestart()
     QVERIFY(f.start());
     QVERIFY(!f.button("btStart")->isEnabled());
     f.tick(0);
-    QVERIFY(!f.button("btStart")->isEnabled());
+    QVERIFY(f.button("btStart")->isEnabled());
     QVERIFY(f.start());
     QCOMPARE(f.catalogueItems(), QStringList({ "Deutsch[x]" }));
     QVERIFY(f.button("btStart")->isEnabled());

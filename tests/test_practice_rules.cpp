@@ -22,6 +22,7 @@ public:
     struct Language {
         QString label;
         bool ticked;
+        QString hint;
     };
     QList<Language> languages;
     QString questionCount;
@@ -33,7 +34,8 @@ public:
     std::optional<int> historyRow;
 
     void clearLanguages() override { languages.clear(); }
-    void addLanguage(const QString& label, bool ticked) override { languages.append({ label, ticked }); }
+    void addLanguage(const QString& label, bool ticked) override { languages.append({ label, ticked, {} }); }
+    void setCatalogueHint(int index, const QString& hint) override { languages[index].hint = hint; }
     int languageCount() const override { return int(languages.size()); }
     bool isLanguageTicked(int index) const override { return languages.at(index).ticked; }
     void setQuestionCountText(const QString& text) override { questionCount = text; }

@@ -173,10 +173,24 @@ void TestTiming::everyIntervalChangeIsStored()
 void TestTiming::startWithNoTickedLanguageRunsBlank()
 {
     QVERIFY(f->start());
+    // With no language ticked, Start cannot be pressed while idle.
     f->tick(0);
+    QCOMPARE(state(), (SessionState { false, false, false, false, false }));
     f->click("btStart");
-    QCOMPARE(state(), kRunning);
     QCOMPARE(f->window->history().rowCount(), 0);
+    f->tick(0);
+    QCOMPARE(state(), kIdleWithStart);
+
+    // Unticked during a session, it runs on blank; paused, Start stays as it is.
+    f->click("btStart");
+    f->tick(0);
+    QCOMPARE(state(), kRunning);
+    QCOMPARE(f->window->history().rowCount(), 1);
+    f->click("btPause");
+    f->tick(0);
+    f->tick(0);
+    QCOMPARE(state(), kPaused);
+    f->click("btStart");
     timing().Timer1Timer();
     QCOMPARE(f->find<QLabel>("lblQuestion")->text(), QString());
     timing().Timer2Timer();

@@ -17,6 +17,8 @@
 #include "ui/CheckGroup.h"
 #include "ui/ElidingLabel.h"
 #include "ui/ErrorGuard.h"
+#include "ui/FittingLabel.h"
+#include "ui/FlagLabel.h"
 #include "ui/Fonts.h"
 #include "ui/FormHelpers.h"
 #include "ui/IntervalTimer.h"
@@ -27,6 +29,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -116,18 +119,19 @@ void MainWindow::buildControls()
     timerLayout->addStretch();
     lowerLayout->addWidget(gbTimer_);
 
-    auto* pnToolBar = new QWidget(lower);
+    auto* pnToolBar = pnToolBar_ = new QWidget(lower);
     pnToolBar->setObjectName(QStringLiteral("pnToolBar"));
     pnToolBar->setFixedHeight(30);
     auto* toolLayout = new QHBoxLayout(pnToolBar);
     toolLayout->setContentsMargins(0, 0, 0, 0);
     toolLayout->setSpacing(0);
-    btStart_ = makeHintedButton(
-        "btStart", QStringLiteral("Start!"), QStringLiteral("Start a practice session"), pnToolBar, 75);
+    // Each hint names the key that does the same from anywhere in the window.
+    btStart_ = makeHintedButton("btStart", QStringLiteral("Start!"),
+        QStringLiteral("Start a practice session (Space)"), pnToolBar, 75);
     btPause_ = makeHintedButton("btPause", QStringLiteral("Pause"),
-        QStringLiteral("Pause the current practice session"), pnToolBar, 75);
-    btNext_ = makeHintedButton(
-        "btNext", QStringLiteral("&Next >"), QStringLiteral("Show another random sentence"), pnToolBar, 75);
+        QStringLiteral("Pause the current practice session (Space)"), pnToolBar, 75);
+    btNext_ = makeHintedButton("btNext", QStringLiteral("&Next >"),
+        QStringLiteral("Show another random sentence (N or Right arrow)"), pnToolBar, 75);
     for (QPushButton* button : { btStart_, btPause_, btNext_ }) {
         button->setEnabled(false);
         toolLayout->addWidget(button);
@@ -139,9 +143,14 @@ void MainWindow::buildControls()
     middle->setSpacing(0);
     pnlSentence_ = new QWidget(lower);
     pnlSentence_->setObjectName(QStringLiteral("pnlSentence"));
+    // The keyboard's home: from here Space, N, Ctrl+C, F1 and F11 drive the practice.
+    pnlSentence_->setFocusPolicy(Qt::StrongFocus);
+    pnlSentence_->setAccessibleName(QStringLiteral("Question"));
+    pnlSentence_->setToolTip(QStringLiteral("F11: full screen; Esc leaves it"));
     auto* sentenceLayout = new QGridLayout(pnlSentence_);
     sentenceLayout->setContentsMargins(8, 8, 8, 8);
-    imgFlag_ = makeLabel("imgFlag", QString(), pnlSentence_);
+    imgFlag_ = new FlagLabel(pnlSentence_);
+    imgFlag_->setObjectName(QStringLiteral("imgFlag"));
     imgFlag_->setAccessibleName(QStringLiteral("Flag"));
     // A long language name is cut short rather than widening the window past the screen.
     lblLanguage_ = new ElidingLabel(QStringLiteral("[en - English] "), pnlSentence_);
@@ -149,7 +158,10 @@ void MainWindow::buildControls()
     lblLanguage_->setTextFormat(Qt::PlainText);
     lblLanguage_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblLanguage_->setFont(Fonts::styled(font(), 23, Fonts::Italic));
-    lblQuestion_ = makeLabel("lblQuestion", QStringLiteral("How are you?"), pnlSentence_);
+    // A long question shrinks to fit its panel instead of being cut off.
+    lblQuestion_ = new FittingLabel(QStringLiteral("How are you?"), pnlSentence_);
+    lblQuestion_->setObjectName(QStringLiteral("lblQuestion"));
+    lblQuestion_->setTextFormat(Qt::PlainText);
     lblQuestion_->setAlignment(Qt::AlignCenter);
     lblQuestion_->setWordWrap(true);
     lblQuestion_->setFont(Fonts::styled(font(), 60, Fonts::Bold));
@@ -187,7 +199,7 @@ void MainWindow::buildControls()
     lblSentenceCount_->setFixedHeight(15);
     lowerLayout->addWidget(lblSentenceCount_);
 
-    auto* pnlBottom = new QWidget(lower);
+    auto* pnlBottom = pnlBottom_ = new QWidget(lower);
     pnlBottom->setObjectName(QStringLiteral("pnlBottom"));
     pnlBottom->setFixedHeight(34);
     auto* bottomLayout = new QHBoxLayout(pnlBottom);
@@ -197,9 +209,10 @@ void MainWindow::buildControls()
         "btSettings", QStringLiteral("   Settings   "), QStringLiteral("Manage program settings"), pnlBottom);
     btDatabase_ = makeHintedButton("btDatabase", QStringLiteral("   Database   "),
         QStringLiteral("Manage languages and sentences"), pnlBottom);
-    btHelp_ = makeHintedButton("btHelp", QStringLiteral("Help!"), QString(), pnlBottom, 75);
+    btHelp_ = makeHintedButton("btHelp", QStringLiteral("Help!"),
+        QStringLiteral("Look the question up on the help page (F1)"), pnlBottom, 75);
     btSentenceCopy_ = makeHintedButton("btSentenceCopy", QStringLiteral("Copy to Clipboard"),
-        QStringLiteral("Copy the current sentence to clipboard."), pnlBottom);
+        QStringLiteral("Copy the current sentence to clipboard. (Ctrl+C)"), pnlBottom);
     btSentenceCopy_->setFont(Fonts::styled(font(), 11));
     lblTimer_ = makeLabel("lblTimer", QString(), pnlBottom);
     lblTimer_->setAlignment(Qt::AlignCenter);
@@ -214,6 +227,13 @@ void MainWindow::buildControls()
     bottomLayout->addWidget(btClose_);
     lowerLayout->addWidget(pnlBottom);
 
+    // A click on a button leaves the keyboard focus where it was (Tab still reaches them all),
+    // so Space goes on starting and pausing, and Start never sends the focus elsewhere.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setFocusPolicy(Qt::TabFocus);
+    setFocusProxy(pnlSentence_);
+    setMinimumSize(kMinimumSize);
+
     Timer1_ = new IntervalTimer(10000, this);
     Timer1_->setObjectName(QStringLiteral("Timer1"));
     Timer2_ = new IntervalTimer(1000, this);
@@ -223,8 +243,10 @@ void MainWindow::buildControls()
 void MainWindow::connectHandlers()
 {
     ErrorGuard& guard = context_.guard;
-    connect(cgLanguages_, &CheckGroup::itemClicked, this,
-        guard.guarded([this](int index) { catalogue_->cgLanguagesItemClick(index); }));
+    connect(cgLanguages_, &CheckGroup::itemClicked, this, guard.guarded([this](int index) {
+        timing_->ticksChanged(!catalogue_->tickedFiles().isEmpty());
+        catalogue_->cgLanguagesItemClick(index);
+    }));
     connect(btStart_, &QPushButton::clicked, this, guard.guarded([this] { timing_->btStartClick(); }));
     connect(btPause_, &QPushButton::clicked, this, guard.guarded([this] { timing_->btPauseClick(); }));
     connect(btNext_, &QPushButton::clicked, this, guard.guarded([this] { timing_->btNextClick(); }));
@@ -335,6 +357,11 @@ bool MainWindow::isLanguageTicked(int index) const
     return cgLanguages_->isChecked(index);
 }
 
+void MainWindow::setCatalogueHint(int index, const QString& hint)
+{
+    cgLanguages_->setItemHint(index, hint);
+}
+
 void MainWindow::setQuestionCountText(const QString& text)
 {
     lblSentenceCount_->setText(text);
@@ -417,6 +444,49 @@ void MainWindow::showEvent(QShowEvent* event)
         centreOnScreen(*this);
     }
     QWidget::showEvent(event);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Only keys the focused control did not use arrive here: Space in the spin box, or Ctrl+C
+    // in a field with selected text, stay theirs.
+    const int key = event->key();
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    QPushButton* target = nullptr;
+    if (modifiers == Qt::NoModifier && key == Qt::Key_Space)
+        target = btStart_->isEnabled() ? btStart_ : btPause_;
+    else if (modifiers == Qt::NoModifier && (key == Qt::Key_N || key == Qt::Key_Right))
+        target = btNext_;
+    else if (event->matches(QKeySequence::Copy))
+        target = btSentenceCopy_;
+    else if (modifiers == Qt::NoModifier && key == Qt::Key_F1)
+        target = btHelp_;
+    if (target) {
+        target->click(); // does nothing while the button is disabled
+        return;
+    }
+    if (modifiers == Qt::NoModifier && key == Qt::Key_F11) {
+        setPracticeFullScreen(!isFullScreen());
+        return;
+    }
+    if (modifiers == Qt::NoModifier && key == Qt::Key_Escape && isFullScreen()) {
+        setPracticeFullScreen(false);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void MainWindow::setPracticeFullScreen(bool fullScreen)
+{
+    // In full screen the question panel has the whole screen; the keys drive the session.
+    for (QWidget* part : { static_cast<QWidget*>(cgLanguages_), static_cast<QWidget*>(gbTimer_), pnToolBar_,
+             static_cast<QWidget*>(gbHistory_), static_cast<QWidget*>(lblSentenceCount_), pnlBottom_ })
+        part->setVisible(!fullScreen);
+    if (fullScreen)
+        showFullScreen();
+    else
+        showNormal();
+    pnlSentence_->setFocus();
 }
 
 void MainWindow::btCloseClick()

@@ -3,6 +3,7 @@
 #include "practice/PracticeView.h"
 #include "ui/AppContext.h"
 
+#include <QSize>
 #include <QWidget>
 
 #include <memory>
@@ -33,6 +34,8 @@ class MainWindow : public QWidget, public PracticeView {
 
 public:
     static constexpr const char* kCaption = "Orvanta Parlavox v. 0.1";
+    // Every control still has room at this size; nothing overlaps or is cut off.
+    static constexpr QSize kMinimumSize { 720, 520 };
 
     explicit MainWindow(
         AppContext& context, const OtherWindows* windows = nullptr, QWidget* parent = nullptr);
@@ -63,6 +66,7 @@ public:
     void addLanguage(const QString& label, bool ticked) override;
     int languageCount() const override;
     bool isLanguageTicked(int index) const override;
+    void setCatalogueHint(int index, const QString& hint) override;
     void setQuestionCountText(const QString& text) override;
     int intervalSeconds() const override;
     void setStartEnabled(bool enabled) override;
@@ -78,9 +82,14 @@ public:
     void clearFlag() override;
     std::optional<int> selectedHistoryRow() const override;
 
+    // F11: the question fills the screen; Esc or F11 again leaves full screen.
+    void setPracticeFullScreen(bool fullScreen);
+
 protected:
     // The first showing centres the window on its screen.
     void showEvent(QShowEvent* event) override;
+    // Space, N or Right, Ctrl+C, F1, F11 and Esc, when the focused control does not use them.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildControls();
@@ -111,6 +120,8 @@ private:
     QGroupBox* gbHistory_ = nullptr;
     QListView* lstHistory_ = nullptr;
     QWidget* pnlSentence_ = nullptr;
+    QWidget* pnToolBar_ = nullptr;
+    QWidget* pnlBottom_ = nullptr;
     QLabel* imgFlag_ = nullptr;
     QLabel* lblLanguage_ = nullptr;
     QLabel* lblQuestion_ = nullptr;

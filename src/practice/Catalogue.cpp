@@ -6,17 +6,25 @@
 
 namespace {
 
+struct Counts {
+    qint64 used = 0;
+    qint64 total = 0;
+};
+
 // A listed file without a `questions` table counts 0 and is left as it is.
-qint64 countQuestions(DatabaseSession& session)
+Counts countQuestions(DatabaseSession& session)
 {
     bool hasTable = false;
     session.forEachRow("SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'questions';",
         [&](const Row&) { hasTable = true; });
-    qint64 count = 0;
+    Counts counts;
     if (hasTable)
-        session.forEachRow("SELECT count(*) AS n FROM questions;",
-            [&](const Row& row) { count = row.text(0).toLongLong(); });
-    return count;
+        session.forEachRow(
+            "SELECT count(*) AS n, count(nullif(used, 0)) AS u FROM questions;", [&](const Row& row) {
+                counts.total = row.integer(0);
+                counts.used = row.integer(1);
+            });
+    return counts;
 }
 
 QString questionCountText(qint64 count)
@@ -32,6 +40,7 @@ void Catalogue::load()
 {
     const QStringList files = LanguageFile::listFiles(context_.programDirectory);
     lbLanguages_.clear();
+    progress_.clear();
     view_.clearLanguages();
     view_.setStartEnabled(false);
 
@@ -62,16 +71,37 @@ qint64 Catalogue::loadFile(const QString& fileName)
     const int active = info.activeValue(path);
     const int selected = info.selectedValue(path);
     const bool listed = !label.isEmpty() && active == 1;
-    const qint64 questions = listed ? countQuestions(session) : 0;
+    const Counts counts = listed ? countQuestions(session) : Counts {};
     session.commit();
     if (!listed)
         return 0;
 
     lbLanguages_.append(fileName);
+    progress_.append({ counts.used, counts.total });
     view_.addLanguage(label, selected == 1);
+    showProgress(int(lbLanguages_.size()) - 1);
     if (selected == 1)
         view_.setStartEnabled(true);
-    return questions;
+    return counts.total;
+}
+
+void Catalogue::showProgress(int index)
+{
+    const Progress& progress = progress_.at(index);
+    view_.setCatalogueHint(
+        index, QStringLiteral("%1 of %2 questions done").arg(progress.used).arg(progress.total));
+}
+
+void Catalogue::noteQuestionShown(const QString& fileName, bool startedOver)
+{
+    const int index = int(lbLanguages_.indexOf(fileName));
+    if (index < 0)
+        return;
+    Progress& progress = progress_[index];
+    if (startedOver)
+        progress.used = 0;
+    progress.used = qMin(progress.used + 1, progress.total);
+    showProgress(index);
 }
 
 void Catalogue::cgLanguagesItemClick(int index)

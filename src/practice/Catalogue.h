@@ -17,15 +17,25 @@ public:
     // Stores the tick the user has just changed as the language's `selected` row.
     void cgLanguagesItemClick(int index);
 
+    // A question of the language in `fileName` was shown and marked used; `startedOver` when
+    // the draw first set the language's questions unused again. Keeps its hint current.
+    void noteQuestionShown(const QString& fileName, bool startedOver);
+
     const QStringList& lbLanguages() const { return lbLanguages_; }
     // The file names of the ticked languages, in catalogue order.
     QStringList tickedFiles() const;
 
 private:
+    struct Progress {
+        qint64 used = 0;
+        qint64 total = 0;
+    };
     // Reads one file into the catalogue; returns the number of questions it adds to the count.
     qint64 loadFile(const QString& fileName);
+    void showProgress(int index);
 
     AppContext& context_;
     PracticeView& view_;
     QStringList lbLanguages_;
+    QList<Progress> progress_; // of the current cycle, at the same index as lbLanguages_
 };

@@ -18,6 +18,7 @@ public:
     virtual void addLanguage(const QString& label, bool ticked) = 0;
     virtual int languageCount() const = 0;
     virtual bool isLanguageTicked(int index) const = 0;
+    virtual void setCatalogueHint(int index, const QString& hint) = 0;
     virtual void setQuestionCountText(const QString& text) = 0;
 
     // The session's controls.

@@ -56,7 +56,7 @@ private:
 } // namespace
 
 QuestionDraw::QuestionDraw(
-    AppContext& context, const Catalogue& catalogue, PracticeDisplay& display, HistoryModel& history)
+    AppContext& context, Catalogue& catalogue, PracticeDisplay& display, HistoryModel& history)
     : context_(context), catalogue_(catalogue), display_(display), history_(history)
 {
 }
@@ -82,7 +82,8 @@ void QuestionDraw::nextsentence()
     const QString label = info.name ? *info.name : LanguageFile::languageCode(fileName);
     display_.setLanguage(label + QStringLiteral("  "));
 
-    const std::optional<Question> taken = takeUnusedQuestion();
+    bool startedOver = false;
+    const std::optional<Question> taken = takeUnusedQuestion(startedOver);
     // An empty language shows no question and leaves the question's hint blank.
     const Question question = taken.value_or(Question {});
     if (taken)
@@ -96,13 +97,16 @@ void QuestionDraw::nextsentence()
     history_.prepend({ QStringLiteral("(") + LanguageFile::trimmed(display_.language()) + QStringLiteral(") ")
             + display_.question(),
         question.id, fileName });
+    if (taken)
+        catalogue_.noteQuestionShown(fileName, startedOver);
 }
 
-std::optional<QuestionDraw::Question> QuestionDraw::takeUnusedQuestion()
+std::optional<QuestionDraw::Question> QuestionDraw::takeUnusedQuestion(bool& startedOver)
 {
     if (auto question = randomUnusedQuestion())
         return question;
     // Every question has been shown: the language starts over.
+    startedOver = true;
     DatabaseSession& session = context_.session;
     session.run(kResetAll);
     session.commit();

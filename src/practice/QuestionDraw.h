@@ -15,8 +15,7 @@ class PracticeDisplay;
 // so that history recall waits until a draw completes or the catalogue is loaded again.
 class QuestionDraw {
 public:
-    QuestionDraw(
-        AppContext& context, const Catalogue& catalogue, PracticeDisplay& display, HistoryModel& history);
+    QuestionDraw(AppContext& context, Catalogue& catalogue, PracticeDisplay& display, HistoryModel& history);
 
     void nextsentence();
 
@@ -29,13 +28,13 @@ private:
         qint64 id = 0; // 0 matches no question: ids start at 1
         QString content;
     };
-    // One random unused question; when none is left, every mark of the file is reset first.
-    // Nothing when the language has no question at all.
-    std::optional<Question> takeUnusedQuestion();
+    // One random unused question; when none is left, every mark of the file is reset first
+    // (and `startedOver` set). Nothing when the language has no question at all.
+    std::optional<Question> takeUnusedQuestion(bool& startedOver);
     std::optional<Question> randomUnusedQuestion();
 
     AppContext& context_;
-    const Catalogue& catalogue_;
+    Catalogue& catalogue_;
     PracticeDisplay& display_;
     HistoryModel& history_;
     bool ready_ = false;

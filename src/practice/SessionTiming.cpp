@@ -26,10 +26,14 @@ void SessionTiming::btStartClick()
     Timer1_.setEnabled(true);
     countdown_ = view_.intervalSeconds();
     Timer2_.setEnabled(true);
+    state_ = State::Running;
 }
 
 void SessionTiming::btPauseClick()
 {
+    // Help pauses too; a session that never started stays idle.
+    if (state_ == State::Running)
+        state_ = State::Paused;
     Timer1_.setEnabled(false);
     view_.setStartEnabled(true);
     view_.setPauseEnabled(false);
@@ -61,6 +65,12 @@ void SessionTiming::Timer2Timer()
 {
     view_.setCountdownText(QString::number(countdown_ - 1) + QStringLiteral(" seconds remaining."));
     countdown_ = qMax(0, countdown_ - 1);
+}
+
+void SessionTiming::ticksChanged(bool anyTicked)
+{
+    if (state_ == State::Idle)
+        view_.setStartEnabled(anyTicked);
 }
 
 void SessionTiming::seTimeChange()

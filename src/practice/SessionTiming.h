@@ -23,6 +23,12 @@ public:
     void Timer1Timer();
     void Timer2Timer();
     void seTimeChange();
+    // The user ticked or unticked a language: while no session runs or is paused, Start
+    // follows whether any language is ticked.
+    void ticksChanged(bool anyTicked);
+
+    enum class State { Idle, Running, Paused };
+    State state() const { return state_; }
 
     int countdown() const { return countdown_; }
 
@@ -35,4 +41,5 @@ private:
     IntervalTimer& Timer1_;
     IntervalTimer& Timer2_;
     int countdown_ = 0;
+    State state_ = State::Idle;
 };

@@ -18,7 +18,8 @@ QString withSlash(const QString& path)
 
 [[noreturn]] void refuse(const QString& why, const QString& path)
 {
-    throw StorageError(QStringLiteral("The data folder %1 cannot be used: %2").arg(QDir::toNativeSeparators(path), why));
+    throw StorageError(
+        QStringLiteral("The data folder %1 cannot be used: %2").arg(QDir::toNativeSeparators(path), why));
 }
 
 void makeFolder(const QString& path)
@@ -82,7 +83,8 @@ bool prepare(const Choice& choice)
     if (!QFileInfo(choice.starterDirectory).isDir())
         return false;
     const QDir starter(choice.starterDirectory);
-    QDirIterator files(choice.starterDirectory, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QDirIterator files(
+        choice.starterDirectory, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QString source = files.next();
         const QString relative = starter.relativeFilePath(source);

@@ -29,19 +29,35 @@ void CheckGroup::clear()
         delete box;
     boxes_.clear();
     texts_.clear();
+    cutShort_.clear();
 }
 
 int CheckGroup::addItem(const QString& text)
 {
     const int index = boxes_.size();
+    auto* box = new QCheckBox;
+    const QString shown = box->fontMetrics().elidedText(text, Qt::ElideRight, kMaxItemWidth);
     // A "&" in a language's name is text, not a keyboard accelerator.
-    auto* box = new QCheckBox(QString(text).replace(QLatin1Char('&'), QLatin1String("&&")));
+    box->setText(QString(shown).replace(QLatin1Char('&'), QLatin1String("&&")));
+    box->setAccessibleName(text);
+    if (shown != text)
+        box->setToolTip(text);
+    // A click leaves the keyboard focus where it was, so Space keeps starting and pausing the
+    // session; Tab still reaches every box.
+    box->setFocusPolicy(Qt::TabFocus);
     grid_->addWidget(box, index / kColumns, index % kColumns);
     // clicked() comes only from the user (mouse or keyboard), never from setChecked().
     connect(box, &QCheckBox::clicked, this, [this, box] { emit itemClicked(boxes_.indexOf(box)); });
     boxes_.append(box);
     texts_.append(text);
+    cutShort_.append(shown != text);
     return index;
+}
+
+void CheckGroup::setItemHint(int index, const QString& hint)
+{
+    QCheckBox* box = boxes_.at(index);
+    box->setToolTip(cutShort_.at(index) ? texts_.at(index) + QLatin1Char('\n') + hint : hint);
 }
 
 QString CheckGroup::itemText(int index) const

@@ -15,8 +15,13 @@ class CheckGroup : public QGroupBox {
 public:
     explicit CheckGroup(const QString& caption, QWidget* parent = nullptr);
 
+    // A name wider than this is shown cut short, whole in its hint.
+    static constexpr int kMaxItemWidth = 200;
+
     void clear();
     int addItem(const QString& text);
+    // The item's hint; an item shown cut short has its whole name on the hint's first line.
+    void setItemHint(int index, const QString& hint);
     int count() const { return boxes_.size(); }
     QString itemText(int index) const;
     bool isChecked(int index) const;
@@ -31,4 +36,5 @@ private:
     QGridLayout* grid_;
     QList<QCheckBox*> boxes_;
     QStringList texts_;
+    QList<bool> cutShort_;
 };
