@@ -14,6 +14,7 @@ private slots:
     void listsActiveLanguagesByFileName();
     void startFollowsTheSelectedLanguages();
     void ampersandInANameIsShownLiterally();
+    void hintsShowTheProgressAndLongNamesWhole();
     void fileWithoutTablesGetsAnEmptyInfoTable();
     void countsTheQuestionsOfListedLanguages();
     void unreadableFileDoesNotHideTheOthers_data();
@@ -58,6 +59,29 @@ void TestCatalogue::ampersandInANameIsShownLiterally()
     // Shown with its "&", which makes no keyboard shortcut of the letter after it.
     QCOMPARE(box->text(), QString("Tom && Jerry"));
     QCOMPARE(box->shortcut(), QKeySequence());
+}
+
+void TestCatalogue::hintsShowTheProgressAndLongNamesWhole()
+{
+    MainWindowFixture f;
+    const QString longName = QString("Schweizerdeutsch aus dem Berner Oberland, Dialekt von Grindelwald");
+    f.dir.writeLanguage("data_de.lgd", f.language(longName), { "Eins?", "Zwei?", "Drei?" });
+    f.dir.writeLanguage("data_en.lgd", f.language("English", "1", "0"), { "One?" });
+    f.dir.exec("data_de.lgd", "update questions set used = 1 where id = 2;");
+    QVERIFY(f.start());
+    QCheckBox* german = f.cgLanguages()->box(0);
+    QVERIFY(german->text().endsWith(QChar(0x2026)));
+    QVERIFY(german->text().size() < longName.size());
+    QCOMPARE(german->toolTip(), longName + "\n1 of 3 questions done");
+    QCOMPARE(f.cgLanguages()->box(1)->toolTip(), QString("0 of 1 questions done"));
+    QVERIFY(f.draw());
+    QCOMPARE(german->toolTip(), longName + "\n2 of 3 questions done");
+    QVERIFY(f.draw());
+    QCOMPARE(german->toolTip(), longName + "\n3 of 3 questions done");
+    // The next draw starts the language over.
+    QVERIFY(f.draw());
+    QCOMPARE(german->toolTip(), longName + "\n1 of 3 questions done");
+    QVERIFY(f.window->minimumSizeHint().width() <= 892);
 }
 
 void TestCatalogue::startFollowsTheSelectedLanguages()

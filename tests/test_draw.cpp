@@ -1,9 +1,12 @@
 // Drawing a question: the language pick, the unused question, the used marks, the display
 // and the history entry.
 #include "support/MainWindowFixture.h"
+#include "ui/FittingLabel.h"
+#include "ui/FlagLabel.h"
 #include "ui/ShownText.h"
 
 #include <QDir>
+#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 
@@ -49,6 +52,8 @@ private slots:
     void fileWithoutQuestionsTableIsReportedAndTheNextDrawWorks();
     void emptyLanguageGivesAnEmptyQuestion();
     void veryLongQuestionIsShownCutShortAndKeptWhole();
+    void longQuestionShrinksToFitItsPanel();
+    void flagsAreScaledSmoothly();
 };
 
 void TestDraw::worksThroughALanguageThenStartsOver()
@@ -324,6 +329,59 @@ void TestDraw::emptyLanguageGivesAnEmptyQuestion()
     QCOMPARE(label(f, "lblQuestion")->text(), QString());
     QCOMPARE(label(f, "lblQuestion")->toolTip(), QString());
     QCOMPARE(f.historyTexts(), QStringList({ "(English) " }));
+}
+
+void TestDraw::longQuestionShrinksToFitItsPanel()
+{
+    MainWindowFixture f;
+    const QString longQuestion = QString("Was hast du letzte Woche am Wochenende gemacht? ").repeated(12);
+    f.dir.writeLanguage("data_de.lgd", f.language("Deutsch"), { longQuestion });
+    f.dir.writeLanguage("data_en.lgd", f.language("English", "1", "0"), { "Hi?" });
+    QVERIFY(f.start());
+    auto* question = f.find<FittingLabel>("lblQuestion");
+    const int designed = QFontInfo(question->font()).pixelSize();
+    QVERIFY(f.draw());
+    QApplication::processEvents();
+    const int fitted = question->fittedPixelSize();
+    QVERIFY2(fitted < designed && fitted >= FittingLabel::kFloorPixels,
+        qPrintable(QString("%1 px of %2").arg(fitted).arg(designed)));
+    // It fits at that size; the label's own font is left as the user chose it.
+    QFont drawn = question->font();
+    drawn.setPixelSize(fitted);
+    const QRect room = question->contentsRect();
+    QVERIFY(QFontMetrics(drawn).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, longQuestion).height()
+        <= room.height());
+    QCOMPARE(QFontInfo(question->font()).pixelSize(), designed);
+
+    // A short question keeps the full size.
+    f.tick(0);
+    f.tick(1);
+    QVERIFY(f.draw());
+    QCOMPARE(question->text(), QString("Hi?"));
+    QCOMPARE(question->fittedPixelSize(), designed);
+}
+
+void TestDraw::flagsAreScaledSmoothly()
+{
+    MainWindowFixture f;
+    // A tiny two-colour picture: enlarged smoothly, the middle blends; doubled, it would not.
+    QImage tiny(2, 1, QImage::Format_RGB32);
+    tiny.setPixel(0, 0, qRgb(255, 0, 0));
+    tiny.setPixel(1, 0, qRgb(0, 0, 255));
+    QVERIFY(QDir().mkpath(f.dir.file("flags")));
+    QVERIFY(tiny.save(f.dir.file("flags/tiny.png")));
+    Rows info = f.language("Tiny");
+    info.append(qMakePair(QString("image"), QString("./flags/tiny.png")));
+    f.dir.writeLanguage("data_ty.lgd", info, { "Klein?" });
+    QVERIFY(f.start());
+    QVERIFY(f.draw());
+    auto* flag = f.find<FlagLabel>("imgFlag");
+    QCOMPARE(flag->pixmap().size(), QSize(2, 1)); // the picture as loaded
+    QCOMPARE(flag->shownSize(), QSize(2 * FlagLabel::kHeight, FlagLabel::kHeight));
+    QCOMPARE(flag->size(), flag->shownSize());
+    const QImage shown = flag->grab().toImage();
+    const QColor middle = shown.pixelColor(shown.width() / 2, shown.height() / 2);
+    QVERIFY2(middle.red() > 40 && middle.blue() > 40, qPrintable(middle.name()));
 }
 
 void TestDraw::veryLongQuestionIsShownCutShortAndKeptWhole()

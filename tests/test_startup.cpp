@@ -36,6 +36,7 @@ private slots:
     void exitClosesTheMainWindow();
     void mainWindowOpensCentred();
     void mainWindowOnItsOwnOpensNothing();
+    void nothingOverlapsAtTheMinimumSize();
     void storedDisplayValuesCannotPushTheWindowOffScreen();
     void programDirectoryFromTheExecutablePath_data();
     void programDirectoryFromTheExecutablePath();
@@ -233,6 +234,43 @@ void TestStartup::exitClosesTheMainWindow()
     QTest::mouseClick(windows.frmMain->findChild<QPushButton*>("btClose"), Qt::LeftButton);
     QVERIFY(!windows.frmMain->isVisible());
     QCOMPARE(interaction.questions.size(), 0);
+}
+
+void TestStartup::nothingOverlapsAtTheMinimumSize()
+{
+    ProgramDir dir;
+    dir.writeConfig({ { "interval", "10" } });
+    ScriptedInteraction interaction;
+    AppServices services(dir.path(), interaction);
+    MainWindow window(services.context());
+    QVERIFY(window.FormCreate());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.resize(1, 1);
+    QApplication::processEvents();
+    QCOMPARE(window.size(), MainWindow::kMinimumSize);
+    // Every visible control lies inside the window, at least as large as it needs to be, and
+    // the controls of one bar do not overlap.
+    QList<QRect> bottomBar;
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (!control->isVisible() || control->isWindow() || control->objectName().isEmpty())
+            continue;
+        const QRect placed(control->mapTo(&window, QPoint(0, 0)), control->size());
+        if (placed.isEmpty())
+            continue; // a flag label with no flag, say
+        QVERIFY2(window.rect().contains(placed), qPrintable(control->objectName()));
+        if (qobject_cast<QPushButton*>(control)) {
+            QVERIFY2(
+                control->width() >= control->minimumSizeHint().width(), qPrintable(control->objectName()));
+            if (control->parentWidget()->objectName() == "pnlBottom")
+                bottomBar.append(placed);
+        }
+    }
+    QCOMPARE(bottomBar.size(), 6);
+    for (int i = 0; i < bottomBar.size(); ++i)
+        for (int j = i + 1; j < bottomBar.size(); ++j)
+            QVERIFY(!bottomBar.at(i).intersects(bottomBar.at(j)));
+    QVERIFY(window.findChild<QWidget*>("pnlSentence")->height() > 100);
 }
 
 void TestStartup::mainWindowOnItsOwnOpensNothing()

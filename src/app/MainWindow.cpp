@@ -45,8 +45,9 @@ QPushButton* makeHintedButton(
 {
     QPushButton* button = makeButton(name, text, parent);
     button->setToolTip(hint);
+    // The designed width, or more where this desktop's font needs it: a caption is never cut.
     if (fixedWidth > 0)
-        button->setFixedWidth(fixedWidth);
+        button->setFixedWidth(qMax(fixedWidth, button->sizeHint().width()));
     return button;
 }
 

@@ -55,6 +55,6 @@ void FittingLabel::paintEvent(QPaintEvent* event)
     }
     QPainter painter(this);
     painter.setFont(withPixelSize(font(), size));
-    style()->drawItemText(&painter, contentsRect(), int(alignment()) | Qt::TextWordWrap, palette(), isEnabled(),
-        text(), foregroundRole());
+    style()->drawItemText(&painter, contentsRect(), int(alignment()) | Qt::TextWordWrap, palette(),
+        isEnabled(), text(), foregroundRole());
 }

@@ -1,0 +1,103 @@
+// Driving the practice from the keyboard, and full screen.
+#include "support/MainWindowFixture.h"
+
+#include <QLabel>
+#include <QListView>
+#include <QSpinBox>
+
+class TestKeyboard : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void keysDriveTheSession();
+    void keysUsedByTheFocusedControlStayItsOwn();
+    void fullScreenShowsTheQuestionOnly();
+
+private:
+    QWidget* home() const { return f->find<QWidget>("pnlSentence"); }
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
+    {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : f->window.get(), Qt::Key(key),
+            modifiers);
+    }
+
+    std::unique_ptr<MainWindowFixture> f;
+};
+
+void TestKeyboard::init()
+{
+    f = std::make_unique<MainWindowFixture>();
+    f->dir.writeConfig({ { "interval", "10" }, { "helpurl", "https://t.example/[TEXT]" } });
+    f->dir.writeLanguage("data_en.lgd", f->language("English"), { "One?", "Two?", "Three?", "Four?" });
+    QVERIFY(f->start());
+    QVERIFY(QTest::qWaitForWindowActive(f->window.get()));
+    home()->setFocus();
+}
+
+void TestKeyboard::cleanup()
+{
+    f.reset();
+}
+
+void TestKeyboard::keysDriveTheSession()
+{
+    press(Qt::Key_Space);
+    QVERIFY(f->button("btPause")->isEnabled());
+    QCOMPARE(f->window->history().rowCount(), 1);
+    // Start does not send the focus away (to the history, say): the keys keep working.
+    QCOMPARE(QApplication::focusWidget(), home());
+    press(Qt::Key_N);
+    press(Qt::Key_Right);
+    QCOMPARE(f->window->history().rowCount(), 3);
+    press(Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(f->interaction.clipboardTexts, QStringList({ f->find<QLabel>("lblQuestion")->text() }));
+    press(Qt::Key_Space);
+    QVERIFY(!f->button("btPause")->isEnabled());
+    QVERIFY(f->button("btStart")->isEnabled());
+    press(Qt::Key_Space);
+    QVERIFY(f->button("btPause")->isEnabled());
+    QCOMPARE(f->window->history().rowCount(), 4);
+    press(Qt::Key_F1);
+    QCOMPARE(f->interaction.openedUrls.size(), 1);
+    QVERIFY(!f->button("btPause")->isEnabled()); // help pauses
+    // A click on a button leaves the keyboard where it was.
+    f->click("btStart");
+    QCOMPARE(QApplication::focusWidget(), home());
+    QCOMPARE(f->interaction.errors, QStringList());
+}
+
+void TestKeyboard::keysUsedByTheFocusedControlStayItsOwn()
+{
+    auto* seconds = f->find<QSpinBox>("seTime");
+    seconds->setFocus();
+    press(Qt::Key_Space);
+    press(Qt::Key_N);
+    QVERIFY(!f->button("btPause")->isEnabled());
+    QCOMPARE(f->window->history().rowCount(), 0);
+    // Tab still reaches a catalogue box, where Space ticks it.
+    QCheckBox* box = f->cgLanguages()->box(0);
+    box->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Space);
+    QVERIFY(!box->isChecked());
+    QVERIFY(!f->button("btPause")->isEnabled());
+    QCOMPARE(f->dir.values("data_en.lgd", "info", "selected"), QStringList({ "0" }));
+}
+
+void TestKeyboard::fullScreenShowsTheQuestionOnly()
+{
+    press(Qt::Key_F11);
+    QTRY_VERIFY_WITH_TIMEOUT(f->window->isFullScreen(), 5000);
+    QVERIFY(home()->isVisible());
+    for (const char* part : { "cgLanguages", "gbTimer", "gbHistory", "pnlBottom", "pnToolBar", "lblSentenceCount" })
+        QVERIFY2(!f->find<QWidget>(part)->isVisible(), part);
+    press(Qt::Key_Space); // still drives the session
+    QCOMPARE(f->window->history().rowCount(), 1);
+    press(Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!f->window->isFullScreen(), 5000);
+    QVERIFY(f->find<QWidget>("pnlBottom")->isVisible());
+}
+
+QTEST_MAIN(TestKeyboard)
+#include "test_keyboard.moc"
