@@ -19,8 +19,8 @@ private:
     QWidget* home() const { return f->find<QWidget>("pnlSentence"); }
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
     {
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : f->window.get(), Qt::Key(key),
-            modifiers);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : f->window.get(),
+            Qt::Key(key), modifiers);
     }
 
     std::unique_ptr<MainWindowFixture> f;
@@ -90,7 +90,8 @@ void TestKeyboard::fullScreenShowsTheQuestionOnly()
     press(Qt::Key_F11);
     QTRY_VERIFY_WITH_TIMEOUT(f->window->isFullScreen(), 5000);
     QVERIFY(home()->isVisible());
-    for (const char* part : { "cgLanguages", "gbTimer", "gbHistory", "pnlBottom", "pnToolBar", "lblSentenceCount" })
+    for (const char* part :
+        { "cgLanguages", "gbTimer", "gbHistory", "pnlBottom", "pnToolBar", "lblSentenceCount" })
         QVERIFY2(!f->find<QWidget>(part)->isVisible(), part);
     press(Qt::Key_Space); // still drives the session
     QCOMPARE(f->window->history().rowCount(), 1);

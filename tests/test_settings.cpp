@@ -5,6 +5,7 @@
 #include "ui/ClickableLabel.h"
 #include "ui/IntervalTimer.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -297,6 +298,12 @@ void TestSettings::aboutLinks()
     QCOMPARE(f.interaction.openedUrls,
         QList<QUrl>({ QUrl("https://www.qt.io/"), QUrl("https://tatoeba.org/"),
             QUrl("https://creativecommons.org/licenses/by/2.0/fr/") }));
+
+    // The folder that holds the user's data is named, and opens.
+    auto* dataFolder = about->findChild<ClickableLabel*>("lblDataFolder");
+    QVERIFY(dataFolder->text().endsWith(QDir::toNativeSeparators(f.dir.path())));
+    QTest::mouseClick(dataFolder, Qt::LeftButton);
+    QCOMPARE(f.interaction.openedUrls.last(), QUrl::fromLocalFile(f.dir.path()));
     about->hide();
 }
 
