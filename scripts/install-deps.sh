@@ -12,6 +12,8 @@ packages=(
   clang clang-format
   fonts-dejavu-core iso-flags-png-320x240
   qt6-qpa-plugins dpkg-dev desktop-file-utils appstream
+  qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng
+  pulseaudio pulseaudio-utils sox
 )
 
 missing=()

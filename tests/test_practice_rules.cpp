@@ -29,6 +29,8 @@ public:
     int interval = 10;
     bool start = false, pause = false, next = false;
     QString countdown;
+    bool listenEnabled = false;
+    QString listenHint;
     QString languageCaptionText, languageHintText, questionCaptionText, questionHintText;
     bool hasFlag = false;
     std::optional<int> historyRow;
@@ -44,6 +46,11 @@ public:
     void setPauseEnabled(bool enabled) override { pause = enabled; }
     void setNextEnabled(bool enabled) override { next = enabled; }
     void setCountdownText(const QString& text) override { countdown = text; }
+    void setListenState(bool enabled, const QString& hint) override
+    {
+        listenEnabled = enabled;
+        listenHint = hint;
+    }
     void setLanguageCaption(const QString& caption) override { languageCaptionText = caption; }
     QString languageCaption() const override { return languageCaptionText; }
     void setLanguageHint(const QString& hint) override { languageHintText = hint; }

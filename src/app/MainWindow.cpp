@@ -7,6 +7,7 @@
 #include "practice/HistoryTools.h"
 #include "practice/PracticeDisplay.h"
 #include "practice/QuestionDraw.h"
+#include "practice/ReadAloud.h"
 #include "practice/SessionTiming.h"
 #include "settings/AboutWindow.h"
 #include "settings/SettingsWindow.h"
@@ -53,7 +54,7 @@ QPushButton* makeHintedButton(
 
 } // namespace
 
-MainWindow::MainWindow(AppContext& context, const OtherWindows* windows, QWidget* parent)
+MainWindow::MainWindow(AppContext& context, const OtherWindows* windows, Speaker* speaker, QWidget* parent)
     : QWidget(parent), context_(context), windows_(windows)
 {
     setObjectName(QStringLiteral("frmMain"));
@@ -66,8 +67,10 @@ MainWindow::MainWindow(AppContext& context, const OtherWindows* windows, QWidget
     history_ = std::make_unique<HistoryModel>();
     lstHistory_->setModel(history_.get());
     display_ = std::make_unique<PracticeDisplay>(*this, context_.programDirectory);
+    readAloud_ = new ReadAloud(*display_, *this, speaker, this);
     catalogue_ = std::make_unique<Catalogue>(context_, *this);
-    draw_ = std::make_unique<QuestionDraw>(context_, *catalogue_, *display_, *history_);
+    draw_ = std::make_unique<QuestionDraw>(
+        context_, *catalogue_, *display_, *history_, [this] { readAloud_->questionShown(true); });
     timing_ = std::make_unique<SessionTiming>(context_.config, *draw_, *this, *Timer1_, *Timer2_);
     historyTools_ = std::make_unique<HistoryTools>(context_, *this, *display_, *history_, *timing_, *draw_);
     connectHandlers();
@@ -133,7 +136,8 @@ void MainWindow::buildControls()
         QStringLiteral("Pause the current practice session (Space)"), pnToolBar, 75);
     btNext_ = makeHintedButton("btNext", QStringLiteral("&Next >"),
         QStringLiteral("Show another random sentence (N or Right arrow)"), pnToolBar, 75);
-    for (QPushButton* button : { btStart_, btPause_, btNext_ }) {
+    btListen_ = makeHintedButton("btListen", QStringLiteral("Listen"), QString(), pnToolBar, 75);
+    for (QPushButton* button : { btStart_, btPause_, btNext_, btListen_ }) {
         button->setEnabled(false);
         toolLayout->addWidget(button);
     }
@@ -249,13 +253,23 @@ void MainWindow::connectHandlers()
         catalogue_->cgLanguagesItemClick(index);
     }));
     connect(btStart_, &QPushButton::clicked, this, guard.guarded([this] { timing_->btStartClick(); }));
-    connect(btPause_, &QPushButton::clicked, this, guard.guarded([this] { timing_->btPauseClick(); }));
+    connect(btPause_, &QPushButton::clicked, this, guard.guarded([this] {
+        readAloud_->stop();
+        timing_->btPauseClick();
+    }));
+    connect(btListen_, &QPushButton::clicked, this, guard.guarded([this] { readAloud_->btListenClick(); }));
+    connect(readAloud_, &ReadAloud::drawnQuestionRead, this,
+        guard.guarded([this] { timing_->restartInterval(); }));
+    connect(readAloud_, &ReadAloud::problem, this,
+        guard.guarded([this](const QString& text) { context_.interaction.message(this, text); }));
     connect(btNext_, &QPushButton::clicked, this, guard.guarded([this] { timing_->btNextClick(); }));
     connect(Timer1_, &IntervalTimer::timeout, this, guard.guarded([this] { timing_->Timer1Timer(); }));
     connect(Timer2_, &IntervalTimer::timeout, this, guard.guarded([this] { timing_->Timer2Timer(); }));
     connect(seTime_, &QSpinBox::valueChanged, this, guard.guarded([this] { timing_->seTimeChange(); }));
-    connect(lstHistory_, &QListView::doubleClicked, this,
-        guard.guarded([this] { historyTools_->lstHistoryDblClick(); }));
+    connect(lstHistory_, &QListView::doubleClicked, this, guard.guarded([this] {
+        historyTools_->lstHistoryDblClick();
+        readAloud_->questionShown(false);
+    }));
     connect(btSentenceCopy_, &QPushButton::clicked, this,
         guard.guarded([this] { historyTools_->btSentenceCopyClick(); }));
     connect(btHelp_, &QPushButton::clicked, this, guard.guarded([this] { historyTools_->btHelpClick(); }));
@@ -296,6 +310,8 @@ void MainWindow::applyStartupSetting(const QString& key, const QString& value)
         Fonts::setPointSize(lblQuestion_, readStoredNumber(value, key, path));
     } else if (key == QLatin1String(ConfigStore::kSentenceFont)) {
         Fonts::setFamily(lblQuestion_, value);
+    } else if (key == QLatin1String(ConfigStore::kSpeak)) {
+        readAloud_->setSpeakEachQuestion(readStoredNumber(value, key, path) != 0);
     }
 }
 
@@ -388,6 +404,18 @@ void MainWindow::setNextEnabled(bool enabled)
     btNext_->setEnabled(enabled);
 }
 
+void MainWindow::setListenState(bool enabled, const QString& hint)
+{
+    btListen_->setEnabled(enabled);
+    btListen_->setToolTip(hint);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    readAloud_->stop();
+    QWidget::closeEvent(event);
+}
+
 void MainWindow::setCountdownText(const QString& text)
 {
     lblTimer_->setText(text);
@@ -458,6 +486,8 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
         target = btStart_->isEnabled() ? btStart_ : btPause_;
     else if (modifiers == Qt::NoModifier && (key == Qt::Key_N || key == Qt::Key_Right))
         target = btNext_;
+    else if (modifiers == Qt::NoModifier && key == Qt::Key_L)
+        target = btListen_;
     else if (event->matches(QKeySequence::Copy))
         target = btSentenceCopy_;
     else if (modifiers == Qt::NoModifier && key == Qt::Key_F1)

@@ -24,6 +24,8 @@ class HistoryTools;
 class OtherWindows;
 class PracticeDisplay;
 class QuestionDraw;
+class ReadAloud;
+class Speaker;
 class SessionTiming;
 
 // frmMain: the main window. It builds its controls, runs the start-up sequence and shows the
@@ -37,8 +39,9 @@ public:
     // Every control still has room at this size; nothing overlaps or is cut off.
     static constexpr QSize kMinimumSize { 720, 520 };
 
-    explicit MainWindow(
-        AppContext& context, const OtherWindows* windows = nullptr, QWidget* parent = nullptr);
+    // `speaker` reads questions aloud; without one, Listen stays disabled.
+    explicit MainWindow(AppContext& context, const OtherWindows* windows = nullptr,
+        Speaker* speaker = nullptr, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The start-up sequence; false when it stopped at an error (already reported).
@@ -53,6 +56,7 @@ public:
     SessionTiming& timing() { return *timing_; }
     HistoryTools& historyTools() { return *historyTools_; }
     HistoryModel& history() { return *history_; }
+    ReadAloud& readAloud() { return *readAloud_; }
     QLabel* lblLanguage() const { return lblLanguage_; }
     QLabel* lblQuestion() const { return lblQuestion_; }
 
@@ -73,6 +77,7 @@ public:
     void setPauseEnabled(bool enabled) override;
     void setNextEnabled(bool enabled) override;
     void setCountdownText(const QString& text) override;
+    void setListenState(bool enabled, const QString& hint) override;
     void setLanguageCaption(const QString& caption) override;
     QString languageCaption() const override;
     void setLanguageHint(const QString& hint) override;
@@ -88,8 +93,10 @@ public:
 protected:
     // The first showing centres the window on its screen.
     void showEvent(QShowEvent* event) override;
-    // Space, N or Right, Ctrl+C, F1, F11 and Esc, when the focused control does not use them.
+    // Space, N or Right, L, Ctrl+C, F1, F11 and Esc, when the focused control does not use them.
     void keyPressEvent(QKeyEvent* event) override;
+    // Closing ends a reading aloud too.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildControls();
@@ -109,6 +116,7 @@ private:
     QPushButton* btStart_ = nullptr;
     QPushButton* btPause_ = nullptr;
     QPushButton* btNext_ = nullptr;
+    QPushButton* btListen_ = nullptr;
     QPushButton* btSettings_ = nullptr;
     QPushButton* btDatabase_ = nullptr;
     QPushButton* btHelp_ = nullptr;
@@ -134,4 +142,5 @@ private:
     std::unique_ptr<QuestionDraw> draw_;
     std::unique_ptr<SessionTiming> timing_;
     std::unique_ptr<HistoryTools> historyTools_;
+    ReadAloud* readAloud_ = nullptr;
 };

@@ -1,22 +1,25 @@
 #include "ProgramWindows.h"
 
 #include "database/DatabaseWindow.h"
+#include "practice/ReadAloud.h"
 #include "settings/AboutWindow.h"
 #include "settings/SettingsWindow.h"
 
 ProgramWindows::ProgramWindows(
-    const QString& programDirectory, UserInteraction& interaction, std::uint32_t randomSeed)
+    const QString& programDirectory, UserInteraction& interaction, std::uint32_t randomSeed, Speaker* speaker)
     : services(programDirectory, interaction, randomSeed)
 {
     AppContext& context = services.context();
     const OtherWindows* others = this;
-    frmMain = std::make_unique<MainWindow>(context, others);
+    frmMain = std::make_unique<MainWindow>(context, others, speaker);
     frmMain->FormCreate();
     frmDatabase = new DatabaseWindow(context, frmMain.get());
     frmAddMulti = frmDatabase->addMultiWindow();
     frmSettings = new SettingsWindow(context, frmMain->lblLanguage(), frmMain->lblQuestion(), frmMain.get());
     frmLanguageEdit = frmDatabase->languageEditWindow();
     frmAbout = new AboutWindow(context, frmMain.get());
+    QObject::connect(frmSettings, &SettingsWindow::speakChanged, frmMain.get(),
+        [main = frmMain.get()](bool speak) { main->readAloud().setSpeakEachQuestion(speak); });
 }
 
 ProgramWindows::~ProgramWindows() = default;

@@ -12,6 +12,7 @@ class AddMultiWindow;
 class DatabaseWindow;
 class LanguageEditWindow;
 class SettingsWindow;
+class Speaker;
 class UserInteraction;
 
 // The program's services and its six windows. The main window comes first and its start-up
@@ -19,8 +20,9 @@ class UserInteraction;
 // needs as it is made.
 class ProgramWindows final : private OtherWindows {
 public:
+    // `speaker`, when given, reads questions aloud.
     ProgramWindows(const QString& programDirectory, UserInteraction& interaction,
-        std::uint32_t randomSeed = std::random_device {}());
+        std::uint32_t randomSeed = std::random_device {}(), Speaker* speaker = nullptr);
     ~ProgramWindows();
 
     // True when start-up went through, or the user chose to go on after its error report.

@@ -1,11 +1,13 @@
 #include "ProgramDirectory.h"
 #include "ProgramWindows.h"
+#include "speech/Speaker.h"
 #include "storage/DataDirectory.h"
 #include "ui/QtUserInteraction.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -86,9 +88,12 @@ int main(int argc, char* argv[])
         return refuseToStart(interaction, QString::fromUtf8(error.what()));
     }
 
-    ProgramWindows windows(where.dataDirectory, interaction);
+    Speaker speaker;
+    ProgramWindows windows(where.dataDirectory, interaction, std::random_device {}(), &speaker);
     if (!windows.startedOrContinued())
         return 1;
     windows.frmMain->show();
+    // The speech engine takes seconds to make: it loads once the window is up, on its own thread.
+    QTimer::singleShot(0, &speaker, [&speaker] { speaker.load(); });
     return QApplication::exec();
 }

@@ -50,6 +50,7 @@ void HistoryTools::lstHistoryDblClick()
     session.point(path);
     session.forEachRow(kQuestionById, { Param(":id", entry.id) },
         [&](const Row& row) { display_.setQuestion(row.text("content")); });
+    display_.setLanguageCode(LanguageFile::languageCode(entry.fileName));
 
     session.point(path);
     session.run(kMarkUsed, { Param(":id", entry.id) });

@@ -20,6 +20,9 @@ public:
     // A very long question is shown cut short; question() gives it whole.
     void setQuestion(const QString& question);
     QString question() const;
+    // The language of the question on display, as its language file's code.
+    void setLanguageCode(const QString& code) { languageCode_ = code; }
+    QString languageCode() const { return languageCode_; }
     // Shows the flag a stored path names, when a file exists there; a damaged picture raises
     // an error.
     void showFlag(const QString& storedPath);
@@ -28,4 +31,5 @@ private:
     PracticeView& view_;
     QString programDirectory_;
     QString question_;
+    QString languageCode_;
 };

@@ -27,6 +27,7 @@ public:
     virtual void setPauseEnabled(bool enabled) = 0;
     virtual void setNextEnabled(bool enabled) = 0;
     virtual void setCountdownText(const QString& text) = 0;
+    virtual void setListenState(bool enabled, const QString& hint) = 0;
 
     // The question on display: the language label, the question label and the flag.
     virtual void setLanguageCaption(const QString& caption) = 0;

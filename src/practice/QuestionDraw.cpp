@@ -55,9 +55,13 @@ private:
 
 } // namespace
 
-QuestionDraw::QuestionDraw(
-    AppContext& context, Catalogue& catalogue, PracticeDisplay& display, HistoryModel& history)
-    : context_(context), catalogue_(catalogue), display_(display), history_(history)
+QuestionDraw::QuestionDraw(AppContext& context, Catalogue& catalogue, PracticeDisplay& display,
+    HistoryModel& history, std::function<void()> afterDraw)
+    : context_(context),
+      catalogue_(catalogue),
+      display_(display),
+      history_(history),
+      afterDraw_(std::move(afterDraw))
 {
 }
 
@@ -88,6 +92,7 @@ void QuestionDraw::nextsentence()
     const Question question = taken.value_or(Question {});
     if (taken)
         display_.setQuestion(question.content);
+    display_.setLanguageCode(LanguageFile::languageCode(fileName));
 
     session.run(kMarkUsed, { Param(":id", question.id) });
     session.commit();
@@ -99,6 +104,8 @@ void QuestionDraw::nextsentence()
         question.id, fileName });
     if (taken)
         catalogue_.noteQuestionShown(fileName, startedOver);
+    if (afterDraw_)
+        afterDraw_();
 }
 
 std::optional<QuestionDraw::Question> QuestionDraw::takeUnusedQuestion(bool& startedOver)

@@ -2,6 +2,7 @@
 
 #include "ui/AppContext.h"
 
+#include <functional>
 #include <optional>
 
 class Catalogue;
@@ -15,7 +16,9 @@ class PracticeDisplay;
 // so that history recall waits until a draw completes or the catalogue is loaded again.
 class QuestionDraw {
 public:
-    QuestionDraw(AppContext& context, Catalogue& catalogue, PracticeDisplay& display, HistoryModel& history);
+    // `afterDraw` runs once a draw has shown its question (to read it aloud, say).
+    QuestionDraw(AppContext& context, Catalogue& catalogue, PracticeDisplay& display, HistoryModel& history,
+        std::function<void()> afterDraw = {});
 
     void nextsentence();
 
@@ -37,5 +40,6 @@ private:
     Catalogue& catalogue_;
     PracticeDisplay& display_;
     HistoryModel& history_;
+    std::function<void()> afterDraw_;
     bool ready_ = false;
 };

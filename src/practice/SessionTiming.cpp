@@ -67,6 +67,15 @@ void SessionTiming::Timer2Timer()
     countdown_ = qMax(0, countdown_ - 1);
 }
 
+void SessionTiming::restartInterval()
+{
+    if (state_ != State::Running)
+        return;
+    Timer1_.setEnabled(false);
+    Timer1_.setEnabled(true);
+    countdown_ = view_.intervalSeconds();
+}
+
 void SessionTiming::ticksChanged(bool anyTicked)
 {
     if (state_ == State::Idle)

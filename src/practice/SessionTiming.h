@@ -26,6 +26,9 @@ public:
     // The user ticked or unticked a language: while no session runs or is paused, Start
     // follows whether any language is ticked.
     void ticksChanged(bool anyTicked);
+    // The question has just been read aloud: a running session's interval starts now, so the
+    // learner has all of it to answer.
+    void restartInterval();
 
     enum class State { Idle, Running, Paused };
     State state() const { return state_; }

@@ -8,6 +8,7 @@
 #include "ui/Fonts.h"
 #include "ui/UserInteraction.h"
 
+#include <QCheckBox>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -63,6 +64,11 @@ SettingsWindow::SettingsWindow(AppContext& context, QLabel* lblLanguage, QLabel*
         makeGroup("gbLanguageLabel", QStringLiteral("Language label font:"), lblLanguageLabel_, this));
     layout->addWidget(
         makeGroup("gbSentenceDisplay", QStringLiteral("Question display font:"), lblSentenceDisplay_, this));
+    cbSpeak_ = new QCheckBox(QStringLiteral("Read each question aloud"), this);
+    cbSpeak_->setObjectName(QStringLiteral("cbSpeak"));
+    cbSpeak_->setToolTip(
+        QStringLiteral("Every new question is read aloud; the time to answer starts when the reading ends."));
+    layout->addWidget(cbSpeak_);
     layout->addStretch();
     auto* btnClose = new QPushButton(QStringLiteral("Close"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
@@ -75,6 +81,10 @@ SettingsWindow::SettingsWindow(AppContext& context, QLabel* lblLanguage, QLabel*
 
     ErrorGuard& guard = context_.guard;
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cbSpeak_, &QCheckBox::clicked, this, guard.guarded([this](bool speak) {
+        context_.config.storeValue(ConfigStore::kSpeak, speak ? QStringLiteral("1") : QStringLiteral("0"));
+        emit speakChanged(speak);
+    }));
     connect(lblLanguageLabel_, &ClickableLabel::clicked, this,
         guard.guarded([this] { lblLanguageLabelClick(); }));
     connect(lblSentenceDisplay_, &ClickableLabel::clicked, this,
@@ -97,6 +107,8 @@ void SettingsWindow::btSettingsClick()
     // The window keeps what the field held when no address is stored.
     const QString stored = config.helpUrl(txtHelpURL_->text());
     txtHelpURL_->setText(stored);
+    // A value that is not a number reads as the design's "off" here; start-up reports it.
+    cbSpeak_->setChecked(config.value(ConfigStore::kSpeak, QStringLiteral("0")).trimmed().toInt() != 0);
     lblLanguageLabel_->setFont(lblLanguage_->font());
     lblSentenceDisplay_->setFont(lblQuestion_->font());
 

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class ClickableLabel;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 
@@ -22,6 +23,13 @@ public:
     void lblSentenceDisplayClick();
 
     QLineEdit* txtHelpURL() const { return txtHelpURL_; }
+    QCheckBox* cbSpeak() const { return cbSpeak_; }
+
+signals:
+    // The learner switched reading every question aloud on or off (already stored).
+    void speakChanged(bool speak);
+
+public:
     QLabel* lblLanguageLabel() const;
     QLabel* lblSentenceDisplay() const;
 
@@ -34,6 +42,7 @@ private:
     QLabel* lblLanguage_;
     QLabel* lblQuestion_;
     QLineEdit* txtHelpURL_;
+    QCheckBox* cbSpeak_;
     ClickableLabel* lblLanguageLabel_;
     ClickableLabel* lblSentenceDisplay_;
 };

@@ -13,7 +13,7 @@ constexpr const char* kInsertFontName = "insert into config (key, val) values (:
 constexpr const char* kInsertFontSize = "insert into config (key, val) values (:key, :fontsize);";
 constexpr const char* kDeleteKey = "delete from config where key = :key;";
 
-constexpr KeyValueTable::WriteStatements kHelpUrlWrite { kDeleteKey, ":key", kInsertValue, ":key", ":val" };
+constexpr KeyValueTable::WriteStatements kValueWrite { kDeleteKey, ":key", kInsertValue, ":key", ":val" };
 constexpr KeyValueTable::WriteStatements kFontNameWrite { kDeleteKey, ":key", kInsertFontName, ":key",
     ":fontname" };
 constexpr KeyValueTable::WriteStatements kFontSizeWrite { kDeleteKey, ":key", kInsertFontSize, ":key",
@@ -52,21 +52,21 @@ void ConfigStore::storeInterval(int seconds)
     session_.commit();
 }
 
-QString ConfigStore::helpUrl(const QString& fallback)
+QString ConfigStore::value(const char* key, const QString& fallback)
 {
     const StorageWork work(session_, path_);
-    QString address = fallback;
-    forEachSetting([&](const QString& key, const QString& value) {
-        if (key == QLatin1String(kHelpUrl))
-            address = value;
+    QString found = fallback;
+    forEachSetting([&](const QString& rowKey, const QString& rowValue) {
+        if (rowKey == QLatin1String(key))
+            found = rowValue;
     });
-    return address;
+    return found;
 }
 
-void ConfigStore::storeHelpUrl(const QString& address)
+void ConfigStore::storeValue(const char* key, const QString& value)
 {
     const StorageWork work(session_, path_);
-    KeyValueTable::replace(session_, { { &kHelpUrlWrite, kHelpUrl, address } });
+    KeyValueTable::replace(session_, { { &kValueWrite, key, value } });
 }
 
 void ConfigStore::storeFont(const char* fontKey, const char* sizeKey, const QString& family, int points)

@@ -17,6 +17,7 @@ public:
     static constexpr const char* kSentenceFont = "sentencefont";
     static constexpr const char* kSentenceSize = "sentencesize";
     static constexpr const char* kHelpUrl = "helpurl";
+    static constexpr const char* kSpeak = "speak"; // "1": read each question aloud
     // The help address used while the configuration holds none.
     static constexpr const char* kBuiltInHelpUrl = "https://translate.google.com/#auto/en/[TEXT]";
 
@@ -32,9 +33,13 @@ public:
 
     // Stores the interval in place; inserts the row when the table has none yet.
     void storeInterval(int seconds);
-    // The stored help address template (last row wins), or `fallback` when there is none.
-    QString helpUrl(const QString& fallback);
-    void storeHelpUrl(const QString& address);
+    // The stored value of a key (last row wins), or `fallback` when there is none.
+    QString value(const char* key, const QString& fallback);
+    // Replaces a key's rows by one holding `value`.
+    void storeValue(const char* key, const QString& value);
+    // The stored help address template, or `fallback` when there is none.
+    QString helpUrl(const QString& fallback) { return value(kHelpUrl, fallback); }
+    void storeHelpUrl(const QString& address) { storeValue(kHelpUrl, address); }
     // Replaces a font's typeface and size rows together.
     void storeFont(const char* fontKey, const char* sizeKey, const QString& family, int points);
 

@@ -1,0 +1,79 @@
+#include "ReadAloud.h"
+
+#include "PracticeDisplay.h"
+#include "PracticeView.h"
+#include "speech/Speaker.h"
+
+namespace {
+
+const QString kListenHint = QStringLiteral("Read the question aloud (L)");
+const QString kNoVoice = QStringLiteral("No voice installed for this language");
+const QString kLoading = QStringLiteral("Reading aloud is getting ready");
+
+} // namespace
+
+ReadAloud::ReadAloud(PracticeDisplay& display, PracticeView& view, Speaker* speaker, QObject* parent)
+    : QObject(parent), display_(display), view_(view), speaker_(speaker)
+{
+    if (!speaker_) {
+        unavailable_ = QStringLiteral("Reading aloud is not available");
+    } else {
+        connect(speaker_, &Speaker::ready, this, [this] { updateListen(); });
+        connect(speaker_, &Speaker::unavailable, this, [this](const QString& why) {
+            unavailable_ = why;
+            updateListen();
+        });
+        connect(speaker_, &Speaker::finished, this, [this] {
+            if (readingDrawn_) {
+                readingDrawn_ = false;
+                emit drawnQuestionRead();
+            }
+        });
+        connect(speaker_, &Speaker::problem, this, &ReadAloud::problem);
+    }
+    updateListen();
+}
+
+void ReadAloud::updateListen()
+{
+    if (display_.question().isEmpty()) {
+        view_.setListenState(false, kListenHint);
+    } else if (!unavailable_.isEmpty()) {
+        view_.setListenState(false, unavailable_);
+    } else if (!speaker_->isReady()) {
+        view_.setListenState(false, kLoading);
+    } else if (!speaker_->hasVoiceFor(display_.languageCode())) {
+        view_.setListenState(false, kNoVoice);
+    } else {
+        view_.setListenState(true, kListenHint);
+    }
+}
+
+bool ReadAloud::read(bool drawn)
+{
+    if (!speaker_ || !speaker_->say(display_.question(), display_.languageCode()))
+        return false;
+    readingDrawn_ = drawn;
+    return true;
+}
+
+void ReadAloud::btListenClick()
+{
+    read(false);
+}
+
+void ReadAloud::questionShown(bool drawn)
+{
+    updateListen();
+    if (drawn && speakEach_)
+        read(true);
+    else
+        stop();
+}
+
+void ReadAloud::stop()
+{
+    readingDrawn_ = false;
+    if (speaker_)
+        speaker_->stop();
+}

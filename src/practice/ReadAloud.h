@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class PracticeDisplay;
+class PracticeView;
+class Speaker;
+
+// Reads the question on display aloud: on Listen, and after each draw when the learner asked
+// for every question to be read. Listen is enabled only for a shown question whose language
+// has an installed voice; its hint says why not otherwise.
+class ReadAloud : public QObject {
+    Q_OBJECT
+
+public:
+    // `speaker` may be null (no reading aloud in this program, as in most tests).
+    ReadAloud(PracticeDisplay& display, PracticeView& view, Speaker* speaker, QObject* parent = nullptr);
+
+    void btListenClick();
+    // A question was drawn (or recalled): Listen follows it; after a draw, it is read when
+    // every question is to be read.
+    void questionShown(bool drawn);
+    void setSpeakEachQuestion(bool speak) { speakEach_ = speak; }
+    bool speaksEachQuestion() const { return speakEach_; }
+    // Stops a reading (Pause, Exit).
+    void stop();
+
+signals:
+    // A reading that started with a draw has ended: the learner's interval begins now.
+    void drawnQuestionRead();
+    void problem(const QString& text);
+
+private:
+    void updateListen();
+    bool read(bool drawn);
+
+    PracticeDisplay& display_;
+    PracticeView& view_;
+    Speaker* speaker_;
+    bool speakEach_ = false;
+    bool readingDrawn_ = false;
+    QString unavailable_;
+};

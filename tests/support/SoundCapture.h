@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+
+// Records what a PulseAudio source hears (with parec: mono, 16-bit, 44.1 kHz) and measures
+// it: length, level (RMS, 1.0 = full scale) and a rough pitch from the zero crossings.
+class SoundCapture {
+public:
+    struct Measure {
+        double seconds = 0;
+        double rms = 0;
+        double crossingHz = 0;
+    };
+
+    explicit SoundCapture(const QString& source) : source_(source) { }
+    ~SoundCapture();
+
+    // True when a PulseAudio server answers (as the private one of the sound tests does).
+    static bool serverRunning();
+    // Measures 16-bit mono samples at `rate` samples a second.
+    static Measure measure(const QByteArray& samples, int rate = kRate);
+
+    bool start();
+    Measure stop();
+
+private:
+    static constexpr int kRate = 44100;
+    QString source_;
+    QProcess parec_;
+};

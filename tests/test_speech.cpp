@@ -1,0 +1,117 @@
+// Reading aloud: which voice serves a language, and real speech through a private PulseAudio
+// server (run by tests/sound/with-private-pulse.sh), checked by its level and pitch.
+#include "speech/Speaker.h"
+#include "speech/VoiceChoice.h"
+#include "support/SoundCapture.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+class TestSpeech : public QObject {
+    Q_OBJECT
+
+private slots:
+    void localeForALanguage_data();
+    void localeForALanguage();
+    void readsAloudInTheLanguagesVoice();
+    void stopEndsALongReadingAtOnce();
+};
+
+void TestSpeech::localeForALanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("expected"); // empty: no voice
+    QTest::newRow("exact") << "de"
+                           << "de_DE";
+    QTest::newRow("the code's own country first") << "en"
+                                                  << "en_US";
+    QTest::newRow("same language, other country") << "de_AT"
+                                                  << "de_DE";
+    QTest::newRow("region given") << "en_GB"
+                                  << "en_GB";
+    QTest::newRow("no voice installed") << "es"
+                                        << "";
+    QTest::newRow("not a language") << "xx"
+                                    << "";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestSpeech::localeForALanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, expected);
+    const QList<QLocale> installed
+        = { QLocale("en_GB"), QLocale("en_US"), QLocale("de_DE"), QLocale("fr_FR"), QLocale("pt_BR") };
+    const std::optional<QLocale> found = localeForCode(code, installed);
+    QCOMPARE(found ? found->name() : QString(), expected);
+}
+
+namespace {
+
+// A speaker with its engine loaded, or a skip saying why there is none.
+bool loaded(Speaker& speaker)
+{
+    QSignalSpy ready(&speaker, &Speaker::ready);
+    QSignalSpy unavailable(&speaker, &Speaker::unavailable);
+    speaker.load();
+    // Making the engine lists every voice: seconds, not minutes.
+    if (!QTest::qWaitFor([&] { return ready.size() + unavailable.size() > 0; }, 60000))
+        return false;
+    if (!unavailable.isEmpty())
+        qWarning("speech engine unavailable: %s", qPrintable(unavailable.first().first().toString()));
+    return speaker.isReady();
+}
+
+} // namespace
+
+void TestSpeech::readsAloudInTheLanguagesVoice()
+{
+    if (!SoundCapture::serverRunning())
+        QSKIP("no private PulseAudio server: run through tests/sound/with-private-pulse.sh");
+    Speaker speaker;
+    QVERIFY(loaded(speaker));
+    QVERIFY(speaker.hasVoiceFor("de"));
+    QVERIFY(!speaker.hasVoiceFor("xx"));
+    QVERIFY(!speaker.say("Hallo?", "xx"));
+
+    SoundCapture capture("out.monitor");
+    QVERIFY(capture.start());
+    QSignalSpy finished(&speaker, &Speaker::finished);
+    QVERIFY(speaker.say("Guten Tag! Wie geht es dir heute, und was hast du am Wochenende gemacht?", "de"));
+    QVERIFY(speaker.isSpeaking());
+    QTRY_VERIFY_WITH_TIMEOUT(finished.size() == 1, 30000);
+    QVERIFY(!speaker.isSpeaking());
+    const SoundCapture::Measure heard = capture.stop();
+    QVERIFY2(heard.seconds > 1.0, qPrintable(QString::number(heard.seconds)));
+    QVERIFY2(heard.rms > 0.01, qPrintable(QString::number(heard.rms)));
+    // A voice: its zero crossings put it between a low man's voice and a hiss.
+    QVERIFY2(heard.crossingHz > 80 && heard.crossingHz < 4000, qPrintable(QString::number(heard.crossingHz)));
+}
+
+void TestSpeech::stopEndsALongReadingAtOnce()
+{
+    if (!SoundCapture::serverRunning())
+        QSKIP("no private PulseAudio server: run through tests/sound/with-private-pulse.sh");
+    Speaker speaker;
+    QVERIFY(loaded(speaker));
+    const QString longQuestion
+        = QString("Warum ist der Himmel blau und das Gras grün? ").repeated(220); // 10,000
+    QSignalSpy finished(&speaker, &Speaker::finished);
+    QVERIFY(speaker.say(longQuestion, "de"));
+    QTest::qWait(1500);
+    speaker.stop();
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(!speaker.isSpeaking());
+    // Silence follows soon after: what plays after the stop is at most a buffer's tail.
+    QTest::qWait(500);
+    SoundCapture capture("out.monitor");
+    QVERIFY(capture.start());
+    QTest::qWait(1000);
+    const SoundCapture::Measure after = capture.stop();
+    QVERIFY2(after.rms < 0.005, qPrintable(QString::number(after.rms)));
+    QCOMPARE(finished.size(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestSpeech)
+#include "test_speech.moc"
