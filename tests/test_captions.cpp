@@ -62,6 +62,9 @@ void TestCaptions::captions_data()
         row("frmMain", name, "toolTip", hint);
         row("frmMain", name, "enabled", enabled);
     }
+    row("frmMain", "btListen", "text", "Listen");
+    row("frmMain", "btListen", "toolTip", "Read the question aloud (L)");
+    row("frmMain", "btListen", "enabled", false);
     row("frmMain", "cgLanguages", "title", "Language(s) to Practice:");
     row("frmMain", "gbTimer", "title", "Time between Questions:");
     row("frmMain", "gbHistory", "title", "History");
@@ -111,6 +114,7 @@ void TestCaptions::captions_data()
     row("frmSettings", "gbLanguageLabel", "title", "Language label font:");
     row("frmSettings", "gbSentenceDisplay", "title", "Question display font:");
     row("frmSettings", "btnClose", "text", "Close");
+    row("frmSettings", "cbSpeak", "text", "Read each question aloud");
     row("frmAbout", "", "windowTitle", "About Orvanta Parlavox");
     row("frmAbout", "lblTitle", "text", "Orvanta Parlavox");
     row("frmAbout", "lblVersion", "text", "v. 0.2 (2015-06-05)");

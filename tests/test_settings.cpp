@@ -1,10 +1,12 @@
 // The settings window (help address and display fonts) and the about window.
+#include "practice/ReadAloud.h"
 #include "settings/AboutWindow.h"
 #include "settings/SettingsWindow.h"
 #include "support/DatabaseWindowFixture.h"
 #include "ui/ClickableLabel.h"
 #include "ui/IntervalTimer.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -24,6 +26,7 @@ private slots:
     void cancelledFontDialogChangesNothing();
     void failedFontStoreLeavesTheMainLabel();
     void fontChangeDuringPracticeKeepsItRunning();
+    void speakEachQuestionIsStoredAndApplied();
     void aboutTexts();
     void aboutKeys();
     void aboutStartsOnOkAtEveryOpening();
@@ -219,6 +222,41 @@ void TestSettings::fontChangeDuringPracticeKeepsItRunning()
     QCOMPARE(mainLabel(f, "lblQuestion")->font().pointSize(), 40);
     QVERIFY(f.windows->frmMain->findChild<IntervalTimer*>("Timer1")->isEnabled());
     QVERIFY(f.windows->frmMain->findChild<IntervalTimer*>("Timer2")->isEnabled());
+}
+
+void TestSettings::speakEachQuestionIsStoredAndApplied()
+{
+    DatabaseWindowFixture f;
+    f.start();
+    QVERIFY(!f.windows->frmMain->readAloud().speaksEachQuestion());
+    QList<bool> shownTicked;
+    const auto toggle = [&](QDialog& dialog) {
+        auto& window = static_cast<SettingsWindow&>(dialog);
+        shownTicked << window.cbSpeak()->isChecked();
+        QTest::mouseClick(window.cbSpeak(), Qt::LeftButton);
+        return int(QDialog::Rejected);
+    };
+    auto* settings = f.windows->frmMain->findChild<QPushButton*>("btSettings");
+    f.interaction.modalScripts.push_back(toggle);
+    QTest::mouseClick(settings, Qt::LeftButton);
+    QCOMPARE(f.dir.values("parlavox.sqlite", "config", "speak"), QStringList({ "1" }));
+    QVERIFY(f.windows->frmMain->readAloud().speaksEachQuestion());
+    f.interaction.modalScripts.push_back(toggle);
+    QTest::mouseClick(settings, Qt::LeftButton);
+    QCOMPARE(f.dir.values("parlavox.sqlite", "config", "speak"), QStringList({ "0" }));
+    QVERIFY(!f.windows->frmMain->readAloud().speaksEachQuestion());
+    QCOMPARE(shownTicked, QList<bool>({ false, true }));
+
+    // Stored on, it is on at the next start; a value that is no number is reported like the others.
+    DatabaseWindowFixture again;
+    again.dir.writeConfig({ { "interval", "10" }, { "speak", "1" } });
+    again.start();
+    QVERIFY(again.windows->frmMain->readAloud().speaksEachQuestion());
+    DatabaseWindowFixture broken;
+    broken.dir.writeConfig({ { "interval", "10" }, { "speak", "yes" } });
+    broken.start();
+    QCOMPARE(broken.interaction.errors.size(), 1);
+    QVERIFY(broken.interaction.errors.first().contains("\"speak\""));
 }
 
 void TestSettings::aboutTexts()

@@ -1,8 +1,19 @@
 // Reading aloud: which voice serves a language, and real speech through a private PulseAudio
 // server (run by tests/sound/with-private-pulse.sh), checked by its level and pitch.
+#include "app/MainWindow.h"
+#include "practice/Catalogue.h"
+#include "practice/QuestionDraw.h"
+#include "practice/SessionTiming.h"
 #include "speech/Speaker.h"
 #include "speech/VoiceChoice.h"
+#include "support/ProgramDir.h"
+#include "support/ScriptedInteraction.h"
 #include "support/SoundCapture.h"
+#include "ui/AppServices.h"
+#include "ui/CheckGroup.h"
+#include "ui/IntervalTimer.h"
+
+#include <QPushButton>
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -15,6 +26,7 @@ private slots:
     void localeForALanguage();
     void readsAloudInTheLanguagesVoice();
     void stopEndsALongReadingAtOnce();
+    void practiceReadsEachQuestionBeforeTheIntervalRuns();
 };
 
 void TestSpeech::localeForALanguage_data()
@@ -113,5 +125,50 @@ void TestSpeech::stopEndsALongReadingAtOnce()
     QCOMPARE(finished.size(), 1);
 }
 
-QTEST_GUILESS_MAIN(TestSpeech)
+void TestSpeech::practiceReadsEachQuestionBeforeTheIntervalRuns()
+{
+    if (!SoundCapture::serverRunning())
+        QSKIP("no private PulseAudio server: run through tests/sound/with-private-pulse.sh");
+    ProgramDir dir;
+    dir.writeConfig({ { "interval", "3" }, { "speak", "1" } });
+    dir.writeLanguage("data_de.lgd", { { "name", "Deutsch" }, { "active", "1" }, { "selected", "1" } },
+        { "Wie heißt du, und woher kommst du eigentlich?" });
+    dir.writeLanguage(
+        "data_xx.lgd", { { "name", "Klingonisch" }, { "active", "1" }, { "selected", "0" } }, { "nuqneH?" });
+    ScriptedInteraction interaction;
+    Speaker speaker;
+    AppServices services(dir.path(), interaction, 1);
+    MainWindow window(services.context(), nullptr, &speaker);
+    QVERIFY(window.FormCreate());
+    auto* listen = window.findChild<QPushButton*>("btListen");
+    QVERIFY(!listen->isEnabled());
+    QVERIFY(loaded(speaker));
+
+    QSignalSpy finished(&speaker, &Speaker::finished);
+    SoundCapture capture("out.monitor");
+    QVERIFY(capture.start());
+    QTest::mouseClick(window.findChild<QPushButton*>("btStart"), Qt::LeftButton);
+    QVERIFY(speaker.isSpeaking());
+    QVERIFY(listen->isEnabled());
+    QCOMPARE(listen->toolTip(), QString("Read the question aloud (L)"));
+    QTRY_VERIFY_WITH_TIMEOUT(finished.size() == 1, 30000);
+    // The learner gets the whole interval once the reading has ended.
+    auto* timer = window.findChild<IntervalTimer*>("Timer1");
+    QVERIFY2(timer->remainingMs() > 2800, qPrintable(QString::number(timer->remainingMs())));
+    QCOMPARE(window.timing().countdown(), 3);
+    QVERIFY(capture.stop().rms > 0.01);
+
+    // A language without a voice: Listen is off and says why; nothing is read.
+    window.catalogue().cgLanguagesItemClick(0);
+    auto* group = window.findChild<CheckGroup*>("cgLanguages");
+    group->setChecked(0, false);
+    group->setChecked(1, true);
+    QVERIFY(window.guard().run([&] { window.draw().nextsentence(); }));
+    QVERIFY(!speaker.isSpeaking());
+    QVERIFY(!listen->isEnabled());
+    QCOMPARE(listen->toolTip(), QString("No voice installed for this language"));
+    QCOMPARE(interaction.errors, QStringList());
+}
+
+QTEST_MAIN(TestSpeech)
 #include "test_speech.moc"
