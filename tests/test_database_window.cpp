@@ -4,9 +4,11 @@
 #include "ui/CheckGroup.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QSlider>
 
 using Rows = ProgramDir::Rows;
 
@@ -27,7 +29,7 @@ private slots:
     void addLanguageRefusals();
     void addLanguageGivesANamelessFileItsName();
     void failedAddLeavesNoFileBehind();
-    void editLanguageWritesTheFourKeys();
+    void editLanguageWritesItsKeysTogether();
     void editLanguageShowsTheStoredValues();
     void editLanguageCancelWritesNothing();
     void editLanguageOkNeedsAName();
@@ -288,11 +290,13 @@ void TestDatabaseWindow::failedAddLeavesNoFileBehind()
     QCOMPARE(f.languageItems(), QStringList({ "Deutsch[x]" }));
 }
 
-void TestDatabaseWindow::editLanguageWritesTheFourKeys()
+void TestDatabaseWindow::editLanguageWritesItsKeysTogether()
 {
     DatabaseWindowFixture f;
-    f.dir.writeLanguage(
-        "data_de.lgd", { { "name", "Deutsch" }, { "name", "Deutsch2" }, { "other", "kept" } }, { "Eins?" });
+    f.dir.writeLanguage("data_de.lgd",
+        { { "name", "Deutsch" }, { "name", "Deutsch2" }, { "other", "kept" }, { "voice", "German+Gone" },
+            { "voicerate", "0.3" } },
+        { "Eins?" });
     f.start();
     f.languages()->setCurrentRow(0);
     f.interaction.modalScripts.push_back([](QDialog& dialog) {
@@ -301,13 +305,21 @@ void TestDatabaseWindow::editLanguageWritesTheFourKeys()
             return int(QDialog::Rejected);
         name->setText("  Deutsch  ");
         dialog.findChild<QCheckBox*>("cbActive")->setChecked(true);
+        // No voice is installed here: the stored one is kept, shown as missing; the speed moves.
+        auto* voice = dialog.findChild<QComboBox*>("cbVoice");
+        if (voice->currentText() != "German+Gone (not installed)" || voice->itemText(0) != "Automatic")
+            return int(QDialog::Rejected);
+        auto* speed = dialog.findChild<QSlider*>("slSpeed");
+        if (speed->value() != 3)
+            return int(QDialog::Rejected);
+        speed->setValue(-5);
         return int(QDialog::Accepted);
     });
     f.click("btLanguageEdit");
     QCOMPARE(f.interaction.modalsShown, QStringList({ "frmLanguageEdit" }));
     QCOMPARE(f.dir.rows("data_de.lgd", "info"),
         Rows({ { "other", "kept" }, { "name", "Deutsch" }, { "image", "" }, { "active", "1" },
-            { "selected", "0" } }));
+            { "selected", "0" }, { "voice", "German+Gone" }, { "voicerate", "-0.5" } }));
     QCOMPARE(f.languageItems(), QStringList({ "Deutsch[x]" }));
     QCOMPARE(f.languages()->currentRow(), -1);
 }

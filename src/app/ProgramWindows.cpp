@@ -13,7 +13,7 @@ ProgramWindows::ProgramWindows(
     const OtherWindows* others = this;
     frmMain = std::make_unique<MainWindow>(context, others, speaker);
     frmMain->FormCreate();
-    frmDatabase = new DatabaseWindow(context, frmMain.get());
+    frmDatabase = new DatabaseWindow(context, speaker, frmMain.get());
     frmAddMulti = frmDatabase->addMultiWindow();
     frmSettings = new SettingsWindow(context, frmMain->lblLanguage(), frmMain->lblQuestion(), frmMain.get());
     frmLanguageEdit = frmDatabase->languageEditWindow();

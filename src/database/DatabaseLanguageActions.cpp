@@ -131,7 +131,9 @@ void DatabaseWindow::btLanguageEditClick()
               LanguageFile::trimmed(frmLanguageEdit_->languageName()) },
             { write, QLatin1String(LanguageFile::kImage), image },
             { write, QLatin1String(LanguageFile::kActive), frmLanguageEdit_->isActive() ? "1" : "0" },
-            { write, QLatin1String(LanguageFile::kSelected), frmLanguageEdit_->isSelected() ? "1" : "0" } });
+            { write, QLatin1String(LanguageFile::kSelected), frmLanguageEdit_->isSelected() ? "1" : "0" },
+            { write, QLatin1String(LanguageFile::kVoice), frmLanguageEdit_->voiceName() },
+            { write, QLatin1String(LanguageFile::kVoiceRate), frmLanguageEdit_->voiceRate() } });
     session.close();
     load();
 }

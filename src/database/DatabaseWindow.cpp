@@ -64,11 +64,11 @@ ToolGroup makeToolGroup(const char* name, const QString& caption, const char* ba
 
 } // namespace
 
-DatabaseWindow::DatabaseWindow(AppContext& context, QWidget* parent)
+DatabaseWindow::DatabaseWindow(AppContext& context, Speaker* speaker, QWidget* parent)
     : QDialog(parent),
       context_(context),
       frmAddMulti_(new AddMultiWindow(context, this)),
-      frmLanguageEdit_(new LanguageEditWindow(context, this))
+      frmLanguageEdit_(new LanguageEditWindow(context, speaker, this))
 {
     setObjectName(QStringLiteral("frmDatabase"));
     setWindowTitle(QStringLiteral("Database"));

@@ -12,6 +12,7 @@ class QListView;
 class QListWidget;
 class QPushButton;
 class SentenceListModel;
+class Speaker;
 class StorageWork;
 
 // frmDatabase: the languages on the left, each ticked when active, and the questions of the
@@ -21,7 +22,8 @@ class DatabaseWindow : public QDialog {
 
 public:
     // Makes its own two windows, bulk entry and the language editor, as its children.
-    explicit DatabaseWindow(AppContext& context, QWidget* parent = nullptr);
+    // `speaker` lists the voices in the language editor; it may be null.
+    explicit DatabaseWindow(AppContext& context, Speaker* speaker = nullptr, QWidget* parent = nullptr);
     ~DatabaseWindow() override;
 
     AddMultiWindow* addMultiWindow() const { return frmAddMulti_; }

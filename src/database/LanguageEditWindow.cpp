@@ -1,5 +1,6 @@
 #include "LanguageEditWindow.h"
 
+#include "speech/Speaker.h"
 #include "storage/LanguageFile.h"
 #include "ui/BusyCursor.h"
 #include "ui/ErrorGuard.h"
@@ -7,16 +8,19 @@
 #include "ui/UserInteraction.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSlider>
 #include <QVBoxLayout>
 
-LanguageEditWindow::LanguageEditWindow(AppContext& context, QWidget* parent)
-    : QDialog(parent), context_(context)
+LanguageEditWindow::LanguageEditWindow(AppContext& context, Speaker* speaker, QWidget* parent)
+    : QDialog(parent), context_(context), speaker_(speaker)
 {
     setObjectName(QStringLiteral("frmLanguageEdit"));
     setWindowTitle(QStringLiteral("Edit Language Info"));
@@ -44,6 +48,27 @@ LanguageEditWindow::LanguageEditWindow(AppContext& context, QWidget* parent)
     propertiesLayout->addWidget(cbSelected_);
     propertiesLayout->addStretch();
     layout->addWidget(gbProperties);
+
+    auto* gbVoice = new QGroupBox(QStringLiteral("Reading aloud:"), this);
+    gbVoice->setObjectName(QStringLiteral("gbVoice"));
+    auto* voiceLayout = new QFormLayout(gbVoice);
+    cbVoice_ = new QComboBox(gbVoice);
+    cbVoice_->setObjectName(QStringLiteral("cbVoice"));
+    voiceLayout->addRow(QStringLiteral("Voice:"), cbVoice_);
+    slSpeed_ = new QSlider(Qt::Horizontal, gbVoice);
+    slSpeed_->setObjectName(QStringLiteral("slSpeed"));
+    // Tenths, from -1.0 (slow) to 1.0 (fast).
+    slSpeed_->setRange(-10, 10);
+    slSpeed_->setSingleStep(1);
+    slSpeed_->setPageStep(2);
+    slSpeed_->setTickPosition(QSlider::TicksBelow);
+    slSpeed_->setAccessibleName(QStringLiteral("Speed, slow to fast"));
+    auto* speedRow = new QHBoxLayout;
+    speedRow->addWidget(new QLabel(QStringLiteral("slow"), gbVoice));
+    speedRow->addWidget(slSpeed_, 1);
+    speedRow->addWidget(new QLabel(QStringLiteral("fast"), gbVoice));
+    voiceLayout->addRow(QStringLiteral("Speed:"), speedRow);
+    layout->addWidget(gbVoice);
 
     auto* gbPicture = new QGroupBox(QStringLiteral("Image:"), this);
     gbPicture->setObjectName(QStringLiteral("gbPicture"));
@@ -116,6 +141,8 @@ void LanguageEditWindow::load(const QString& fileName)
     cbActive_->setChecked(active > 0);
     cbSelected_->setChecked(selected > 0);
     lbFileName_->setText(info.image.value_or(QString()));
+    showVoice(LanguageFile::languageCode(fileName), info.voice.value_or(QString()),
+        info.voiceRate.value_or(QString()));
     showPreview(lbFileName_->text());
 }
 
@@ -124,6 +151,33 @@ void LanguageEditWindow::showPreview(const QString& storedPath)
     const QString file = resolvePicturePath(storedPath, context_.programDirectory);
     if (!storedPath.isEmpty() && QFileInfo(file).isFile())
         imgImage_->setPixmap(loadPicture(file));
+}
+
+void LanguageEditWindow::showVoice(const QString& code, const QString& stored, const QString& rate)
+{
+    cbVoice_->clear();
+    cbVoice_->addItem(QStringLiteral("Automatic"), QString());
+    const QStringList installed = speaker_ ? speaker_->voiceNames(code) : QStringList();
+    for (const QString& name : installed)
+        cbVoice_->addItem(name, name);
+    // A stored voice that is gone stays chosen (reading falls back to Automatic), so OK does not
+    // drop it without the user's word.
+    if (!stored.isEmpty() && !installed.contains(stored))
+        cbVoice_->addItem(QStringLiteral("%1 (not installed)").arg(stored), stored);
+    cbVoice_->setCurrentIndex(qMax(0, cbVoice_->findData(stored)));
+    bool isNumber = false;
+    const double speed = rate.toDouble(&isNumber);
+    slSpeed_->setValue(isNumber ? qRound(qBound(-1.0, speed, 1.0) * 10) : 0);
+}
+
+QString LanguageEditWindow::voiceName() const
+{
+    return cbVoice_->currentData().toString();
+}
+
+QString LanguageEditWindow::voiceRate() const
+{
+    return QString::number(slSpeed_->value() / 10.0);
 }
 
 void LanguageEditWindow::Button1Click()

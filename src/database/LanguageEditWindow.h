@@ -5,6 +5,9 @@
 #include <QDialog>
 
 class QCheckBox;
+class QComboBox;
+class QSlider;
+class Speaker;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -15,7 +18,8 @@ class LanguageEditWindow : public QDialog {
     Q_OBJECT
 
 public:
-    explicit LanguageEditWindow(AppContext& context, QWidget* parent = nullptr);
+    // `speaker` lists the voices a language can be read in; without one, only "Automatic".
+    explicit LanguageEditWindow(AppContext& context, Speaker* speaker = nullptr, QWidget* parent = nullptr);
 
     void load(const QString& fileName);
 
@@ -27,15 +31,23 @@ public:
     bool isActive() const;
     bool isSelected() const;
     QString picturePath() const;
+    // The stored form of the chosen voice: a voice's name, or empty for "Automatic".
+    QString voiceName() const;
+    // The chosen speed, -1.0 (slow) to 1.0 (fast), as stored.
+    QString voiceRate() const;
     void setPicturePath(const QString& path);
 
 private:
     void showPreview(const QString& storedPath);
+    void showVoice(const QString& code, const QString& stored, const QString& rate);
 
     AppContext& context_;
     QLineEdit* txtLanguageName_;
     QCheckBox* cbActive_;
     QCheckBox* cbSelected_;
+    QComboBox* cbVoice_;
+    QSlider* slSpeed_;
+    Speaker* speaker_;
     QLabel* lbFileName_;
     QLabel* imgImage_;
     QPushButton* btOK_;

@@ -50,7 +50,8 @@ void HistoryTools::lstHistoryDblClick()
     session.point(path);
     session.forEachRow(kQuestionById, { Param(":id", entry.id) },
         [&](const Row& row) { display_.setQuestion(row.text("content")); });
-    display_.setLanguageCode(LanguageFile::languageCode(entry.fileName));
+    display_.setLanguageVoice({ LanguageFile::languageCode(entry.fileName), info.voice.value_or(QString()),
+        info.voiceRate.value_or(QString()) });
 
     session.point(path);
     session.run(kMarkUsed, { Param(":id", entry.id) });

@@ -25,7 +25,7 @@ void PracticeDisplay::clearCaptions()
     view_.setLanguageCaption(QString());
     view_.setQuestionCaption(QString());
     question_.clear();
-    languageCode_.clear();
+    voice_ = {};
 }
 
 void PracticeDisplay::clearFlag()

@@ -20,9 +20,16 @@ public:
     // A very long question is shown cut short; question() gives it whole.
     void setQuestion(const QString& question);
     QString question() const;
-    // The language of the question on display, as its language file's code.
-    void setLanguageCode(const QString& code) { languageCode_ = code; }
-    QString languageCode() const { return languageCode_; }
+    // The language of the question on display: its language file's code, and the voice and
+    // speed stored for reading it aloud, as stored.
+    struct Voice {
+        QString code;
+        QString name;
+        QString rate;
+    };
+    void setLanguageVoice(const Voice& voice) { voice_ = voice; }
+    const Voice& languageVoice() const { return voice_; }
+    QString languageCode() const { return voice_.code; }
     // Shows the flag a stored path names, when a file exists there; a damaged picture raises
     // an error.
     void showFlag(const QString& storedPath);
@@ -31,5 +38,5 @@ private:
     PracticeView& view_;
     QString programDirectory_;
     QString question_;
-    QString languageCode_;
+    Voice voice_;
 };

@@ -92,7 +92,8 @@ void QuestionDraw::nextsentence()
     const Question question = taken.value_or(Question {});
     if (taken)
         display_.setQuestion(question.content);
-    display_.setLanguageCode(LanguageFile::languageCode(fileName));
+    display_.setLanguageVoice({ LanguageFile::languageCode(fileName), info.voice.value_or(QString()),
+        info.voiceRate.value_or(QString()) });
 
     session.run(kMarkUsed, { Param(":id", question.id) });
     session.commit();

@@ -51,7 +51,21 @@ void ReadAloud::updateListen()
 
 bool ReadAloud::read(bool drawn)
 {
-    if (!speaker_ || !speaker_->say(display_.question(), display_.languageCode()))
+    if (!speaker_)
+        return false;
+    const PracticeDisplay::Voice& voice = display_.languageVoice();
+    bool isNumber = true;
+    const double stored = voice.rate.trimmed().isEmpty() ? 0.0 : voice.rate.toDouble(&isNumber);
+    const double rate = isNumber ? qBound(-1.0, stored, 1.0) : 0.0;
+    // An unusable stored speed is used as well as it can be and said once; the file is left as it is.
+    if ((!isNumber || rate != stored) && !toldBadRate_.contains(voice.code)) {
+        toldBadRate_ << voice.code;
+        emit problem(
+            QStringLiteral("The reading speed stored for the language \"%1\" (%2) is not a number from "
+                           "-1 to 1; %3 is used.")
+                .arg(voice.code, voice.rate, QString::number(rate)));
+    }
+    if (!speaker_->say(display_.question(), voice.code, voice.name, rate))
         return false;
     readingDrawn_ = drawn;
     return true;

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class PracticeDisplay;
 class PracticeView;
@@ -40,5 +41,6 @@ private:
     Speaker* speaker_;
     bool speakEach_ = false;
     bool readingDrawn_ = false;
+    QStringList toldBadRate_; // languages whose stored speed was said to be unusable
     QString unavailable_;
 };

@@ -73,6 +73,9 @@ void SessionTiming::restartInterval()
         return;
     Timer1_.setEnabled(false);
     Timer1_.setEnabled(true);
+    // The countdown starts over with it, a whole second to each step.
+    Timer2_.setEnabled(false);
+    Timer2_.setEnabled(true);
     countdown_ = view_.intervalSeconds();
 }
 

@@ -5,6 +5,9 @@
 #include <QCoreApplication>
 #include <QTextToSpeech>
 #include <QThread>
+#include <QVoice>
+
+#include <algorithm>
 
 Speaker::Speaker(QObject* parent) : QObject(parent)
 {
@@ -83,7 +86,20 @@ int Speaker::boundMs(const QString& text)
     return int(qMin<qsizetype>(10'000 + text.size() * 150, 600'000));
 }
 
-bool Speaker::say(const QString& text, const QString& code, double rate)
+QStringList Speaker::voiceNames(const QString& code)
+{
+    const std::optional<QLocale> locale = engine_ ? localeForCode(code, locales_) : std::nullopt;
+    if (!locale || speaking_)
+        return {};
+    if (engine_->locale() != *locale)
+        engine_->setLocale(*locale);
+    QStringList names;
+    for (const QVoice& voice : engine_->availableVoices())
+        names << voice.name();
+    return names;
+}
+
+bool Speaker::say(const QString& text, const QString& code, const QString& voiceName, double rate)
 {
     const std::optional<QLocale> locale = engine_ ? localeForCode(code, locales_) : std::nullopt;
     if (!locale || text.isEmpty())
@@ -91,6 +107,14 @@ bool Speaker::say(const QString& text, const QString& code, double rate)
     stop();
     if (engine_->locale() != *locale)
         engine_->setLocale(*locale);
+    // A stored voice that is no longer installed falls back to the language's own, silently.
+    const QList<QVoice> voices = engine_->availableVoices();
+    const auto chosen = std::find_if(
+        voices.begin(), voices.end(), [&](const QVoice& voice) { return voice.name() == voiceName; });
+    if (chosen != voices.end())
+        engine_->setVoice(*chosen);
+    else if (!voices.isEmpty())
+        engine_->setVoice(voices.first());
     engine_->setRate(qBound(-1.0, rate, 1.0));
     speaking_ = true;
     started_ = false;

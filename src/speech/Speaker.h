@@ -3,6 +3,7 @@
 #include <QList>
 #include <QLocale>
 #include <QObject>
+#include <QStringList>
 #include <QTimer>
 
 class QTextToSpeech;
@@ -24,9 +25,12 @@ public:
     void load(const QString& engineName = QStringLiteral("speechd"));
     bool isReady() const { return engine_ != nullptr; }
     bool hasVoiceFor(const QString& code) const;
-    // Reads `text` in a voice of the language `code` names; false when there is none (or no
-    // engine yet). `rate` runs from -1 (slow) to 1 (fast).
-    bool say(const QString& text, const QString& code, double rate = 0);
+    // The names of the voices that read the language `code` names.
+    QStringList voiceNames(const QString& code);
+    // Reads `text` in a voice of the language `code` names: `voiceName` when it is installed,
+    // else the language's first; false when the language has none (or there is no engine
+    // yet). `rate` runs from -1 (slow) to 1 (fast).
+    bool say(const QString& text, const QString& code, const QString& voiceName = {}, double rate = 0);
     void stop();
     bool isSpeaking() const { return speaking_; }
 

@@ -84,6 +84,10 @@ Info readInfo(DatabaseSession& session)
             info.active = value;
         else if (key == QLatin1String(kSelected))
             info.selected = value;
+        else if (key == QLatin1String(kVoice))
+            info.voice = value;
+        else if (key == QLatin1String(kVoiceRate))
+            info.voiceRate = value;
     });
     return info;
 }

@@ -25,6 +25,8 @@ inline constexpr const char* kName = "name";
 inline constexpr const char* kImage = "image";
 inline constexpr const char* kActive = "active";
 inline constexpr const char* kSelected = "selected";
+inline constexpr const char* kVoice = "voice"; // a voice's name; absent or empty: chosen automatically
+inline constexpr const char* kVoiceRate = "voicerate"; // -1.0 (slow) to 1.0 (fast)
 
 // The language code held in a file name: the name without its first five characters, up to
 // its first "." (data_pt.br.lgd gives pt, french.lgd gives h, a.lgd gives the empty code).
@@ -45,6 +47,8 @@ struct Info {
     QStringList images; // every `image` value, in the order stored
     std::optional<QString> active;
     std::optional<QString> selected;
+    std::optional<QString> voice;
+    std::optional<QString> voiceRate;
 
     // The stored name as stored, or the code cut from the file name when there is none.
     QString displayName(const QString& fileName) const;

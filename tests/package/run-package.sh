@@ -43,7 +43,8 @@ wait_for_window() {
   return 1
 }
 wait_for_exit() {
-  for _ in $(seq 1 50); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
+  # Up to 20 s: the speech engine, loading on its own thread, is not interrupted mid-way.
+  for _ in $(seq 1 200); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
   kill "$1"; return 1
 }
 

@@ -33,7 +33,16 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 # Exit is the right-most button of the bottom bar.
 xdotool mousemove --window "$window" $((WIDTH - 12)) $((HEIGHT - 17)) click 1
 status=0
+# The window goes at once; the process may take until the speech engine, which loads on its own
+# thread and cannot be interrupted, is made (a few seconds).
 for _ in $(seq 1 50); do
+  xdotool search --onlyvisible --name "^Orvanta Parlavox v\. 0\.1$" > /dev/null 2>&1 || break
+  sleep 0.1
+done
+if xdotool search --onlyvisible --name "^Orvanta Parlavox v\. 0\.1$" > /dev/null 2>&1; then
+  echo "FAIL: Exit did not close the window"; kill "$pid"; exit 1
+fi
+for _ in $(seq 1 200); do
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.1
 done
