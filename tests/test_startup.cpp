@@ -4,6 +4,7 @@
 #include "app/ProgramDirectory.h"
 #include "app/ProgramWindows.h"
 #include "practice/QuestionDraw.h"
+#include "support/MainWindowFixture.h"
 #include "support/ProgramDir.h"
 #include "support/ScriptedInteraction.h"
 #include "ui/AppServices.h"
@@ -238,14 +239,9 @@ void TestStartup::exitClosesTheMainWindow()
 
 void TestStartup::nothingOverlapsAtTheMinimumSize()
 {
-    ProgramDir dir;
-    dir.writeConfig({ { "interval", "10" } });
-    ScriptedInteraction interaction;
-    AppServices services(dir.path(), interaction);
-    MainWindow window(services.context());
-    QVERIFY(window.FormCreate());
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    MainWindowFixture f;
+    QVERIFY(f.start());
+    MainWindow& window = *f.window;
     window.resize(1, 1);
     QApplication::processEvents();
     QCOMPARE(window.size(), MainWindow::kMinimumSize);
@@ -275,16 +271,12 @@ void TestStartup::nothingOverlapsAtTheMinimumSize()
 
 void TestStartup::mainWindowOnItsOwnOpensNothing()
 {
-    ProgramDir dir;
-    dir.writeConfig({ { "interval", "10" } });
-    ScriptedInteraction interaction;
-    AppServices services(dir.path(), interaction);
-    MainWindow window(services.context());
-    QVERIFY(window.FormCreate());
+    MainWindowFixture f;
+    QVERIFY(f.start());
     for (const char* name : { "btDatabase", "btSettings", "btAbout" })
-        QTest::mouseClick(window.findChild<QPushButton*>(name), Qt::LeftButton);
-    QCOMPARE(interaction.modalsShown, QStringList());
-    QCOMPARE(interaction.errors, QStringList());
+        f.click(name);
+    QCOMPARE(f.interaction.modalsShown, QStringList());
+    QCOMPARE(f.interaction.errors, QStringList());
 }
 
 void TestStartup::mainWindowOpensCentred()
