@@ -53,6 +53,18 @@ void writeConfig(const QString& directory)
     sqlite3_close(db);
 }
 
+void setConfigValue(const QString& directory, const char* key, const char* value)
+{
+    sqlite3* db = open(directory + QStringLiteral("/parlavox.sqlite"));
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO config VALUES (?1, ?2);", -1, &insert, nullptr);
+    sqlite3_bind_text(insert, 1, key, -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(insert, 2, value, -1, SQLITE_TRANSIENT);
+    sqlite3_step(insert);
+    sqlite3_finalize(insert);
+    sqlite3_close(db);
+}
+
 void writeLanguage(const QString& path, const QString& name, qint64 questions, bool active, bool selected)
 {
     sqlite3* db = open(path);

@@ -11,6 +11,8 @@ namespace BenchData {
 // The text of question number i: varied, about 45 bytes, ending in a question mark.
 QString questionText(qint64 i);
 void writeConfig(const QString& directory);
+// Adds one configuration row (the directory's configuration must exist).
+void setConfigValue(const QString& directory, const char* key, const char* value);
 // A language file with `questions` questions; `active` and `selected` as given.
 void writeLanguage(const QString& path, const QString& name, qint64 questions, bool active, bool selected);
 

@@ -14,13 +14,20 @@ double onceMs(const std::function<void()>& work)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
+double medianOfValues(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 double medianOf(int repeats, const std::function<double()>& run)
 {
     std::vector<double> values;
     for (int i = 0; i < repeats; ++i)
         values.push_back(run());
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    return medianOfValues(values);
 }
 
 double medianMs(int repeats, const std::function<void()>& work, bool warmUp)

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 // Runs `work` `repeats` times after one warm-up run and returns the median in milliseconds.
 double medianMs(int repeats, const std::function<void()>& work, bool warmUp = true);
 // Runs `run` `repeats` times (no warm-up) and returns the median of the values it returns.
 double medianOf(int repeats, const std::function<double()>& run);
+// The median of measured values (none: 0).
+double medianOfValues(std::vector<double> values);
 // Milliseconds one run of `work` takes.
 double onceMs(const std::function<void()>& work);
 

@@ -10,6 +10,8 @@
 #include "database/SentenceListModel.h"
 #include "practice/Catalogue.h"
 #include "practice/QuestionDraw.h"
+#include "practice/ReadAloud.h"
+#include "speech/Speaker.h"
 #include "ui/AppServices.h"
 #include "ui/UserInteraction.h"
 
@@ -322,6 +324,89 @@ Result benchStartup(QTemporaryDir& root, const Sizes& sizes)
             .arg(readMs, 0, 'f', 1) };
 }
 
+// Start-up with reading aloud switched on (the speaker made, the setting read) against start-up
+// without, runs interleaved: the engine itself loads only after the window shows.
+Result benchStartupSpeaking(QTemporaryDir& root, const Sizes& sizes)
+{
+    const auto fill = [&](const QString& dir) {
+        for (int i = 0; i < sizes.catalogueFiles; ++i)
+            BenchData::writeLanguage(dir + QStringLiteral("data_%1.lgd").arg(i, 3, 10, QLatin1Char('0')),
+                QStringLiteral("Language %1").arg(i), 100, true, i % 2 == 0);
+    };
+    const QString speaking = freshDirectory(root, QStringLiteral("startup-speaking"));
+    BenchData::setConfigValue(speaking, "speak", "1");
+    fill(speaking);
+    const QString silent = freshDirectory(root, QStringLiteral("startup-silent"));
+    fill(silent);
+    BenchInteraction interaction;
+    std::vector<double> programRuns;
+    std::vector<double> floorRuns;
+    // The first pair warms the caches up and is not counted.
+    for (int run = 0; run <= sizes.repeats; ++run) {
+        const double programMs = onceMs([&] {
+            Speaker speaker;
+            ProgramWindows windows(speaking, interaction, 1, &speaker);
+            windows.frmMain->show();
+            QApplication::processEvents();
+            if (!windows.frmMain->readAloud().speaksEachQuestion() || !windows.startedOrContinued())
+                throw std::runtime_error("the speak setting was not applied");
+        });
+        const double floorMs = onceMs([&] {
+            ProgramWindows windows(silent, interaction, 1);
+            windows.frmMain->show();
+            QApplication::processEvents();
+        });
+        if (run > 0) {
+            programRuns.push_back(programMs);
+            floorRuns.push_back(floorMs);
+        }
+    }
+    return { QStringLiteral("start-up with reading aloud on, %1 language files").arg(sizes.catalogueFiles),
+        medianOfValues(programRuns), medianOfValues(floorRuns), 1.05,
+        QStringLiteral("floor: the same start-up with it off") };
+}
+
+// From a draw to the engine saying it speaks, with the engine already made. Needs speech
+// dispatcher (and, to be heard, a sound server); reported only.
+Result benchDrawToSpeaking(QTemporaryDir& root, const Sizes& sizes)
+{
+    const QString dir = freshDirectory(root, QStringLiteral("speaking"));
+    // English, which espeak-ng always has a voice for.
+    BenchData::writeLanguage(
+        dir + QStringLiteral("data_en.lgd"), QStringLiteral("English"), 1000, true, true);
+    BenchData::setConfigValue(dir, "speak", "1");
+    Speaker speaker;
+    bool failed = false;
+    QObject::connect(&speaker, &Speaker::unavailable, [&] { failed = true; });
+    speaker.load();
+    QElapsedTimer loading;
+    loading.start();
+    while (!speaker.isReady() && !failed && loading.elapsed() < 60000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (!speaker.isReady())
+        throw std::runtime_error("no speech engine could be made");
+    const double loadMs = double(loading.elapsed());
+    BenchInteraction interaction;
+    ProgramWindows windows(dir, interaction, 1, &speaker);
+    std::vector<double> runs;
+    for (int run = 0; run < sizes.repeats; ++run) {
+        bool started = false;
+        const auto connection = QObject::connect(&speaker, &Speaker::started, [&] { started = true; });
+        QElapsedTimer clock;
+        clock.start();
+        windows.frmMain->draw().nextsentence();
+        while (!started && clock.elapsed() < 10000)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        QObject::disconnect(connection);
+        if (!started)
+            throw std::runtime_error("the engine never said it was speaking");
+        runs.push_back(double(clock.nsecsElapsed()) / 1e6);
+        speaker.stop();
+    }
+    return { QStringLiteral("draw to speaking"), medianOfValues(runs), 0, 0,
+        QStringLiteral("engine made in %1 ms on its own thread").arg(loadMs, 0, 'f', 0) };
+}
+
 Result benchResetAll(QTemporaryDir& root, const Sizes& sizes)
 {
     const QString dir = freshDirectory(root, QStringLiteral("reset"));
@@ -438,6 +523,11 @@ int main(int argc, char* argv[])
         run("start-up", [&] { return QList<Result> { benchStartup(root, sizes) }; });
     if (wanted("reset"))
         run("reset everything", [&] { return QList<Result> { benchResetAll(root, sizes) }; });
+    if (wanted("speaking"))
+        run("start-up speaking", [&] { return QList<Result> { benchStartupSpeaking(root, sizes) }; });
+    // Making the speech engine takes seconds: the tiny run (in the tests) leaves this out.
+    if (!tiny && (only.isEmpty() || only == QLatin1String("speech")) && ++ran)
+        run("draw to speaking", [&] { return QList<Result> { benchDrawToSpeaking(root, sizes) }; });
     std::printf("\n%d passed, %d failed\n", ran - failed, failed);
     return failed == 0 ? 0 : 1;
 }

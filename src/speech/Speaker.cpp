@@ -135,6 +135,8 @@ void Speaker::onStateChanged(int state)
 {
     // A change left over from the reading stopped before this one says nothing about it.
     if (state == QTextToSpeech::Speaking) {
+        if (speaking_ && !started_)
+            emit started();
         started_ = true;
     } else if (state == QTextToSpeech::Error && speaking_) {
         end();

@@ -40,6 +40,8 @@ public:
 signals:
     void ready();
     void unavailable(const QString& why);
+    // The engine has begun to speak the reading asked for.
+    void started();
     // A reading ended, by itself or stopped.
     void finished();
     // Said once per kind of trouble, in plain words.
