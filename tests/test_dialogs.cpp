@@ -101,7 +101,6 @@ void TestDialogs::saveDialogReturnsTheChosenFile()
 void TestDialogs::saveDialogRefusesAFolderThatDoesNotExist()
 {
     QTemporaryDir dir;
-    const QString gone = dir.filePath("gone/export.txt");
     const QString good = dir.filePath("export.txt");
     QString refusal;
     bool stayedOpen = false;
@@ -112,14 +111,16 @@ void TestDialogs::saveDialogRefusesAFolderThatDoesNotExist()
             // The file dialog is still there: the user corrects the name.
             QTimer::singleShot(0, dialog, [&, dialog] {
                 stayedOpen = dialog->isVisible();
-                dialog->selectFile(good);
+                dialog->selectFile("export.txt");
                 QMetaObject::invokeMethod(dialog, "accept");
             });
         });
-        dialog->selectFile(gone);
+        // Typed as a user would, in the folder the dialog shows.
+        dialog->setDirectory(dir.path());
+        dialog->selectFile("gone/export.txt");
         QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
     });
-    QCOMPARE(real.saveFileName(nullptr, QString()), std::optional<QString>(good));
+    QCOMPARE(real.saveFileName(nullptr, QString()).value_or("(cancelled)"), good);
     QCOMPARE(refusal, QString("The folder %1 does not exist.").arg(dir.filePath("gone")));
     QVERIFY(stayedOpen);
 }
