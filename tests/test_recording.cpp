@@ -1,0 +1,121 @@
+// Recording an answer: a tone played into the private server's microphone is recorded and
+// checked by its length, level and frequency; short or silent recordings are not kept.
+#include "sound/Recorder.h"
+#include "support/SoundCapture.h"
+
+#include <QFile>
+#include <QMediaDevices>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+namespace {
+
+// A tone of `hz` for `seconds`, made with sox.
+QString makeTone(const QTemporaryDir& dir, int hz, double seconds)
+{
+    const QString path = dir.filePath(QStringLiteral("tone-%1.wav").arg(hz));
+    QProcess sox;
+    sox.start("sox",
+        { "-n", "-r", "44100", "-c", "1", "-b", "16", path, "synth", QString::number(seconds), "sine",
+            QString::number(hz), "vol", "0.5" });
+    return sox.waitForFinished(10000) && sox.exitCode() == 0 ? path : QString();
+}
+
+// Plays a file into the null sink the microphone listens to, and waits until it has played.
+bool playIntoMicrophone(const QString& path)
+{
+    QProcess paplay;
+    paplay.start("paplay", { "--latency-msec=50", "-d", "micfeed", path });
+    return paplay.waitForFinished(15000) && paplay.exitCode() == 0;
+}
+
+} // namespace
+
+class TestRecording : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void recordsWhatTheMicrophoneHears();
+    void shortOrSilentRecordingsAreNotKept();
+    void folderThatCannotBeWrittenIsSaid();
+
+private:
+    QAudioDevice microphone() const { return QMediaDevices::defaultAudioInput(); }
+};
+
+void TestRecording::init()
+{
+    if (!SoundCapture::serverRunning())
+        QSKIP("no private PulseAudio server: run through tests/sound/with-private-pulse.sh");
+}
+
+void TestRecording::recordsWhatTheMicrophoneHears()
+{
+    QTemporaryDir dir;
+    const QString tone = makeTone(dir, 440, 1.0);
+    QVERIFY(!tone.isEmpty());
+    Recorder recorder;
+    QSignalSpy levels(&recorder, &Recorder::levelChanged);
+    const QString target = dir.filePath("de-7-20261214-101500.wav");
+    QVERIFY(recorder.start(target, microphone()));
+    QVERIFY(QFile::exists(target + ".part"));
+    QVERIFY(!QFile::exists(target));
+    QTest::qWait(300);
+    QVERIFY(playIntoMicrophone(tone));
+    QTest::qWait(300);
+    QCOMPARE(recorder.stop(), target);
+    QVERIFY(!QFile::exists(target + ".part"));
+
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray wav = file.readAll();
+    QVERIFY(wav.startsWith("RIFF") && wav.mid(8, 8) == "WAVEfmt ");
+    QCOMPARE(qFromLittleEndian<quint16>(wav.constData() + 20), quint16(1)); // PCM
+    QCOMPARE(qFromLittleEndian<quint16>(wav.constData() + 34), quint16(16)); // 16-bit
+    QCOMPARE(qFromLittleEndian<quint32>(wav.constData() + 40), quint32(wav.size() - 44));
+    const SoundCapture::Measure heard = SoundCapture::measure(wav.mid(44), Recorder::kSampleRate);
+    QVERIFY2(heard.seconds > 1.0 && heard.seconds < 4.0, qPrintable(QString::number(heard.seconds)));
+    QVERIFY2(heard.rms > 0.1, qPrintable(QString::number(heard.rms)));
+    // The tone's pitch, over the whole recording (silence around it counts for nothing).
+    const double toneHz = heard.crossingHz * heard.seconds / 1.0;
+    QVERIFY2(toneHz > 400 && toneHz < 480, qPrintable(QString::number(toneHz)));
+    double loudest = 0;
+    for (const QList<QVariant>& level : levels)
+        loudest = qMax(loudest, level.first().toDouble());
+    QVERIFY2(loudest > 0.3, qPrintable(QString::number(loudest)));
+}
+
+void TestRecording::shortOrSilentRecordingsAreNotKept()
+{
+    QTemporaryDir dir;
+    Recorder recorder;
+    const QString silent = dir.filePath("silent.wav");
+    QVERIFY(recorder.start(silent, microphone()));
+    QTest::qWait(800);
+    QCOMPARE(recorder.stop(), QString());
+    const QString tone = makeTone(dir, 440, 0.1);
+    const QString brief = dir.filePath("brief.wav");
+    QVERIFY(recorder.start(brief, microphone()));
+    QVERIFY(playIntoMicrophone(tone));
+    QCOMPARE(recorder.stop(), QString());
+    const QStringList left = QDir(dir.path()).entryList(QDir::Files);
+    QCOMPARE(left, QStringList({ "tone-440.wav" }));
+}
+
+void TestRecording::folderThatCannotBeWrittenIsSaid()
+{
+    QTemporaryDir dir;
+    Recorder recorder;
+    QSignalSpy problems(&recorder, &Recorder::problem);
+    QVERIFY(!recorder.start(dir.filePath("gone/de-1-20261214-101500.wav"), microphone()));
+    QCOMPARE(problems.size(), 1);
+    QVERIFY(problems.first().first().toString().contains(dir.filePath("gone")));
+    QVERIFY(!recorder.isRecording());
+}
+
+QTEST_GUILESS_MAIN(TestRecording)
+#include "test_recording.moc"
