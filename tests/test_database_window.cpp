@@ -466,6 +466,12 @@ void TestDatabaseWindow::removeLanguage()
     QVERIFY(f.dir.exists("data_en.lgd"));
     QCOMPARE(f.sentenceTexts(), QStringList({ "One?" }));
 
+    // The language's recorded answers go with it; nothing else in their folder does.
+    const QStringList recordings
+        = { "en-1-20261201-101010.wav", "de-1-20261201-101010.wav", "notes.txt", "en-song.wav" };
+    QVERIFY(QDir().mkpath(f.dir.file("recordings")));
+    for (const QString& name : recordings)
+        f.dir.writeBytes("recordings/" + name, "RIFF");
     f.interaction.yesNoAnswers = { true };
     QTemporaryDir elsewhere;
     const QString previous = QDir::currentPath();
@@ -475,6 +481,8 @@ void TestDatabaseWindow::removeLanguage()
     QVERIFY(removed);
     QVERIFY(!f.dir.exists("data_en.lgd"));
     QVERIFY(f.dir.exists("data_de.lgd"));
+    QCOMPARE(QDir(f.dir.file("recordings")).entryList(QDir::Files),
+        QStringList({ "de-1-20261201-101010.wav", "en-song.wav", "notes.txt" }));
     QCOMPARE(f.languageItems(), QStringList({ "Deutsch[x]" }));
     QCOMPARE(f.languages()->currentRow(), -1);
     QCOMPARE(f.sentenceTexts(), QStringList());

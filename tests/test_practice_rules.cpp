@@ -30,6 +30,8 @@ public:
     bool start = false, pause = false, next = false;
     QString countdown;
     bool listenEnabled = false;
+    bool replayEnabled = false;
+    double level = 0;
     QString listenHint;
     QString languageCaptionText, languageHintText, questionCaptionText, questionHintText;
     bool hasFlag = false;
@@ -46,6 +48,8 @@ public:
     void setPauseEnabled(bool enabled) override { pause = enabled; }
     void setNextEnabled(bool enabled) override { next = enabled; }
     void setCountdownText(const QString& text) override { countdown = text; }
+    void setReplayState(bool enabled, const QString&) override { replayEnabled = enabled; }
+    void setMicrophoneLevel(double value) override { level = value; }
     void setListenState(bool enabled, const QString& hint) override
     {
         listenEnabled = enabled;

@@ -1,8 +1,10 @@
 // Recording an answer: a tone played into the private server's microphone is recorded and
 // checked by its length, level and frequency; short or silent recordings are not kept.
 #include "sound/Recorder.h"
+#include "sound/RecordingFiles.h"
 #include "support/SoundCapture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QMediaDevices>
 #include <QProcess>
@@ -38,7 +40,7 @@ class TestRecording : public QObject {
     Q_OBJECT
 
 private slots:
-    void init();
+    void recordingFilesAreKnownByTheirNames();
     void recordsWhatTheMicrophoneHears();
     void shortOrSilentRecordingsAreNotKept();
     void folderThatCannotBeWrittenIsSaid();
@@ -47,14 +49,33 @@ private:
     QAudioDevice microphone() const { return QMediaDevices::defaultAudioInput(); }
 };
 
-void TestRecording::init()
+#define NEEDS_SOUND()                                                                                        \
+    if (!SoundCapture::serverRunning())                                                                      \
+    QSKIP("no private PulseAudio server: run through tests/sound/with-private-pulse.sh")
+
+void TestRecording::recordingFilesAreKnownByTheirNames()
 {
-    if (!SoundCapture::serverRunning())
-        QSKIP("no private PulseAudio server: run through tests/sound/with-private-pulse.sh");
+    QTemporaryDir dir;
+    const QString data = dir.path() + "/";
+    const QDateTime now(QDate(2026, 12, 14), QTime(10, 15, 0));
+    QCOMPARE(RecordingFiles::pathFor(data, "de", 7, now), data + "recordings/de-7-20261214-101500.wav");
+    QVERIFY(QDir().mkpath(data + "recordings"));
+    for (const char* name : { "de-7-20261214-101500.wav", "de-8-20261101-090000.wav",
+             "pt-br-3-20261101-090000.wav", "holiday.wav", "de-9-yesterday.wav", "notes.txt" }) {
+        QFile file(data + "recordings/" + QString(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QCOMPARE(RecordingFiles::removeOlderThan(data, 30, now), 2);
+    QCOMPARE(QDir(data + "recordings").entryList(QDir::Files),
+        QStringList({ "de-7-20261214-101500.wav", "de-9-yesterday.wav", "holiday.wav", "notes.txt" }));
+    QCOMPARE(RecordingFiles::removeForLanguage(data, "de"), 1);
+    QCOMPARE(QDir(data + "recordings").entryList(QDir::Files),
+        QStringList({ "de-9-yesterday.wav", "holiday.wav", "notes.txt" }));
 }
 
 void TestRecording::recordsWhatTheMicrophoneHears()
 {
+    NEEDS_SOUND();
     QTemporaryDir dir;
     const QString tone = makeTone(dir, 440, 1.0);
     QVERIFY(!tone.isEmpty());
@@ -91,6 +112,7 @@ void TestRecording::recordsWhatTheMicrophoneHears()
 
 void TestRecording::shortOrSilentRecordingsAreNotKept()
 {
+    NEEDS_SOUND();
     QTemporaryDir dir;
     Recorder recorder;
     const QString silent = dir.filePath("silent.wav");
@@ -108,6 +130,7 @@ void TestRecording::shortOrSilentRecordingsAreNotKept()
 
 void TestRecording::folderThatCannotBeWrittenIsSaid()
 {
+    NEEDS_SOUND();
     QTemporaryDir dir;
     Recorder recorder;
     QSignalSpy problems(&recorder, &Recorder::problem);

@@ -2,6 +2,7 @@
 
 #include "OtherWindows.h"
 #include "database/DatabaseWindow.h"
+#include "practice/AnswerRecording.h"
 #include "practice/Catalogue.h"
 #include "practice/HistoryModel.h"
 #include "practice/HistoryTools.h"
@@ -11,6 +12,7 @@
 #include "practice/SessionTiming.h"
 #include "settings/AboutWindow.h"
 #include "settings/SettingsWindow.h"
+#include "sound/RecordingFiles.h"
 #include "storage/ConfigStore.h"
 #include "storage/DatabaseSession.h"
 #include "storage/StoredNumber.h"
@@ -27,12 +29,14 @@
 #include "ui/WindowPlacement.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -68,9 +72,10 @@ MainWindow::MainWindow(AppContext& context, const OtherWindows* windows, Speaker
     lstHistory_->setModel(history_.get());
     display_ = std::make_unique<PracticeDisplay>(*this, context_.programDirectory);
     readAloud_ = new ReadAloud(*display_, *this, speaker, this);
+    recording_ = new AnswerRecording(context_.programDirectory, *this, *history_, this);
     catalogue_ = std::make_unique<Catalogue>(context_, *this);
     draw_ = std::make_unique<QuestionDraw>(
-        context_, *catalogue_, *display_, *history_, [this] { readAloud_->questionShown(true); });
+        context_, *catalogue_, *display_, *history_, [this] { questionDrawn(); });
     timing_ = std::make_unique<SessionTiming>(context_.config, *draw_, *this, *Timer1_, *Timer2_);
     historyTools_ = std::make_unique<HistoryTools>(context_, *this, *display_, *history_, *timing_, *draw_);
     connectHandlers();
@@ -120,6 +125,20 @@ void MainWindow::buildControls()
     seTime_->setAccessibleName(QStringLiteral("Time between Questions: seconds"));
     timerLayout->addWidget(seTime_);
     timerLayout->addWidget(lblSeconds);
+    timerLayout->addSpacing(20);
+    cbRecord_ = new QCheckBox(QStringLiteral("Record my answers"), gbTimer_);
+    cbRecord_->setObjectName(QStringLiteral("cbRecord"));
+    cbRecord_->setToolTip(QStringLiteral("Record each answer, to hear it back with Play my answer"));
+    timerLayout->addWidget(cbRecord_);
+    pbLevel_ = new QProgressBar(gbTimer_);
+    pbLevel_->setObjectName(QStringLiteral("pbLevel"));
+    pbLevel_->setToolTip(QStringLiteral("Microphone level"));
+    pbLevel_->setAccessibleName(QStringLiteral("Microphone level"));
+    pbLevel_->setRange(0, 100);
+    pbLevel_->setValue(0);
+    pbLevel_->setTextVisible(false);
+    pbLevel_->setFixedSize(100, 12);
+    timerLayout->addWidget(pbLevel_);
     timerLayout->addStretch();
     lowerLayout->addWidget(gbTimer_);
 
@@ -137,7 +156,8 @@ void MainWindow::buildControls()
     btNext_ = makeHintedButton("btNext", QStringLiteral("&Next >"),
         QStringLiteral("Show another random sentence (N or Right arrow)"), pnToolBar, 75);
     btListen_ = makeHintedButton("btListen", QStringLiteral("Listen"), QString(), pnToolBar, 75);
-    for (QPushButton* button : { btStart_, btPause_, btNext_, btListen_ }) {
+    btReplay_ = makeHintedButton("btReplay", QStringLiteral("Play my answer"), QString(), pnToolBar);
+    for (QPushButton* button : { btStart_, btPause_, btNext_, btListen_, btReplay_ }) {
         button->setEnabled(false);
         toolLayout->addWidget(button);
     }
@@ -255,11 +275,28 @@ void MainWindow::connectHandlers()
     connect(btStart_, &QPushButton::clicked, this, guard.guarded([this] { timing_->btStartClick(); }));
     connect(btPause_, &QPushButton::clicked, this, guard.guarded([this] {
         readAloud_->stop();
+        recording_->answerEnds();
         timing_->btPauseClick();
     }));
+    connect(btReplay_, &QPushButton::clicked, this,
+        guard.guarded([this] { recording_->btReplayClick(selectedHistoryRow()); }));
+    connect(cbRecord_, &QCheckBox::clicked, this, guard.guarded([this](bool record) {
+        recording_->setRecording(record);
+        context_.config.storeValue(ConfigStore::kRecord, record ? QStringLiteral("1") : QStringLiteral("0"));
+    }));
+    connect(recording_, &AnswerRecording::problem, this,
+        guard.guarded([this](const QString& text) { context_.interaction.message(this, text); }));
+    connect(history_.get(), &QAbstractItemModel::dataChanged, this,
+        guard.guarded([this] { recording_->updateReplay(selectedHistoryRow()); }));
+    connect(history_.get(), &QAbstractItemModel::rowsInserted, this,
+        guard.guarded([this] { recording_->updateReplay(selectedHistoryRow()); }));
+    connect(lstHistory_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+        guard.guarded([this] { recording_->updateReplay(selectedHistoryRow()); }));
     connect(btListen_, &QPushButton::clicked, this, guard.guarded([this] { readAloud_->btListenClick(); }));
-    connect(readAloud_, &ReadAloud::drawnQuestionRead, this,
-        guard.guarded([this] { timing_->restartInterval(); }));
+    connect(readAloud_, &ReadAloud::drawnQuestionRead, this, guard.guarded([this] {
+        timing_->restartInterval();
+        answerBegins();
+    }));
     connect(readAloud_, &ReadAloud::problem, this,
         guard.guarded([this](const QString& text) { context_.interaction.message(this, text); }));
     connect(btNext_, &QPushButton::clicked, this, guard.guarded([this] { timing_->btNextClick(); }));
@@ -294,7 +331,25 @@ bool MainWindow::FormCreate()
         context_.session.close();
         display_->blank();
         loadCatalogue();
+        // Recordings older than the learner wants to keep go; what is not ours stays.
+        RecordingFiles::removeOlderThan(context_.programDirectory, keepRecordingsDays_);
     });
+}
+
+void MainWindow::questionDrawn()
+{
+    readAloud_->questionShown(true);
+    if (!readAloud_->isReadingDrawnQuestion())
+        answerBegins();
+}
+
+void MainWindow::answerBegins()
+{
+    recording_->answerEnds();
+    if (timing_->state() != SessionTiming::State::Running || history_->rowCount() == 0)
+        return;
+    const HistoryModel::Entry& entry = history_->entry(0);
+    recording_->answerBegins(display_->languageCode(), entry.id, entry.serial);
 }
 
 void MainWindow::applyStartupSetting(const QString& key, const QString& value)
@@ -310,6 +365,14 @@ void MainWindow::applyStartupSetting(const QString& key, const QString& value)
         Fonts::setPointSize(lblQuestion_, readStoredNumber(value, key, path));
     } else if (key == QLatin1String(ConfigStore::kSentenceFont)) {
         Fonts::setFamily(lblQuestion_, value);
+    } else if (key == QLatin1String(ConfigStore::kRecord)) {
+        const bool record = readStoredNumber(value, key, path) != 0;
+        cbRecord_->setChecked(record);
+        recording_->setRecording(record);
+    } else if (key == QLatin1String(ConfigStore::kKeepRecordings)) {
+        keepRecordingsDays_ = qMax(0, readStoredNumber(value, key, path));
+    } else if (key == QLatin1String(ConfigStore::kMicrophone)) {
+        recording_->setMicrophone(value);
     } else if (key == QLatin1String(ConfigStore::kSpeak)) {
         readAloud_->setSpeakEachQuestion(readStoredNumber(value, key, path) != 0);
     }
@@ -410,9 +473,21 @@ void MainWindow::setListenState(bool enabled, const QString& hint)
     btListen_->setToolTip(hint);
 }
 
+void MainWindow::setReplayState(bool enabled, const QString& hint)
+{
+    btReplay_->setEnabled(enabled);
+    btReplay_->setToolTip(hint);
+}
+
+void MainWindow::setMicrophoneLevel(double level)
+{
+    pbLevel_->setValue(qRound(qBound(0.0, level, 1.0) * 100));
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     readAloud_->stop();
+    recording_->answerEnds();
     QWidget::closeEvent(event);
 }
 
@@ -488,6 +563,8 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
         target = btNext_;
     else if (modifiers == Qt::NoModifier && key == Qt::Key_L)
         target = btListen_;
+    else if (modifiers == Qt::NoModifier && key == Qt::Key_R)
+        target = btReplay_;
     else if (event->matches(QKeySequence::Copy))
         target = btSentenceCopy_;
     else if (modifiers == Qt::NoModifier && key == Qt::Key_F1)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "practice/PracticeView.h"
+#include "storage/ConfigStore.h"
 #include "ui/AppContext.h"
 
 #include <QSize>
@@ -25,6 +26,9 @@ class OtherWindows;
 class PracticeDisplay;
 class QuestionDraw;
 class ReadAloud;
+class AnswerRecording;
+class QCheckBox;
+class QProgressBar;
 class Speaker;
 class SessionTiming;
 
@@ -57,6 +61,7 @@ public:
     HistoryTools& historyTools() { return *historyTools_; }
     HistoryModel& history() { return *history_; }
     ReadAloud& readAloud() { return *readAloud_; }
+    AnswerRecording& answerRecording() { return *recording_; }
     QLabel* lblLanguage() const { return lblLanguage_; }
     QLabel* lblQuestion() const { return lblQuestion_; }
 
@@ -78,6 +83,8 @@ public:
     void setNextEnabled(bool enabled) override;
     void setCountdownText(const QString& text) override;
     void setListenState(bool enabled, const QString& hint) override;
+    void setReplayState(bool enabled, const QString& hint) override;
+    void setMicrophoneLevel(double level) override;
     void setLanguageCaption(const QString& caption) override;
     QString languageCaption() const override;
     void setLanguageHint(const QString& hint) override;
@@ -104,6 +111,9 @@ private:
     void applyStartupSetting(const QString& key, const QString& value);
     // Builds the catalogue afresh; once it is read, drawing and recall may go on.
     void loadCatalogue();
+    // After a draw: the learner's answer to it begins now, unless the question is first read.
+    void questionDrawn();
+    void answerBegins();
 
     AppContext& context_;
     const OtherWindows* windows_;
@@ -117,6 +127,10 @@ private:
     QPushButton* btPause_ = nullptr;
     QPushButton* btNext_ = nullptr;
     QPushButton* btListen_ = nullptr;
+    QPushButton* btReplay_ = nullptr;
+    QCheckBox* cbRecord_ = nullptr;
+    QProgressBar* pbLevel_ = nullptr;
+    int keepRecordingsDays_ = ConfigStore::kDefaultKeepRecordingsDays;
     QPushButton* btSettings_ = nullptr;
     QPushButton* btDatabase_ = nullptr;
     QPushButton* btHelp_ = nullptr;
@@ -143,4 +157,5 @@ private:
     std::unique_ptr<SessionTiming> timing_;
     std::unique_ptr<HistoryTools> historyTools_;
     ReadAloud* readAloud_ = nullptr;
+    AnswerRecording* recording_ = nullptr;
 };

@@ -2,6 +2,7 @@
 #include "DatabaseWindow.h"
 #include "LanguageEditWindow.h"
 #include "SentenceListModel.h"
+#include "sound/RecordingFiles.h"
 #include "storage/LanguageFile.h"
 #include "storage/StorageError.h"
 #include "ui/BusyCursor.h"
@@ -161,6 +162,10 @@ void DatabaseWindow::btLanguageRemoveClick()
     QFile file(languagePath(language));
     const bool removed = file.remove();
     const QString why = file.errorString();
+    // The learner's recorded answers in that language go with it (the question asked about both).
+    if (removed)
+        RecordingFiles::removeForLanguage(
+            context_.programDirectory, LanguageFile::languageCode(lstLanguagesCode_.at(language)));
     load();
     lstSentencesModel_->clear();
     if (!removed)

@@ -2,11 +2,28 @@
 
 #include "ui/ShownText.h"
 
-void HistoryModel::prepend(Entry entry)
+#include <QIcon>
+
+qint64 HistoryModel::prepend(Entry entry)
 {
+    entry.serial = nextSerial_++;
+    const qint64 serial = entry.serial;
     beginInsertRows(QModelIndex(), 0, 0);
     entries_.push_front(std::move(entry));
     endInsertRows();
+    return serial;
+}
+
+void HistoryModel::setRecording(qint64 serial, const QString& path)
+{
+    for (size_t row = 0; row < entries_.size(); ++row) {
+        if (entries_[row].serial == serial) {
+            entries_[row].recording = path;
+            const QModelIndex changed = index(int(row), 0);
+            emit dataChanged(changed, changed, { Qt::DecorationRole });
+            return;
+        }
+    }
 }
 
 int HistoryModel::rowCount(const QModelIndex& parent) const
@@ -20,5 +37,8 @@ QVariant HistoryModel::data(const QModelIndex& index, int role) const
         return {};
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
         return shownText(entry(index.row()).text);
+    if (role == Qt::DecorationRole && !entry(index.row()).recording.isEmpty())
+        return QIcon::fromTheme(
+            QStringLiteral("audio-input-microphone"), QIcon(QStringLiteral(":/microphone.png")));
     return {};
 }

@@ -15,15 +15,20 @@ public:
         QString text; // "(" + language + ") " + question
         qint64 id; // the question's id
         QString fileName; // the language file, as listed in the catalogue
+        QString recording = {}; // the learner's recorded answer, if one was kept
+        qint64 serial = 0; // given by prepend(): which entry this is, whatever its row
     };
 
     using QAbstractListModel::QAbstractListModel;
 
-    void prepend(Entry entry);
+    // Adds an entry at the top; returns its serial.
+    qint64 prepend(Entry entry);
+    void setRecording(qint64 serial, const QString& path);
     const Entry& entry(int row) const { return entries_.at(static_cast<size_t>(row)); }
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
     std::deque<Entry> entries_;
+    qint64 nextSerial_ = 1;
 };

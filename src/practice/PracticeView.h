@@ -28,6 +28,9 @@ public:
     virtual void setNextEnabled(bool enabled) = 0;
     virtual void setCountdownText(const QString& text) = 0;
     virtual void setListenState(bool enabled, const QString& hint) = 0;
+    virtual void setReplayState(bool enabled, const QString& hint) = 0;
+    // The microphone's level while recording, 0 to 1.
+    virtual void setMicrophoneLevel(double level) = 0;
 
     // The question on display: the language label, the question label and the flag.
     virtual void setLanguageCaption(const QString& caption) = 0;

@@ -26,6 +26,8 @@ public:
     bool speaksEachQuestion() const { return speakEach_; }
     // Stops a reading (Pause, Exit).
     void stop();
+    // True while the question just drawn is being read (its answer begins after).
+    bool isReadingDrawnQuestion() const { return readingDrawn_; }
 
 signals:
     // A reading that started with a draw has ended: the learner's interval begins now.

@@ -18,7 +18,16 @@ int SessionTiming::intervalMs() const
 
 void SessionTiming::btStartClick()
 {
-    draw_.nextsentence();
+    // The session runs from the draw on (what follows the draw, a recording say, sees it);
+    // a draw that fails leaves it as it was.
+    const State before = state_;
+    state_ = State::Running;
+    try {
+        draw_.nextsentence();
+    } catch (...) {
+        state_ = before;
+        throw;
+    }
     Timer1_.setInterval(intervalMs());
     view_.setStartEnabled(false);
     view_.setPauseEnabled(true);
@@ -26,7 +35,6 @@ void SessionTiming::btStartClick()
     Timer1_.setEnabled(true);
     countdown_ = view_.intervalSeconds();
     Timer2_.setEnabled(true);
-    state_ = State::Running;
 }
 
 void SessionTiming::btPauseClick()

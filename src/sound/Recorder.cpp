@@ -1,6 +1,8 @@
 #include "Recorder.h"
 
 #include <QAudioSource>
+#include <QDir>
+#include <QFileInfo>
 #include <QtEndian>
 
 namespace {
@@ -39,7 +41,7 @@ Recorder::~Recorder()
     abandon();
 }
 
-bool Recorder::start(const QString& target, const QAudioDevice& device)
+bool Recorder::start(const QString& target, const QAudioDevice& device, const QString& partFile)
 {
     stop();
     QAudioFormat format;
@@ -51,7 +53,7 @@ bool Recorder::start(const QString& target, const QAudioDevice& device)
         return false;
     }
     target_ = target;
-    file_.setFileName(target + QStringLiteral(".part"));
+    file_.setFileName(partFile.isEmpty() ? target + QStringLiteral(".part") : partFile);
     if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate)
         || file_.write(wavHeader(0)) != kHeaderBytes) {
         emit problem(QStringLiteral("The recording cannot be written to %1: %2")
@@ -112,10 +114,12 @@ QString Recorder::stop()
     // The header's sizes are known only now; the data is flushed and checked before the rename.
     const bool written = file_.seek(0) && file_.write(wavHeader(dataBytes_)) == kHeaderBytes && file_.flush();
     file_.close();
-    if (!written || file_.error() != QFileDevice::NoError || !file_.rename(target_)) {
+    const QString part = file_.fileName();
+    if (!written || file_.error() != QFileDevice::NoError || !QDir().mkpath(QFileInfo(target_).absolutePath())
+        || !file_.rename(target_)) {
         emit problem(
             QStringLiteral("The recording could not be kept as %1: %2").arg(target_, file_.errorString()));
-        QFile::remove(target_ + QStringLiteral(".part"));
+        QFile::remove(part);
         return {};
     }
     return target_;
@@ -132,4 +136,5 @@ void Recorder::abandon()
         file_.close();
     if (!file_.fileName().isEmpty() && file_.fileName().endsWith(QLatin1String(".part")))
         QFile::remove(file_.fileName());
+    file_.setFileName(QString());
 }

@@ -24,8 +24,10 @@ public:
     explicit Recorder(QObject* parent = nullptr);
     ~Recorder() override;
 
-    // False (and `problem`) when the device cannot record or the file cannot be written.
-    bool start(const QString& target, const QAudioDevice& device);
+    // False (and `problem`) when the device cannot record or the file cannot be written. The
+    // sound goes to `partFile` (by default "<target>.part") until it is kept; the target's
+    // folder is made only then.
+    bool start(const QString& target, const QAudioDevice& device, const QString& partFile = {});
     // Ends the recording; returns the kept file, or nothing when it was not kept.
     QString stop();
     bool isRecording() const { return source_ != nullptr; }

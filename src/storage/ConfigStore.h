@@ -18,6 +18,10 @@ public:
     static constexpr const char* kSentenceSize = "sentencesize";
     static constexpr const char* kHelpUrl = "helpurl";
     static constexpr const char* kSpeak = "speak"; // "1": read each question aloud
+    static constexpr const char* kRecord = "record"; // "1": record the learner's answers
+    static constexpr const char* kMicrophone = "microphone"; // a device's description; empty: default
+    static constexpr const char* kKeepRecordings = "keeprecordings"; // days
+    static constexpr int kDefaultKeepRecordingsDays = 30;
     // The help address used while the configuration holds none.
     static constexpr const char* kBuiltInHelpUrl = "https://translate.google.com/#auto/en/[TEXT]";
 
