@@ -65,6 +65,10 @@ void TestCaptions::captions_data()
     row("frmMain", "btListen", "text", "Listen");
     row("frmMain", "btListen", "toolTip", "Read the question aloud (L)");
     row("frmMain", "btListen", "enabled", false);
+    row("frmMain", "btReplay", "text", "Play my answer");
+    row("frmMain", "btReplay", "enabled", false);
+    row("frmMain", "cbRecord", "text", "Record my answers");
+    row("frmMain", "pbLevel", "toolTip", "Microphone level");
     row("frmMain", "cgLanguages", "title", "Language(s) to Practice:");
     row("frmMain", "gbTimer", "title", "Time between Questions:");
     row("frmMain", "gbHistory", "title", "History");

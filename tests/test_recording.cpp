@@ -2,12 +2,16 @@
 // checked by its length, level and frequency; short or silent recordings are not kept.
 #include "sound/Recorder.h"
 #include "sound/RecordingFiles.h"
+#include "support/MainWindowFixture.h"
 #include "support/SoundCapture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QListView>
 #include <QMediaDevices>
 #include <QProcess>
+#include <QProgressBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -44,6 +48,7 @@ private slots:
     void recordsWhatTheMicrophoneHears();
     void shortOrSilentRecordingsAreNotKept();
     void folderThatCannotBeWrittenIsSaid();
+    void practiceRecordsEachAnswerAndPlaysItBack();
 
 private:
     QAudioDevice microphone() const { return QMediaDevices::defaultAudioInput(); }
@@ -140,5 +145,58 @@ void TestRecording::folderThatCannotBeWrittenIsSaid()
     QVERIFY(!recorder.isRecording());
 }
 
-QTEST_GUILESS_MAIN(TestRecording)
+void TestRecording::practiceRecordsEachAnswerAndPlaysItBack()
+{
+    NEEDS_SOUND();
+    MainWindowFixture f;
+    f.dir.writeConfig({ { "interval", "60" }, { "record", "1" } });
+    f.dir.writeLanguage("data_de.lgd", f.language("Deutsch"), { "Eins?", "Zwei?", "Drei?" });
+    QVERIFY(f.start());
+    QVERIFY(f.find<QCheckBox>("cbRecord")->isChecked());
+    auto* replay = f.button("btReplay");
+    QVERIFY(!replay->isEnabled());
+    QTemporaryDir tones;
+    const QString tone = makeTone(tones, 440, 1.0);
+
+    double loudest = 0;
+    auto* level = f.find<QProgressBar>("pbLevel");
+    QObject::connect(
+        level, &QProgressBar::valueChanged, [&](int value) { loudest = qMax(loudest, value / 100.0); });
+    f.click("btStart");
+    QTest::qWait(300);
+    QVERIFY(playIntoMicrophone(tone));
+    QTest::qWait(300);
+    QVERIFY(!f.dir.exists("recordings")); // made only when a recording is kept
+    const qint64 answeredId = f.window->history().entry(0).id;
+    f.click("btNext");
+    QVERIFY2(loudest > 0.3, qPrintable(QString::number(loudest)));
+    QCOMPARE(f.window->history().rowCount(), 2);
+    const QString kept = f.window->history().entry(1).recording;
+    QVERIFY2(QFileInfo(kept).fileName().startsWith(QString("de-%1-").arg(answeredId)), qPrintable(kept));
+    QCOMPARE(QFileInfo(kept).absolutePath() + "/", f.dir.file("recordings/"));
+    QVERIFY(!f.window->history().index(1, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
+    // The newest entry has no recording yet: Play my answer waits for a line that has one.
+    QVERIFY(!replay->isEnabled());
+    auto* history = f.find<QListView>("lstHistory");
+    history->setCurrentIndex(history->model()->index(1, 0));
+    QVERIFY(replay->isEnabled());
+
+    SoundCapture capture("out.monitor");
+    QVERIFY(capture.start());
+    f.click("btReplay");
+    QTest::qWait(2500);
+    const SoundCapture::Measure heard = capture.stop();
+    QVERIFY2(heard.rms > 0.05, qPrintable(QString::number(heard.rms)));
+    const double toneHz = heard.crossingHz * heard.seconds / 1.0;
+    QVERIFY2(toneHz > 380 && toneHz < 500, qPrintable(QString::number(toneHz)));
+
+    // Pause ends the answer being recorded; nothing was said, so nothing is kept.
+    f.click("btPause");
+    QCOMPARE(QDir(f.dir.file("recordings")).entryList(QDir::Files).size(), 1);
+    QVERIFY(!f.dir.exists("recording.part"));
+    QCOMPARE(f.interaction.errors, QStringList());
+    QCOMPARE(f.interaction.messages, QStringList());
+}
+
+QTEST_MAIN(TestRecording)
 #include "test_recording.moc"
