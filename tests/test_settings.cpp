@@ -7,10 +7,12 @@
 #include "ui/IntervalTimer.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 
 using Rows = ProgramDir::Rows;
 
@@ -27,6 +29,7 @@ private slots:
     void failedFontStoreLeavesTheMainLabel();
     void fontChangeDuringPracticeKeepsItRunning();
     void speakEachQuestionIsStoredAndApplied();
+    void recordingOptionsAreStored();
     void aboutTexts();
     void aboutKeys();
     void aboutStartsOnOkAtEveryOpening();
@@ -257,6 +260,33 @@ void TestSettings::speakEachQuestionIsStoredAndApplied()
     broken.start();
     QCOMPARE(broken.interaction.errors.size(), 1);
     QVERIFY(broken.interaction.errors.first().contains("\"speak\""));
+}
+
+void TestSettings::recordingOptionsAreStored()
+{
+    DatabaseWindowFixture f;
+    f.dir.writeConfig(
+        { { "interval", "10" }, { "keeprecordings", "7" }, { "microphone", "A microphone gone" } });
+    f.start();
+    QString firstMicrophone;
+    int shownDays = 0;
+    f.interaction.modalScripts.push_back([&](QDialog& dialog) {
+        auto& window = static_cast<SettingsWindow&>(dialog);
+        firstMicrophone = window.cbMicrophone()->itemText(0);
+        // A microphone no longer there shows as the system default.
+        if (window.cbMicrophone()->currentIndex() != 0)
+            return int(QDialog::Rejected);
+        shownDays = window.seKeepDays()->value();
+        window.seKeepDays()->setValue(45);
+        emit window.seKeepDays()->editingFinished();
+        emit window.cbMicrophone()->activated(0);
+        return int(QDialog::Rejected);
+    });
+    QTest::mouseClick(f.windows->frmMain->findChild<QPushButton*>("btSettings"), Qt::LeftButton);
+    QCOMPARE(firstMicrophone, QString("System default"));
+    QCOMPARE(shownDays, 7);
+    QCOMPARE(f.dir.values("parlavox.sqlite", "config", "keeprecordings"), QStringList({ "45" }));
+    QCOMPARE(f.dir.values("parlavox.sqlite", "config", "microphone"), QStringList({ "" }));
 }
 
 void TestSettings::aboutTexts()

@@ -1,6 +1,7 @@
 #include "ProgramWindows.h"
 
 #include "database/DatabaseWindow.h"
+#include "practice/AnswerRecording.h"
 #include "practice/ReadAloud.h"
 #include "settings/AboutWindow.h"
 #include "settings/SettingsWindow.h"
@@ -20,6 +21,9 @@ ProgramWindows::ProgramWindows(
     frmAbout = new AboutWindow(context, frmMain.get());
     QObject::connect(frmSettings, &SettingsWindow::speakChanged, frmMain.get(),
         [main = frmMain.get()](bool speak) { main->readAloud().setSpeakEachQuestion(speak); });
+    QObject::connect(frmSettings, &SettingsWindow::microphoneChanged, frmMain.get(),
+        [main = frmMain.get()](
+            const QString& microphone) { main->answerRecording().setMicrophone(microphone); });
 }
 
 ProgramWindows::~ProgramWindows() = default;

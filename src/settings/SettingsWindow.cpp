@@ -1,19 +1,30 @@
 #include "SettingsWindow.h"
 
+#include "sound/Recorder.h"
 #include "storage/ConfigStore.h"
 #include "storage/LanguageFile.h"
 #include "ui/BusyCursor.h"
 #include "ui/ClickableLabel.h"
 #include "ui/ErrorGuard.h"
 #include "ui/Fonts.h"
+#include "ui/FormHelpers.h"
 #include "ui/UserInteraction.h"
 
+#include <QAudioDevice>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
 #include <QFontInfo>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMediaDevices>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -69,6 +80,34 @@ SettingsWindow::SettingsWindow(AppContext& context, QLabel* lblLanguage, QLabel*
     cbSpeak_->setToolTip(
         QStringLiteral("Every new question is read aloud; the time to answer starts when the reading ends."));
     layout->addWidget(cbSpeak_);
+
+    auto* gbRecording = new QGroupBox(QStringLiteral("Recording my answers"), this);
+    gbRecording->setObjectName(QStringLiteral("gbRecording"));
+    auto* recordingLayout = new QFormLayout(gbRecording);
+    cbMicrophone_ = new QComboBox(gbRecording);
+    cbMicrophone_->setObjectName(QStringLiteral("cbMicrophone"));
+    auto* btTestMicrophone = makeButton("btTestMicrophone", QStringLiteral("Test"), gbRecording);
+    btTestMicrophone->setToolTip(QStringLiteral("Show the microphone's level for three seconds"));
+    pbTestLevel_ = new QProgressBar(gbRecording);
+    pbTestLevel_->setObjectName(QStringLiteral("pbTestLevel"));
+    pbTestLevel_->setAccessibleName(QStringLiteral("Microphone level"));
+    pbTestLevel_->setRange(0, 100);
+    pbTestLevel_->setValue(0);
+    pbTestLevel_->setTextVisible(false);
+    auto* microphoneRow = new QHBoxLayout;
+    microphoneRow->addWidget(cbMicrophone_, 1);
+    microphoneRow->addWidget(btTestMicrophone);
+    recordingLayout->addRow(QStringLiteral("Microphone:"), microphoneRow);
+    recordingLayout->addRow(QString(), pbTestLevel_);
+    seKeepDays_ = new QSpinBox(gbRecording);
+    seKeepDays_->setObjectName(QStringLiteral("seKeepDays"));
+    seKeepDays_->setRange(1, 3650);
+    seKeepDays_->setSuffix(QStringLiteral(" days"));
+    recordingLayout->addRow(QStringLiteral("Keep recordings for"), seKeepDays_);
+    layout->addWidget(gbRecording);
+    tester_ = new Recorder(this);
+    connect(tester_, &Recorder::levelChanged, pbTestLevel_,
+        [this](double level) { pbTestLevel_->setValue(qRound(level * 100)); });
     layout->addStretch();
     auto* btnClose = new QPushButton(QStringLiteral("Close"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
@@ -81,6 +120,18 @@ SettingsWindow::SettingsWindow(AppContext& context, QLabel* lblLanguage, QLabel*
 
     ErrorGuard& guard = context_.guard;
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cbMicrophone_, &QComboBox::activated, this, guard.guarded([this] {
+        const QString chosen = cbMicrophone_->currentData().toString();
+        context_.config.storeValue(ConfigStore::kMicrophone, chosen);
+        emit microphoneChanged(chosen);
+    }));
+    connect(seKeepDays_, &QSpinBox::editingFinished, this, guard.guarded([this] {
+        context_.config.storeValue(ConfigStore::kKeepRecordings, QString::number(seKeepDays_->value()));
+    }));
+    connect(
+        btTestMicrophone, &QPushButton::clicked, this, guard.guarded([this] { btTestMicrophoneClick(); }));
+    connect(tester_, &Recorder::problem, this,
+        guard.guarded([this](const QString& text) { context_.interaction.message(this, text); }));
     connect(cbSpeak_, &QCheckBox::clicked, this, guard.guarded([this](bool speak) {
         context_.config.storeValue(ConfigStore::kSpeak, speak ? QStringLiteral("1") : QStringLiteral("0"));
         emit speakChanged(speak);
@@ -109,6 +160,16 @@ void SettingsWindow::btSettingsClick()
     txtHelpURL_->setText(stored);
     // A value that is not a number reads as the design's "off" here; start-up reports it.
     cbSpeak_->setChecked(config.value(ConfigStore::kSpeak, QStringLiteral("0")).trimmed().toInt() != 0);
+    // The system's default first, then every microphone there is now.
+    const QString microphone = config.value(ConfigStore::kMicrophone, QString());
+    cbMicrophone_->clear();
+    cbMicrophone_->addItem(QStringLiteral("System default"), QString());
+    for (const QAudioDevice& device : QMediaDevices::audioInputs())
+        cbMicrophone_->addItem(device.description(), device.description());
+    cbMicrophone_->setCurrentIndex(qMax(0, cbMicrophone_->findData(microphone)));
+    bool isNumber = false;
+    const int keep = config.value(ConfigStore::kKeepRecordings, QString()).trimmed().toInt(&isNumber);
+    seKeepDays_->setValue(isNumber && keep > 0 ? keep : ConfigStore::kDefaultKeepRecordingsDays);
     lblLanguageLabel_->setFont(lblLanguage_->font());
     lblSentenceDisplay_->setFont(lblQuestion_->font());
 
@@ -119,6 +180,27 @@ void SettingsWindow::btSettingsClick()
     txtHelpURL_->setText(address);
     if (!address.isEmpty())
         config.storeHelpUrl(address);
+}
+
+void SettingsWindow::btTestMicrophoneClick()
+{
+    if (tester_->isRecording())
+        return;
+    QAudioDevice device = QMediaDevices::defaultAudioInput();
+    for (const QAudioDevice& input : QMediaDevices::audioInputs()) {
+        if (input.description() == cbMicrophone_->currentData().toString())
+            device = input;
+    }
+    // Heard into a temporary folder that goes when the test ends; nothing of it is kept.
+    auto folder = std::make_shared<QTemporaryDir>();
+    if (!tester_->start(folder->filePath(QStringLiteral("test.wav")), device))
+        return;
+    QTimer::singleShot(3000, this, [this, folder] {
+        const QString heard = tester_->stop();
+        if (!heard.isEmpty())
+            QFile::remove(heard);
+        pbTestLevel_->setValue(0);
+    });
 }
 
 void SettingsWindow::lblLanguageLabelClick()

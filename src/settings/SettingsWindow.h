@@ -6,6 +6,10 @@
 
 class ClickableLabel;
 class QCheckBox;
+class QComboBox;
+class QProgressBar;
+class QSpinBox;
+class Recorder;
 class QLabel;
 class QLineEdit;
 
@@ -24,10 +28,17 @@ public:
 
     QLineEdit* txtHelpURL() const { return txtHelpURL_; }
     QCheckBox* cbSpeak() const { return cbSpeak_; }
+    QComboBox* cbMicrophone() const { return cbMicrophone_; }
+    QSpinBox* seKeepDays() const { return seKeepDays_; }
+
+    // Shows the microphone's level for three seconds, so the learner can check it hears them.
+    void btTestMicrophoneClick();
 
 signals:
     // The learner switched reading every question aloud on or off (already stored).
     void speakChanged(bool speak);
+    // The learner chose another microphone (already stored); empty: the system's default.
+    void microphoneChanged(const QString& description);
 
 public:
     QLabel* lblLanguageLabel() const;
@@ -43,6 +54,10 @@ private:
     QLabel* lblQuestion_;
     QLineEdit* txtHelpURL_;
     QCheckBox* cbSpeak_;
+    QComboBox* cbMicrophone_;
+    QSpinBox* seKeepDays_;
+    QProgressBar* pbTestLevel_;
+    Recorder* tester_;
     ClickableLabel* lblLanguageLabel_;
     ClickableLabel* lblSentenceDisplay_;
 };
