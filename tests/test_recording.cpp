@@ -49,6 +49,7 @@ private slots:
     void shortOrSilentRecordingsAreNotKept();
     void folderThatCannotBeWrittenIsSaid();
     void practiceRecordsEachAnswerAndPlaysItBack();
+    void practiceGoesOnWhenRecordingCannot();
 
 private:
     QAudioDevice microphone() const { return QMediaDevices::defaultAudioInput(); }
@@ -196,6 +197,26 @@ void TestRecording::practiceRecordsEachAnswerAndPlaysItBack()
     QVERIFY(!f.dir.exists("recording.part"));
     QCOMPARE(f.interaction.errors, QStringList());
     QCOMPARE(f.interaction.messages, QStringList());
+}
+
+void TestRecording::practiceGoesOnWhenRecordingCannot()
+{
+    MainWindowFixture f;
+    f.dir.writeConfig({ { "interval", "60" }, { "record", "1" } });
+    f.dir.writeLanguage("data_de.lgd", f.language("Deutsch"), { "Eins?", "Zwei?", "Drei?" });
+    // Where the recording would be written stands a folder: it cannot be written.
+    QVERIFY(QDir().mkpath(f.dir.file("recording.part")));
+    QVERIFY(f.start());
+    f.click("btStart");
+    f.click("btNext");
+    f.click("btNext");
+    auto* record = f.find<QCheckBox>("cbRecord");
+    QVERIFY(!record->isEnabled());
+    QVERIFY(!record->toolTip().isEmpty());
+    QCOMPARE(f.interaction.messages.size(), 1); // said once, not at every question
+    QCOMPARE(f.interaction.errors, QStringList());
+    QCOMPARE(f.window->history().rowCount(), 3);
+    QVERIFY(f.button("btPause")->isEnabled());
 }
 
 QTEST_MAIN(TestRecording)

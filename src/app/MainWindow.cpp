@@ -284,6 +284,10 @@ void MainWindow::connectHandlers()
         recording_->setRecording(record);
         context_.config.storeValue(ConfigStore::kRecord, record ? QStringLiteral("1") : QStringLiteral("0"));
     }));
+    connect(recording_, &AnswerRecording::unavailable, this, [this](const QString& why) {
+        cbRecord_->setEnabled(false);
+        cbRecord_->setToolTip(why);
+    });
     connect(recording_, &AnswerRecording::problem, this,
         guard.guarded([this](const QString& text) { context_.interaction.message(this, text); }));
     connect(history_.get(), &QAbstractItemModel::dataChanged, this,

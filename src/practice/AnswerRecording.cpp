@@ -36,6 +36,7 @@ AnswerRecording::AnswerRecording(
         recorder_, &Recorder::levelChanged, this, [this](double level) { view_.setMicrophoneLevel(level); });
     // Trouble is said once, not at every question of a running session.
     connect(recorder_, &Recorder::problem, this, [this](const QString& text) {
+        lastProblem_ = text;
         if (!toldMicrophone_) {
             toldMicrophone_ = true;
             emit problem(text);
@@ -61,8 +62,13 @@ void AnswerRecording::answerBegins(const QString& code, qint64 questionId, qint6
         return;
     const QString target
         = RecordingFiles::pathFor(dataDirectory_, code, questionId, QDateTime::currentDateTime());
-    if (recorder_->start(target, microphoneNamed(microphone_), RecordingFiles::partFile(dataDirectory_)))
+    if (recorder_->start(target, microphoneNamed(microphone_), RecordingFiles::partFile(dataDirectory_))) {
         recordingSerial_ = serial;
+        return;
+    }
+    // Practice goes on without recording; the box says why.
+    record_ = false;
+    emit unavailable(lastProblem_);
 }
 
 void AnswerRecording::answerEnds()

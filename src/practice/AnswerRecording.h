@@ -38,6 +38,8 @@ public:
 
 signals:
     void problem(const QString& text);
+    // Recording cannot go on (no microphone, a folder that cannot be written): why, once.
+    void unavailable(const QString& why);
 
 private:
     QString dataDirectory_;
@@ -49,4 +51,5 @@ private:
     bool record_ = false;
     qint64 recordingSerial_ = -1;
     bool toldMicrophone_ = false;
+    QString lastProblem_;
 };

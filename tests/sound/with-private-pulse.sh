@@ -5,7 +5,8 @@
 # records it), a second null sink "micfeed", and a virtual source "mic" over micfeed's monitor
 # (the default source: Qt hides monitor sources). A test plays into the microphone with
 # `paplay -d micfeed` and listens to the program with `parec -d out.monitor`.
-# Exits 77 when the server cannot start, so the caller can say why sound tests did not run.
+# Exits 77 when the server cannot start, so the caller can say why sound tests did not run;
+# with PRIVATE_PULSE_OPTIONAL=1 it runs COMMAND without a server instead.
 set -euo pipefail
 runtime=$(mktemp -d)
 server_pid=""
@@ -40,7 +41,10 @@ done
 if ! pactl info > /dev/null 2>&1; then
   echo "with-private-pulse: the PulseAudio server did not start:" >&2
   cat "$runtime/pulseaudio.log" >&2
-  exit 77
+  [ "${PRIVATE_PULSE_OPTIONAL:-0}" = 1 ] || exit 77
+  echo "with-private-pulse: running without sound" >&2
+  "$@"
+  exit $?
 fi
 pactl set-default-sink out
 pactl set-default-source mic
