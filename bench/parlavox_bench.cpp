@@ -8,6 +8,7 @@
 #include "database/AddMultiWindow.h"
 #include "database/DatabaseWindow.h"
 #include "database/SentenceListModel.h"
+#include "practice/AnswerRecording.h"
 #include "practice/Catalogue.h"
 #include "practice/QuestionDraw.h"
 #include "practice/ReadAloud.h"
@@ -324,8 +325,8 @@ Result benchStartup(QTemporaryDir& root, const Sizes& sizes)
             .arg(readMs, 0, 'f', 1) };
 }
 
-// Start-up with reading aloud switched on (the speaker made, the setting read) against start-up
-// without, runs interleaved: the engine itself loads only after the window shows.
+// Start-up with reading aloud and recording switched on (the speaker made, the settings read)
+// against start-up without, runs interleaved: the engine itself loads only after the window shows.
 Result benchStartupSpeaking(QTemporaryDir& root, const Sizes& sizes)
 {
     const auto fill = [&](const QString& dir) {
@@ -335,6 +336,7 @@ Result benchStartupSpeaking(QTemporaryDir& root, const Sizes& sizes)
     };
     const QString speaking = freshDirectory(root, QStringLiteral("startup-speaking"));
     BenchData::setConfigValue(speaking, "speak", "1");
+    BenchData::setConfigValue(speaking, "record", "1");
     fill(speaking);
     const QString silent = freshDirectory(root, QStringLiteral("startup-silent"));
     fill(silent);
@@ -348,8 +350,9 @@ Result benchStartupSpeaking(QTemporaryDir& root, const Sizes& sizes)
             ProgramWindows windows(speaking, interaction, 1, &speaker);
             windows.frmMain->show();
             QApplication::processEvents();
-            if (!windows.frmMain->readAloud().speaksEachQuestion() || !windows.startedOrContinued())
-                throw std::runtime_error("the speak setting was not applied");
+            if (!windows.frmMain->readAloud().speaksEachQuestion()
+                || !windows.frmMain->answerRecording().isRecording() || !windows.startedOrContinued())
+                throw std::runtime_error("the speak and record settings were not applied");
         });
         const double floorMs = onceMs([&] {
             ProgramWindows windows(silent, interaction, 1);
@@ -361,7 +364,8 @@ Result benchStartupSpeaking(QTemporaryDir& root, const Sizes& sizes)
             floorRuns.push_back(floorMs);
         }
     }
-    return { QStringLiteral("start-up with reading aloud on, %1 language files").arg(sizes.catalogueFiles),
+    return { QStringLiteral("start-up with reading aloud and recording on, %1 language files")
+                 .arg(sizes.catalogueFiles),
         medianOfValues(programRuns), medianOfValues(floorRuns), 1.05,
         QStringLiteral("floor: the same start-up with it off") };
 }
