@@ -8,20 +8,6 @@
 
 #include <QDateTime>
 #include <QFileInfo>
-#include <QMediaDevices>
-
-namespace {
-
-QAudioDevice microphoneNamed(const QString& description)
-{
-    for (const QAudioDevice& device : QMediaDevices::audioInputs()) {
-        if (device.description() == description)
-            return device;
-    }
-    return QMediaDevices::defaultAudioInput();
-}
-
-} // namespace
 
 AnswerRecording::AnswerRecording(
     const QString& dataDirectory, PracticeView& view, HistoryModel& history, QObject* parent)
@@ -62,7 +48,8 @@ void AnswerRecording::answerBegins(const QString& code, qint64 questionId, qint6
         return;
     const QString target
         = RecordingFiles::pathFor(dataDirectory_, code, questionId, QDateTime::currentDateTime());
-    if (recorder_->start(target, microphoneNamed(microphone_), RecordingFiles::partFile(dataDirectory_))) {
+    if (recorder_->start(
+            target, Recorder::microphone(microphone_), RecordingFiles::partFile(dataDirectory_))) {
         recordingSerial_ = serial;
         return;
     }

@@ -186,11 +186,7 @@ void SettingsWindow::btTestMicrophoneClick()
 {
     if (tester_->isRecording())
         return;
-    QAudioDevice device = QMediaDevices::defaultAudioInput();
-    for (const QAudioDevice& input : QMediaDevices::audioInputs()) {
-        if (input.description() == cbMicrophone_->currentData().toString())
-            device = input;
-    }
+    const QAudioDevice device = Recorder::microphone(cbMicrophone_->currentData().toString());
     // Heard into a temporary folder that goes when the test ends; nothing of it is kept.
     auto folder = std::make_shared<QTemporaryDir>();
     if (!tester_->start(folder->filePath(QStringLiteral("test.wav")), device))

@@ -3,6 +3,7 @@
 #include <QAudioSource>
 #include <QDir>
 #include <QFileInfo>
+#include <QMediaDevices>
 #include <QtEndian>
 
 namespace {
@@ -35,6 +36,15 @@ QByteArray wavHeader(qint64 dataBytes)
 } // namespace
 
 Recorder::Recorder(QObject* parent) : QObject(parent) { }
+
+QAudioDevice Recorder::microphone(const QString& description)
+{
+    for (const QAudioDevice& device : QMediaDevices::audioInputs()) {
+        if (!description.isEmpty() && device.description() == description)
+            return device;
+    }
+    return QMediaDevices::defaultAudioInput();
+}
 
 Recorder::~Recorder()
 {

@@ -22,6 +22,10 @@ public:
     static constexpr qint64 kShortestKeptMs = 300;
 
     explicit Recorder(QObject* parent = nullptr);
+
+    // The microphone a stored description names, or the system's default when none is named or
+    // the named one is gone.
+    static QAudioDevice microphone(const QString& description);
     ~Recorder() override;
 
     // False (and `problem`) when the device cannot record or the file cannot be written. The
