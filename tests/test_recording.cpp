@@ -107,9 +107,8 @@ void TestRecording::recordsWhatTheMicrophoneHears()
     const SoundCapture::Measure heard = SoundCapture::measure(wav.mid(44), Recorder::kSampleRate);
     QVERIFY2(heard.seconds > 1.0 && heard.seconds < 4.0, qPrintable(QString::number(heard.seconds)));
     QVERIFY2(heard.rms > 0.1, qPrintable(QString::number(heard.rms)));
-    // The tone's pitch, over the whole recording (silence around it counts for nothing).
-    const double toneHz = heard.crossingHz * heard.seconds / 1.0;
-    QVERIFY2(toneHz > 400 && toneHz < 480, qPrintable(QString::number(toneHz)));
+    QVERIFY2(heard.soundingSeconds > 0.8, qPrintable(QString::number(heard.soundingSeconds)));
+    QVERIFY2(heard.crossingHz > 400 && heard.crossingHz < 480, qPrintable(QString::number(heard.crossingHz)));
     double loudest = 0;
     for (const QList<QVariant>& level : levels)
         loudest = qMax(loudest, level.first().toDouble());
@@ -188,8 +187,8 @@ void TestRecording::practiceRecordsEachAnswerAndPlaysItBack()
     QTest::qWait(2500);
     const SoundCapture::Measure heard = capture.stop();
     QVERIFY2(heard.rms > 0.05, qPrintable(QString::number(heard.rms)));
-    const double toneHz = heard.crossingHz * heard.seconds / 1.0;
-    QVERIFY2(toneHz > 380 && toneHz < 500, qPrintable(QString::number(toneHz)));
+    QVERIFY2(heard.soundingSeconds > 0.5, qPrintable(QString::number(heard.soundingSeconds)));
+    QVERIFY2(heard.crossingHz > 400 && heard.crossingHz < 480, qPrintable(QString::number(heard.crossingHz)));
 
     // Pause ends the answer being recorded; nothing was said, so nothing is kept.
     f.click("btPause");

@@ -152,13 +152,18 @@ void TestSpeech::practiceReadsEachQuestionBeforeTheIntervalRuns()
     QVERIFY(listen->isEnabled());
     QCOMPARE(listen->toolTip(), QString("Read the question aloud (L)"));
     QTRY_VERIFY_WITH_TIMEOUT(finished.size() == 1, 30000);
-    // The learner gets the whole interval once the reading has ended.
+    // The learner gets the whole interval once the reading (two seconds or more) has ended. The
+    // margins allow for a busy machine; without the restart less than a second would be left.
     auto* timer = window.findChild<IntervalTimer*>("Timer1");
-    QVERIFY2(timer->remainingMs() > 2800, qPrintable(QString::number(timer->remainingMs())));
-    QCOMPARE(window.timing().countdown(), 3);
+    QVERIFY2(timer->remainingMs() > 1800, qPrintable(QString::number(timer->remainingMs())));
+    QVERIFY2(window.timing().countdown() >= 2, qPrintable(QString::number(window.timing().countdown())));
     QVERIFY(capture.stop().rms > 0.01);
+    QTest::mouseClick(window.findChild<QPushButton*>("btPause"), Qt::LeftButton);
 
-    // A language without a voice: Listen is off and says why; nothing is read.
+    // A language without a voice: Listen is off and says why; nothing is read, and a reading
+    // still going (Listen on the German question) ends with the new question.
+    QTest::mouseClick(listen, Qt::LeftButton);
+    QVERIFY(speaker.isSpeaking());
     window.catalogue().cgLanguagesItemClick(0);
     auto* group = window.findChild<CheckGroup*>("cgLanguages");
     group->setChecked(0, false);

@@ -79,10 +79,10 @@ void ReadAloud::btListenClick()
 void ReadAloud::questionShown(bool drawn)
 {
     updateListen();
+    // A new question ends the reading of the one before, even when it cannot be read itself.
+    stop();
     if (drawn && speakEach_)
         read(true);
-    else
-        stop();
 }
 
 void ReadAloud::stop()

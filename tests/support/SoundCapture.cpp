@@ -44,21 +44,36 @@ SoundCapture::Measure SoundCapture::measure(const QByteArray& samples, int rate)
     const qsizetype count = samples.size() / 2;
     if (count == 0)
         return result;
+    const auto sample
+        = [&](qsizetype i) { return int(qFromLittleEndian<qint16>(samples.constData() + 2 * i)); };
     double sum = 0;
     qsizetype crossings = 0;
-    int previous = 0;
-    for (qsizetype i = 0; i < count; ++i) {
-        const int value = qFromLittleEndian<qint16>(samples.constData() + 2 * i);
-        sum += double(value) * value;
-        // Crossings of a small band around zero, so background noise does not count.
-        const int sign = value > 200 ? 1 : (value < -200 ? -1 : 0);
-        if (sign != 0 && previous != 0 && sign != previous)
-            ++crossings;
-        if (sign != 0)
-            previous = sign;
+    qsizetype soundingSamples = 0;
+    const qsizetype frame = qMax(1, rate / 100); // 10 ms
+    for (qsizetype start = 0; start < count; start += frame) {
+        const qsizetype end = qMin(count, start + frame);
+        double frameSum = 0;
+        for (qsizetype i = start; i < end; ++i)
+            frameSum += double(sample(i)) * sample(i);
+        sum += frameSum;
+        // A frame louder than about -34 dBFS sounds; only those count for the pitch.
+        if (std::sqrt(frameSum / double(end - start)) / 32768.0 < 0.02)
+            continue;
+        soundingSamples += end - start;
+        int previous = 0;
+        for (qsizetype i = start; i < end; ++i) {
+            // Crossings of a small band around zero, so background noise does not count.
+            const int sign = sample(i) > 200 ? 1 : (sample(i) < -200 ? -1 : 0);
+            if (sign != 0 && previous != 0 && sign != previous)
+                ++crossings;
+            if (sign != 0)
+                previous = sign;
+        }
     }
     result.seconds = double(count) / rate;
-    result.rms = std::sqrt(sum / count) / 32768.0;
-    result.crossingHz = crossings / 2.0 / result.seconds;
+    result.rms = std::sqrt(sum / double(count)) / 32768.0;
+    result.soundingSeconds = double(soundingSamples) / rate;
+    if (soundingSamples > 0)
+        result.crossingHz = crossings / 2.0 / result.soundingSeconds;
     return result;
 }

@@ -4,13 +4,15 @@
 #include <QString>
 
 // Records what a PulseAudio source hears (with parec: mono, 16-bit, 44.1 kHz) and measures
-// it: length, level (RMS, 1.0 = full scale) and a rough pitch from the zero crossings.
+// it: length, level (RMS, 1.0 = full scale) and a rough pitch from the zero crossings of the
+// parts that are not silent (so silence before or after a sound does not lower it).
 class SoundCapture {
 public:
     struct Measure {
         double seconds = 0;
         double rms = 0;
-        double crossingHz = 0;
+        double crossingHz = 0; // over the sounding parts only
+        double soundingSeconds = 0;
     };
 
     explicit SoundCapture(const QString& source) : source_(source) { }
