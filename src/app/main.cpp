@@ -62,7 +62,6 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral(PARLAVOX_APP_ID));
     QCommandLineParser options;
     describe(application, options);
-    const QCommandLineOption& dataDir = kDataDir;
 
     QtUserInteraction interaction;
     const QByteArray executable = ProgramDirectory::executablePath();
@@ -76,7 +75,7 @@ int main(int argc, char* argv[])
                 .arg(ProgramDirectory::shownPath(executable)));
 
     const DataDirectory::Choice where = DataDirectory::choose(*programDirectory,
-        options.isSet(dataDir) ? std::optional<QString>(options.value(dataDir)) : std::nullopt,
+        options.isSet(kDataDir) ? std::optional<QString>(options.value(kDataDir)) : std::nullopt,
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     try {
         if (!DataDirectory::prepare(where))
