@@ -30,24 +30,44 @@
 
 namespace {
 
-// Answers every question with Yes and runs the modal window through a callback.
+// Answers every question with Yes and runs the modal window through a callback. An error the
+// program reports is kept: the case that caused it fails (see `checkNoErrors`).
 class BenchInteraction : public UserInteraction {
 public:
     std::function<int(QDialog&)> onModal;
+    std::optional<QString> textFile;
+    QStringList errors;
+    QStringList messages;
+
+    // Raises the first error the program reported, so its time is never counted.
+    void checkNoErrors()
+    {
+        if (!errors.isEmpty())
+            throw std::runtime_error("the program reported an error: " + errors.first().toStdString());
+    }
 
     std::optional<QString> inputText(QWidget*, const QString&, const QString&, const QString&) override
     {
         return {};
     }
-    void message(QWidget*, const QString&) override { }
+    void message(QWidget*, const QString& text) override { messages << text; }
     bool askYesNo(QWidget*, const QString&, const QString&) override { return true; }
     std::optional<QString> saveFileName(QWidget*, const QString&) override { return {}; }
     std::optional<QString> openPictureFileName(QWidget*, const QString&) override { return {}; }
+    std::optional<QString> openTextFileName(QWidget*, const QString&) override { return textFile; }
+    std::unique_ptr<Progress> showProgress(QWidget*, const QString&, const QString&) override
+    {
+        struct Quiet : Progress {
+            bool update(qint64, qint64) override { return true; }
+        };
+        return std::make_unique<Quiet>();
+    }
     std::optional<QFont> chooseFont(QWidget*, const QFont&) override { return {}; }
     int showModal(QDialog& dialog) override { return onModal ? onModal(dialog) : int(QDialog::Rejected); }
     ErrorChoice reportError(QWidget*, const QString& text) override
     {
-        throw std::runtime_error("the program reported an error: " + text.toStdString());
+        errors << text;
+        return ErrorChoice::Continue;
     }
     void openUrl(const QUrl&) override { }
     void setClipboardText(const QString&) override { }

@@ -1,16 +1,21 @@
 // The question toolbar of the database window: add, edit, remove, reset, save, bulk entry.
 #include "AddMultiWindow.h"
 #include "DatabaseWindow.h"
+#include "ImportWindow.h"
 #include "SentenceListModel.h"
 #include "storage/LanguageFile.h"
+#include "storage/QuestionImport.h"
 #include "storage/StorageError.h"
 #include "storage/StorageWork.h"
 #include "ui/BusyCursor.h"
+#include "ui/ErrorGuard.h"
 #include "ui/UserInteraction.h"
 
+#include <QFileInfo>
 #include <QListView>
 #include <QListWidget>
 #include <QSaveFile>
+#include <QScrollBar>
 
 namespace {
 
@@ -39,12 +44,17 @@ void DatabaseWindow::btSentenceAddClick()
                                          .value_or(QString()));
     if (question.isEmpty())
         return;
+    qint64 added = 0;
     {
         const StorageWork work = languageWork(language);
         work->run(kInsert, { Param(":sentence", question) });
+        added = work->lastInsertId();
         work->commit();
     }
     loadsentences();
+    // The new question is shown selected, unless a search leaves it out.
+    if (!lstSentencesModel_->showsOnlySome())
+        selectSentenceRow(int(lstSentencesModel_->rowOf(added)));
 }
 
 void DatabaseWindow::btSentenceEditClick()
@@ -87,7 +97,13 @@ void DatabaseWindow::btSentenceRemoveClick()
         work->run(kDelete, { Param(":id", lstSentencesModel_->id(row)) });
         work->commit();
     }
-    loadsentences();
+    // The list stays where it was, with the question that took the removed one's place
+    // selected (or the one before it, at the end).
+    const int scrolled = lstSentences_->verticalScrollBar()->value();
+    lstSentencesModel_->removeQuestion(row);
+    lstSentences_->verticalScrollBar()->setValue(scrolled);
+    selectSentenceRow(row);
+    showCount();
 }
 
 void DatabaseWindow::resetLanguage(int index)
@@ -129,17 +145,27 @@ void DatabaseWindow::btSaveAsTextClick()
         return;
     lastSaveName_ = *target;
     BusyCursor busy;
-    QByteArray content;
-    for (const QString& line : lstSentencesModel_->texts())
-        content += line.toUtf8() + "\r\n";
     // Written under a temporary name and moved into place whole: a failed write never leaves
-    // a truncated file where the old one was.
+    // a truncated file where the old one was. The lines are read from the file and written in
+    // large pieces, so a whole collection is never held at once.
     // The buffered data is flushed and checked before the commit: Qt 6.4's commit() can report
     // success when its own final flush failed (a full disk), and would then replace the old
     // file with a short one.
     QSaveFile file(*target);
-    const bool written
-        = file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush();
+    bool written = file.open(QIODevice::WriteOnly);
+    QByteArray content;
+    const auto writeOut = [&] {
+        written = written && file.write(content) == content.size();
+        content.clear();
+    };
+    lstSentencesModel_->forEachRow([&](qint64, std::string_view line) {
+        content.append(line.data(), qsizetype(line.size()));
+        content.append("\r\n");
+        if (content.size() >= (qsizetype(1) << 20))
+            writeOut();
+    });
+    writeOut();
+    written = written && file.flush();
     if (!written || !file.commit()) {
         const QString why = file.errorString();
         file.cancelWriting();
@@ -173,4 +199,58 @@ void DatabaseWindow::btAddMultiClick()
         work->commit();
     }
     loadsentences();
+}
+
+void DatabaseWindow::btImportClick()
+{
+    const int language = listedLanguage();
+    if (language < 0) {
+        context_.interaction.message(this, kSelectLanguageFirst);
+        return;
+    }
+    const std::optional<QString> source = context_.interaction.openTextFileName(this, lastImportName_);
+    if (!source)
+        return;
+    lastImportName_ = *source;
+    const QString fileName = QFileInfo(*source).fileName();
+    const auto progressOf = [](UserInteraction::Progress& progress) {
+        return [&progress](qint64 done, qint64 total) { return progress.update(done, total); };
+    };
+
+    std::optional<QuestionImport::Survey> survey;
+    {
+        const auto progress = context_.interaction.showProgress(
+            this, QStringLiteral("Import"), QStringLiteral("Reading %1...").arg(fileName));
+        survey = QuestionImport::survey(*source, progressOf(*progress));
+    }
+    if (!survey)
+        return;
+    frmImport_->prepare(*source, highlightedDisplayName(),
+        LanguageFile::languageCode(lstLanguagesCode_.at(language)), *survey);
+    if (context_.interaction.showModal(*frmImport_) != QDialog::Accepted)
+        return;
+
+    // The list lets go of the file while the import writes to it, and lists it afresh after,
+    // whatever happened.
+    stopSearch();
+    lstSentencesModel_->clear();
+    std::optional<QuestionImport::Result> result;
+    try {
+        // A session of its own: nothing else the program does meanwhile can end its
+        // transaction, and practice draws wait until it is done.
+        const AppContext::LongWork holding(context_);
+        DatabaseSession importing;
+        importing.point(languagePath(language));
+        const auto progress = context_.interaction.showProgress(
+            this, QStringLiteral("Import"), QStringLiteral("Adding the questions of %1...").arg(fileName));
+        result
+            = QuestionImport::addQuestions(importing, *source, frmImport_->options(), progressOf(*progress));
+    } catch (...) {
+        context_.guard.run([this] { loadsentences(); });
+        throw;
+    }
+    loadsentences();
+    if (result)
+        context_.interaction.message(
+            this, QStringLiteral("%1 questions added, %2 skipped.").arg(result->added).arg(result->skipped));
 }

@@ -1,6 +1,7 @@
 #include "DatabaseWindow.h"
 
 #include "AddMultiWindow.h"
+#include "ImportWindow.h"
 #include "LanguageEditWindow.h"
 #include "SentenceListModel.h"
 #include "storage/LanguageFile.h"
@@ -15,16 +16,20 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
 
-constexpr const char* kAllQuestions = "select * from questions where 1;";
+// How long typing in the find field pauses before the search starts.
+constexpr int kFindPauseMs = 250;
 
 // A button whose hint is kept for screen readers; `showHint` also shows it as a tooltip.
 QPushButton* makeHintedButton(
@@ -68,6 +73,7 @@ DatabaseWindow::DatabaseWindow(AppContext& context, Speaker* speaker, QWidget* p
     : QDialog(parent),
       context_(context),
       frmAddMulti_(new AddMultiWindow(context, this)),
+      frmImport_(new ImportWindow(this)),
       frmLanguageEdit_(new LanguageEditWindow(context, speaker, this))
 {
     setObjectName(QStringLiteral("frmDatabase"));
@@ -78,7 +84,10 @@ DatabaseWindow::DatabaseWindow(AppContext& context, Speaker* speaker, QWidget* p
     connectHandlers();
 }
 
-DatabaseWindow::~DatabaseWindow() = default;
+DatabaseWindow::~DatabaseWindow()
+{
+    stopSearch();
+}
 
 void DatabaseWindow::buildControls()
 {
@@ -142,6 +151,10 @@ void DatabaseWindow::buildControls()
         "btAddMulti", QStringLiteral("+++"), QStringLiteral("Add multiple sentences"), sentenceBar);
     btAddMulti_->setFixedWidth(75);
     sentenceBarLayout->addWidget(btAddMulti_);
+    btImport_ = makeHintedButton("btImport", QStringLiteral("Import..."),
+        QStringLiteral("Add questions from a text file"), sentenceBar);
+    btImport_->setFixedWidth(std::max(90, btImport_->sizeHint().width()));
+    sentenceBarLayout->addWidget(btImport_);
     sentenceBarLayout->addSpacing(20);
     btReset_ = makeHintedButton("btReset", QStringLiteral("Reset Sentences"),
         QStringLiteral("Set all sentences in this language as unused."), sentenceBar, true);
@@ -159,6 +172,21 @@ void DatabaseWindow::buildControls()
     lblSentenceCount_->setObjectName(QStringLiteral("lblSentenceCount"));
     lblSentenceCount_->setFixedHeight(20);
     sentencesLayout->addWidget(lblSentenceCount_);
+    auto* findRow = new QHBoxLayout;
+    auto* lblFind = new QLabel(QStringLiteral("F&ind:"), gbSentences);
+    lblFind->setObjectName(QStringLiteral("lblFind"));
+    txtFind_ = new QLineEdit(gbSentences);
+    txtFind_->setObjectName(QStringLiteral("txtFind"));
+    txtFind_->setPlaceholderText(QStringLiteral("Find questions"));
+    txtFind_->setClearButtonEnabled(true);
+    txtFind_->setAccessibleDescription(QStringLiteral("Ctrl+F; Esc clears it"));
+    lblFind->setBuddy(txtFind_);
+    findRow->addWidget(lblFind);
+    findRow->addWidget(txtFind_, 1);
+    sentencesLayout->addLayout(findRow);
+    findTimer_ = new QTimer(this);
+    findTimer_->setSingleShot(true);
+    findTimer_->setInterval(kFindPauseMs);
     lstSentencesModel_ = new SentenceListModel(this);
     lstSentences_ = new QListView(gbSentences);
     lstSentences_->setObjectName(QStringLiteral("lstSentences"));
@@ -216,6 +244,7 @@ void DatabaseWindow::connectHandlers()
         { btResetAll_, &DatabaseWindow::btResetAllClick },
         { btSaveAsText_, &DatabaseWindow::btSaveAsTextClick },
         { btAddMulti_, &DatabaseWindow::btAddMultiClick },
+        { btImport_, &DatabaseWindow::btImportClick },
         { btClose_, &DatabaseWindow::btCloseClick },
     };
     for (const auto& entry : handlers) {
@@ -223,10 +252,27 @@ void DatabaseWindow::connectHandlers()
         connect(
             entry.first, &QPushButton::clicked, this, guard.guarded([this, handler] { (this->*handler)(); }));
     }
+    connect(txtFind_, &QLineEdit::textChanged, findTimer_, qOverload<>(&QTimer::start));
+    connect(findTimer_, &QTimer::timeout, this, guard.guarded([this] { findNow(); }));
+    txtFind_->installEventFilter(this);
+    auto* findShortcut = new QShortcut(QKeySequence::Find, this);
+    connect(findShortcut, &QShortcut::activated, this, [this] {
+        txtFind_->setFocus(Qt::ShortcutFocusReason);
+        txtFind_->selectAll();
+    });
+    // A row that cannot be read while the list paints is reported after the paint.
+    connect(lstSentencesModel_, &SentenceListModel::readFailed, this,
+        guard.guarded([](const QString& why) { throw StorageError(why); }), Qt::QueuedConnection);
 }
 
 bool DatabaseWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // Esc in a find field that holds text clears it; in an empty one it closes the window.
+    if (watched == txtFind_ && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && !txtFind_->text().isEmpty()) {
+        txtFind_->clear();
+        return true;
+    }
     if (watched == clbLanguages_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         keyboardToggle_ = key == Qt::Key_Space || key == Qt::Key_Select;
@@ -242,6 +288,10 @@ void DatabaseWindow::showEvent(QShowEvent* event)
     // its first language current on activation, listing it without a click.
     clbLanguages_->setCurrentRow(-1);
     clbLanguages_->clearSelection();
+    {
+        const QSignalBlocker quiet(txtFind_);
+        txtFind_->clear();
+    }
     btLanguageEdit_->setFocus();
     QDialog::showEvent(event);
 }
@@ -292,6 +342,7 @@ void DatabaseWindow::load()
     const QSignalBlocker quiet(clbLanguages_);
     lstLanguagesCode_.clear();
     listedFile_.clear();
+    stopSearch();
     lstSentencesModel_->clear();
     lblSentenceCount_->setText(QStringLiteral("0 sentences."));
     clbLanguages_->clear();
@@ -322,40 +373,112 @@ void DatabaseWindow::load()
 
 void DatabaseWindow::loadsentences()
 {
+    stopSearch();
+    findTimer_->stop();
     lstSentencesModel_->clear();
     lblSentenceCount_->clear();
     listedFile_.clear();
     const int language = highlightedLanguage();
     if (language < 0)
         return;
-    DatabaseSession& session = context_.session;
-    openLanguage(language);
-    session.useLargeCache();
-    session.run(LanguageFile::kCreateQuestions);
-    session.commit();
-    // Ids only grow, so the largest is a cheap upper estimate of the number of rows.
-    qint64 largestId = 0;
-    session.forEachRow(
-        "SELECT max(id) AS n FROM questions;", [&](const Row& row) { largestId = row.integer(0); });
-    lstSentencesModel_->beginFill(qsizetype(std::min<qint64>(largestId, 4'000'000)));
-    int idColumn = -1;
-    int contentColumn = -1;
-    try {
-        session.forEachRow(kAllQuestions, [&](const Row& row) {
-            if (idColumn < 0) {
-                idColumn = row.columnIndex("id");
-                contentColumn = row.columnIndex("content");
-            }
-            lstSentencesModel_->append(row.integer(idColumn), row.utf8(contentColumn));
-        });
-    } catch (...) {
-        lstSentencesModel_->endFill();
-        throw;
+    {
+        const StorageWork work = languageWork(language);
+        work->run(LanguageFile::kCreateQuestions);
+        work->commit();
     }
-    lstSentencesModel_->endFill();
+    // The list reads the rows it shows as it shows them, through a connection of its own.
+    lstSentencesModel_->open(languagePath(language));
     listedFile_ = lstLanguagesCode_.at(language);
+    if (txtFind_->text().isEmpty())
+        showCount();
+    else
+        startSearch();
+}
+
+void DatabaseWindow::showCount()
+{
     lblSentenceCount_->setText(
         QString::number(lstSentencesModel_->rowCount()) + QStringLiteral(" sentences found."));
+}
+
+void DatabaseWindow::findNow()
+{
+    findTimer_->stop();
+    const int language = listedLanguage();
+    if (language < 0)
+        return;
+    if (!txtFind_->text().isEmpty()) {
+        startSearch();
+        return;
+    }
+    stopSearch();
+    if (lstSentencesModel_->showsOnlySome())
+        lstSentencesModel_->open(languagePath(language));
+    showCount();
+}
+
+void DatabaseWindow::startSearch()
+{
+    stopSearch();
+    const int generation = ++searchGeneration_;
+    searching_ = true;
+    searchCancelled_ = false;
+    lblSentenceCount_->setText(QStringLiteral("Searching..."));
+    const QString path = lstSentencesModel_->path();
+    const QString needle = txtFind_->text();
+    // The window keeps answering while a million rows are read: the search runs on a thread of
+    // its own with its own connection, and can be called off between any two rows.
+    searchThread_ = std::thread([this, path, needle, generation] {
+        std::optional<std::vector<qint64>> ids;
+        QString error;
+        try {
+            ids = QuestionPages::search(path, needle, searchCancelled_);
+        } catch (const std::exception& failure) {
+            error = QString::fromUtf8(failure.what());
+        }
+        auto found = std::make_shared<std::optional<std::vector<qint64>>>(std::move(ids));
+        QMetaObject::invokeMethod(
+            this, [this, generation, found, error] { finishSearch(generation, std::move(*found), error); },
+            Qt::QueuedConnection);
+    });
+}
+
+void DatabaseWindow::stopSearch()
+{
+    ++searchGeneration_;
+    searching_ = false;
+    if (!searchThread_.joinable())
+        return;
+    searchCancelled_ = true;
+    searchThread_.join();
+}
+
+void DatabaseWindow::finishSearch(
+    int generation, std::optional<std::vector<qint64>> ids, const QString& error)
+{
+    if (generation != searchGeneration_)
+        return; // called off: another search or listing came after it
+    searchThread_.join();
+    searching_ = false;
+    if (!error.isEmpty()) {
+        lblSentenceCount_->clear();
+        context_.guard.run([&] { throw StorageError(error); });
+        return;
+    }
+    if (!ids)
+        return;
+    lstSentencesModel_->showOnly(std::move(*ids));
+    showCount();
+}
+
+void DatabaseWindow::selectSentenceRow(int row)
+{
+    const int count = lstSentencesModel_->rowCount();
+    if (count == 0)
+        return;
+    const QModelIndex index = lstSentencesModel_->index(std::clamp(row, 0, count - 1), 0);
+    lstSentences_->setCurrentIndex(index);
+    lstSentences_->scrollTo(index);
 }
 
 void DatabaseWindow::clbLanguagesClick()

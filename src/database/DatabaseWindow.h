@@ -5,7 +5,16 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <thread>
+#include <vector>
+
 class AddMultiWindow;
+class ImportWindow;
+class QLineEdit;
+class QTimer;
 class LanguageEditWindow;
 class QLabel;
 class QListView;
@@ -27,12 +36,17 @@ public:
     ~DatabaseWindow() override;
 
     AddMultiWindow* addMultiWindow() const { return frmAddMulti_; }
+    ImportWindow* importWindow() const { return frmImport_; }
     LanguageEditWindow* languageEditWindow() const { return frmLanguageEdit_; }
 
     // Lists every language file afresh; no language is highlighted afterwards.
     void load();
-    // Lists the questions of the highlighted language.
+    // Lists the questions of the highlighted language, or those matching the find text.
     void loadsentences();
+    // Lists the questions matching the find text now, without waiting for typing to pause.
+    void findNow();
+    // True while a search runs on its own thread.
+    bool isSearching() const { return searching_; }
 
     // Stores the tick of the highlighted language; lists its questions unless they already are.
     void clbLanguagesClick();
@@ -46,12 +60,14 @@ public:
     void btResetAllClick();
     void btSaveAsTextClick();
     void btAddMultiClick();
+    void btImportClick();
     void btCloseClick();
 
     QListWidget* clbLanguages() const { return clbLanguages_; }
     const QStringList& lstLanguagesCode() const { return lstLanguagesCode_; }
     SentenceListModel& sentences() const { return *lstSentencesModel_; }
     QListView* lstSentences() const { return lstSentences_; }
+    QLineEdit* txtFind() const { return txtFind_; }
 
     // The stored form of a picture path: inside the program directory it becomes relative,
     // beginning "./"; the letter case of the chosen file is kept.
@@ -79,20 +95,37 @@ private:
     void addLanguageFile(const QString& path, const QString& name);
     // Runs the reset of every used mark on one listed language file.
     void resetLanguage(int index);
+    // Starts the search for the find text in the listed language on its own thread; its
+    // result replaces the list when it arrives, unless another search or listing came first.
+    void startSearch();
+    void stopSearch();
+    void finishSearch(int generation, std::optional<std::vector<qint64>> ids, const QString& error);
+    void showCount();
+    // Selects a row of the question list (the last when past the end) and shows it.
+    void selectSentenceRow(int row);
 
     AppContext& context_;
     AddMultiWindow* frmAddMulti_;
+    ImportWindow* frmImport_;
     LanguageEditWindow* frmLanguageEdit_;
     QStringList lstLanguagesCode_;
     // The file whose questions the list shows; empty while it shows none.
     QString listedFile_;
     QString lastSaveName_;
+    QString lastImportName_;
+    std::thread searchThread_;
+    std::atomic<bool> searchCancelled_ { false };
+    int searchGeneration_ = 0;
+    bool searching_ = false;
     bool keyboardToggle_ = false;
 
     QListWidget* clbLanguages_ = nullptr;
     QListView* lstSentences_ = nullptr;
     SentenceListModel* lstSentencesModel_ = nullptr;
     QLabel* lblSentenceCount_ = nullptr;
+    QLineEdit* txtFind_ = nullptr;
+    QTimer* findTimer_ = nullptr;
+    QPushButton* btImport_ = nullptr;
     QPushButton* btLanguageEdit_ = nullptr;
     QPushButton* btLanguageAdd_ = nullptr;
     QPushButton* btLanguageRemove_ = nullptr;

@@ -1,15 +1,15 @@
 #pragma once
 
-#include <QAbstractListModel>
-#include <QHash>
+#include "storage/QuestionPages.h"
 
-#include <memory>
+#include <QAbstractListModel>
+
+#include <functional>
 #include <string_view>
 #include <vector>
 
-// The questions of one language, for a list view: ids and texts side by side, row for row.
-// A language can hold a million questions, so the texts are kept as UTF-8 in large blocks
-// (never copied as the list grows) and turned into QStrings only for the rows the view shows.
+// The questions of one language, for a list view, read from the file as the view shows them
+// (a language can hold a million): rows are questions in id order, or a search's matches.
 class SentenceListModel : public QAbstractListModel {
     Q_OBJECT
 
@@ -17,33 +17,37 @@ public:
     explicit SentenceListModel(QObject* parent = nullptr);
     ~SentenceListModel() override;
 
+    // Lists every question of a language file; raises an error naming the file.
+    void open(const QString& path);
+    // Lists nothing, and lets go of the file.
     void clear();
-    // Refills the model: beginFill, append each row, endFill. `expectedRows` only reserves room.
-    void beginFill(qsizetype expectedRows = 0);
-    void append(qint64 id, std::string_view utf8Text);
-    void endFill();
+    // Lists only these questions of the open file, in id order.
+    void showOnly(std::vector<qint64> ids);
+    bool showsOnlySome() const { return pages_.showsOnlySome(); }
+    const QString& path() const { return pages_.path(); }
 
-    qint64 id(int row) const { return ids_.at(static_cast<size_t>(row)); }
+    qint64 id(int row) const { return pages_.idAt(row); }
+    // The row listing a question, or -1.
+    qint64 rowOf(qint64 id) const { return pages_.rowOf(id); }
+    // The whole text of a row (the list shows at most a few thousand characters of it).
     QString text(int row) const;
+    // The row's text was changed in the file.
     void setText(int row, const QString& text);
-    // Every line as shown, edits included.
-    QStringList texts() const;
+    // The row's question was removed from the file.
+    void removeQuestion(int row);
+    // Every line listed, with its text as stored.
+    void forEachRow(const std::function<void(qint64 id, std::string_view utf8)>& onRow);
+    // Every line listed; for small lists.
+    QStringList texts();
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
+signals:
+    // Reading a row failed while the view painted it; said once for each listing.
+    void readFailed(const QString& why) const;
+
 private:
-    struct Block;
-    struct Place {
-        quint32 block;
-        quint32 start;
-        quint32 length;
-    };
-
-    char* reserveText(size_t length, quint32& block, quint32& start);
-
-    std::vector<qint64> ids_;
-    std::vector<Place> places_;
-    std::vector<std::unique_ptr<Block>> blocks_;
-    QHash<int, QString> edited_;
+    mutable QuestionPages pages_;
+    mutable bool failureSaid_ = false;
 };

@@ -77,7 +77,12 @@ public:
             throw SQLite::Exception(sqlite3_errmsg(db_));
         return false;
     }
-    void reset() { sqlite3_reset(statement_); }
+    // Ends the run, letting go of any lock it held, and forgets the values bound.
+    void reset()
+    {
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+    }
     sqlite3_stmt* handle() const { return statement_; }
 
 private:
@@ -92,6 +97,59 @@ private:
     const char* lastName_ = nullptr;
     int lastIndex_ = 0;
 };
+
+struct DatabaseSession::CachedStatement {
+    std::string sql;
+    std::unique_ptr<Statement> statement;
+    bool inUse = false;
+};
+
+namespace {
+
+// One use of a statement: the session's prepared copy, marked in use until the use ends, when
+// it is reset, or a copy of its own when the prepared one is already in use further up.
+template <typename Statement, typename Cached> class StatementUse {
+public:
+    StatementUse(sqlite3* db, const char* sql, Cached* cached)
+    {
+        if (cached && !cached->inUse) {
+            cached_ = cached;
+            cached_->inUse = true;
+        } else {
+            own_ = std::make_unique<Statement>(db, sql);
+        }
+    }
+    ~StatementUse()
+    {
+        if (cached_) {
+            cached_->statement->reset();
+            cached_->inUse = false;
+        }
+    }
+    StatementUse(const StatementUse&) = delete;
+    StatementUse& operator=(const StatementUse&) = delete;
+    Statement& operator*() const { return cached_ ? *cached_->statement : *own_; }
+    Statement* operator->() const { return &**this; }
+
+private:
+    Cached* cached_ = nullptr;
+    std::unique_ptr<Statement> own_;
+};
+
+} // namespace
+
+DatabaseSession::CachedStatement* DatabaseSession::cachedEntry(const char* sql)
+{
+    for (const auto& entry : statements_) {
+        if (entry->sql == sql)
+            return entry.get();
+    }
+    auto entry = std::make_unique<CachedStatement>();
+    entry->statement = std::make_unique<Statement>(database().getHandle(), sql);
+    entry->sql = sql;
+    statements_.push_back(std::move(entry));
+    return statements_.back().get();
+}
 
 QString Row::text(const char* column) const
 {
@@ -206,6 +264,8 @@ void DatabaseSession::close()
     if (!database_)
         return;
     rollbackPending();
+    // Every statement is finalized before its connection closes, or the close would fail.
+    statements_.clear();
     database_.reset();
     openedIdentity_.reset();
 }
@@ -230,10 +290,10 @@ int DatabaseSession::run(const char* sql, std::initializer_list<Param> params)
 {
     return translated([&] {
         sqlite3* db = database().getHandle();
-        Statement statement(db, sql);
-        statement.bindAll(params);
+        const StatementUse<Statement, CachedStatement> statement(db, sql, cachedEntry(sql));
+        statement->bindAll(params);
         beginIfNeeded();
-        statement.step();
+        statement->step();
         return sqlite3_changes(db);
     });
 }
@@ -255,12 +315,64 @@ void DatabaseSession::forEachRow(
     const char* sql, std::initializer_list<Param> params, const std::function<void(const Row&)>& onRow)
 {
     translated([&] {
-        Statement statement(database().getHandle(), sql);
-        statement.bindAll(params);
-        const Row row(statement.handle());
-        while (statement.step())
+        const StatementUse<Statement, CachedStatement> statement(
+            database().getHandle(), sql, cachedEntry(sql));
+        statement->bindAll(params);
+        const Row row(statement->handle());
+        while (statement->step())
             onRow(row);
     });
+}
+
+DatabaseSession::Repeated::Repeated(DatabaseSession& session, const char* sql) : session_(session)
+{
+    session_.translated([&] {
+        statement_ = std::make_unique<Statement>(session_.database().getHandle(), sql);
+        session_.beginIfNeeded();
+    });
+}
+
+DatabaseSession::Repeated::~Repeated() = default;
+
+void DatabaseSession::Repeated::bindText(const char* name, std::string_view utf8)
+{
+    session_.translated([&] {
+        const int index = sqlite3_bind_parameter_index(statement_->handle(), name);
+        if (index == 0)
+            throw SQLite::Exception(std::string("the statement has no parameter ") + name);
+        if (sqlite3_bind_text(statement_->handle(), index, utf8.data(), int(utf8.size()), SQLITE_STATIC)
+            != SQLITE_OK)
+            throw SQLite::Exception(sqlite3_errmsg(session_.database().getHandle()));
+    });
+}
+
+void DatabaseSession::Repeated::bindInteger(const char* name, qint64 value)
+{
+    session_.translated([&] { statement_->bind(Param(name, value)); });
+}
+
+int DatabaseSession::Repeated::run()
+{
+    return session_.translated([&] {
+        statement_->step();
+        sqlite3_reset(statement_->handle());
+        return sqlite3_changes(session_.database().getHandle());
+    });
+}
+
+void DatabaseSession::Repeated::firstRow(const std::function<void(const Row&)>& onRow)
+{
+    session_.translated([&] {
+        const bool found = statement_->step();
+        if (found)
+            onRow(Row(statement_->handle()));
+        sqlite3_reset(statement_->handle());
+    });
+}
+
+qint64 DatabaseSession::lastInsertId() const
+{
+    return sqlite3_last_insert_rowid(database().getHandle());
 }
 
 void DatabaseSession::commit()

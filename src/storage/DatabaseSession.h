@@ -12,6 +12,7 @@
 #include <string_view>
 #include <utility>
 #include <variant>
+#include <vector>
 
 namespace SQLite {
 class Database;
@@ -56,6 +57,8 @@ enum class OpenMode {
 // The first write after opening or after a commit begins a transaction; work that was not
 // committed is rolled back when the session is pointed elsewhere or closed.
 class DatabaseSession {
+    class Statement;
+
 public:
     static constexpr const char* kConnectionName = "SQLite3Connection1";
 
@@ -82,13 +85,41 @@ public:
     }
     void commit();
 
+    // A statement run many times in one unit of work (an import's insert, say): text bound
+    // by parameter name, stepped, and reset for the next row.
+    class Repeated {
+    public:
+        Repeated(DatabaseSession& session, const char* sql);
+        ~Repeated();
+        Repeated(const Repeated&) = delete;
+        Repeated& operator=(const Repeated&) = delete;
+        // The text is not copied: it must stay alive until the next run.
+        void bindText(const char* name, std::string_view utf8);
+        void bindInteger(const char* name, qint64 value);
+        // Runs the statement once and makes it ready for the next; the rows it changed.
+        int run();
+        // Runs a query for its first row; nothing when it has none.
+        void firstRow(const std::function<void(const Row&)>& onRow);
+
+    private:
+        DatabaseSession& session_;
+        std::unique_ptr<Statement> statement_;
+    };
+
+    // The rowid of the last row inserted on this connection.
+    qint64 lastInsertId() const;
+
     bool isOpen() const { return database_ != nullptr; }
     bool inTransaction() const { return inTransaction_; }
     const QString& path() const { return path_; }
 
 private:
     SQLite::Database& database() const;
-    class Statement;
+    // Statements stay prepared for as long as the connection is open: the draw runs the same
+    // few statements every few seconds, and preparing them again each time costs more than
+    // running them. One that is in use (a nested run of the same text) is prepared afresh.
+    struct CachedStatement;
+    CachedStatement* cachedEntry(const char* sql);
     void beginIfNeeded();
     void rollbackPending();
     [[noreturn]] void fail(const std::exception& error) const;
@@ -96,6 +127,7 @@ private:
     // and the file. The one place where engine errors are translated.
     template <typename Work> auto translated(Work&& work) -> decltype(work());
 
+    std::vector<std::unique_ptr<CachedStatement>> statements_;
     std::unique_ptr<SQLite::Database> database_;
     QString path_;
     std::optional<std::pair<quint64, quint64>> openedIdentity_;

@@ -13,12 +13,29 @@ class UserInteraction;
 // configuration, the dialogs and desktop services, the error guard, the random generator and
 // the program directory (ending in "/") that holds every file.
 struct AppContext {
+    // Marks long storage work for as long as it lives.
+    class LongWork;
+
     DatabaseSession& session;
     ConfigStore& config;
     UserInteraction& interaction;
     ErrorGuard& guard;
     std::mt19937& random;
     QString programDirectory;
+    // Above 0 while work that holds a language file for long runs (an import, say): practice
+    // draws wait for it instead of meeting the file locked.
+    int longStorageWork = 0;
 
     QString filePath(const QString& bareName) const { return programDirectory + bareName; }
+};
+
+class AppContext::LongWork {
+public:
+    explicit LongWork(AppContext& context) : context_(context) { ++context_.longStorageWork; }
+    ~LongWork() { --context_.longStorageWork; }
+    LongWork(const LongWork&) = delete;
+    LongWork& operator=(const LongWork&) = delete;
+
+private:
+    AppContext& context_;
 };

@@ -11,7 +11,10 @@
 #include <QImageReader>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -102,6 +105,52 @@ std::optional<QString> QtUserInteraction::openPictureFileName(QWidget* parent, c
     if (name.isEmpty())
         return std::nullopt;
     return name;
+}
+
+std::optional<QString> QtUserInteraction::openTextFileName(QWidget* parent, const QString& proposed)
+{
+    const QString name = QFileDialog::getOpenFileName(
+        parent, QString(), proposed, QObject::tr("Text files (*.txt *.tsv *.csv);;All files (*)"));
+    if (name.isEmpty())
+        return std::nullopt;
+    return name;
+}
+
+namespace {
+
+// A progress dialog that shows after a short moment, so quick work does not flash one. The
+// range is kept in thousandths: a file's size does not fit the dialog's int.
+class DialogProgress : public UserInteraction::Progress {
+public:
+    DialogProgress(QWidget* parent, const QString& caption, const QString& text)
+        : dialog_(text, QObject::tr("Cancel"), 0, 1000, parent)
+    {
+        dialog_.setWindowTitle(caption);
+        dialog_.setWindowModality(Qt::ApplicationModal);
+        dialog_.setMinimumDuration(400);
+        dialog_.setAutoReset(false);
+        dialog_.setAutoClose(false);
+        dialog_.setValue(0);
+    }
+    bool update(qint64 done, qint64 total) override
+    {
+        const int value = total > 0 ? int(std::clamp<qint64>(done * 1000 / total, 0, 1000)) : 0;
+        if (value != dialog_.value())
+            dialog_.setValue(value);
+        QCoreApplication::processEvents();
+        return !dialog_.wasCanceled();
+    }
+
+private:
+    QProgressDialog dialog_;
+};
+
+} // namespace
+
+std::unique_ptr<UserInteraction::Progress> QtUserInteraction::showProgress(
+    QWidget* parent, const QString& caption, const QString& text)
+{
+    return std::make_unique<DialogProgress>(parent, caption, text);
 }
 
 std::optional<QFont> QtUserInteraction::chooseFont(QWidget* parent, const QFont& initial)

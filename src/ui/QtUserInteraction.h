@@ -11,6 +11,9 @@ public:
     bool askYesNo(QWidget* parent, const QString& caption, const QString& text) override;
     std::optional<QString> saveFileName(QWidget* parent, const QString& proposed) override;
     std::optional<QString> openPictureFileName(QWidget* parent, const QString& proposed) override;
+    std::optional<QString> openTextFileName(QWidget* parent, const QString& proposed) override;
+    std::unique_ptr<Progress> showProgress(
+        QWidget* parent, const QString& caption, const QString& text) override;
     std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) override;
     int showModal(QDialog& dialog) override;
     ErrorChoice reportError(QWidget* parent, const QString& text) override;

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <memory>
 #include <optional>
 
 class QDialog;
@@ -14,6 +15,14 @@ class QWidget;
 class UserInteraction {
 public:
     enum class ErrorChoice { Continue, Quit };
+
+    // A long piece of work the user watches and may cancel.
+    class Progress {
+    public:
+        virtual ~Progress() = default;
+        // Shows how far the work is and lets the window answer; false once the user cancelled.
+        virtual bool update(qint64 done, qint64 total) = 0;
+    };
 
     virtual ~UserInteraction() = default;
 
@@ -26,6 +35,11 @@ public:
     virtual bool askYesNo(QWidget* parent, const QString& caption, const QString& text) = 0;
     virtual std::optional<QString> saveFileName(QWidget* parent, const QString& proposed) = 0;
     virtual std::optional<QString> openPictureFileName(QWidget* parent, const QString& proposed) = 0;
+    virtual std::optional<QString> openTextFileName(QWidget* parent, const QString& proposed) = 0;
+    // Shows the progress of work until the returned object is destroyed.
+    virtual std::unique_ptr<Progress> showProgress(
+        QWidget* parent, const QString& caption, const QString& text)
+        = 0;
     virtual std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) = 0;
     // Shows one of the program's own windows modally and returns its result.
     virtual int showModal(QDialog& dialog) = 0;

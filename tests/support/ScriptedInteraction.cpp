@@ -44,6 +44,36 @@ std::optional<QString> ScriptedInteraction::openPictureFileName(QWidget*, const 
     return next<std::optional<QString>>(fileAnswers, "openPictureFileName", std::nullopt);
 }
 
+std::optional<QString> ScriptedInteraction::openTextFileName(QWidget*, const QString& proposed)
+{
+    fileDialogProposals << proposed;
+    return next<std::optional<QString>>(fileAnswers, "openTextFileName", std::nullopt);
+}
+
+namespace {
+class ScriptedProgress : public UserInteraction::Progress {
+public:
+    explicit ScriptedProgress(ScriptedInteraction& owner) : owner_(owner) { }
+    bool update(qint64, qint64) override
+    {
+        ++owner_.progressUpdates;
+        if (owner_.duringProgress)
+            owner_.duringProgress();
+        return !(owner_.cancelProgressAt && owner_.progressUpdates >= *owner_.cancelProgressAt);
+    }
+
+private:
+    ScriptedInteraction& owner_;
+};
+} // namespace
+
+std::unique_ptr<UserInteraction::Progress> ScriptedInteraction::showProgress(
+    QWidget*, const QString& caption, const QString& text)
+{
+    progressShown << caption + QStringLiteral(": ") + text;
+    return std::make_unique<ScriptedProgress>(*this);
+}
+
 std::optional<QFont> ScriptedInteraction::chooseFont(QWidget*, const QFont& initial)
 {
     fontDialogInitials << initial;

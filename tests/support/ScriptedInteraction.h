@@ -31,6 +31,10 @@ public:
     std::deque<std::optional<QFont>> fontAnswers;
     std::deque<std::function<int(QDialog&)>> modalScripts;
     std::deque<ErrorChoice> errorChoices;
+    // The progress report cancels at this update (counted from 1 over the whole test), if set.
+    std::optional<int> cancelProgressAt;
+    // Runs at each progress update, as the window's events would (a click, a timer).
+    std::function<void()> duringProgress;
 
     QList<Prompt> prompts;
     QStringList messages;
@@ -41,6 +45,8 @@ public:
     QStringList errors;
     QList<QUrl> openedUrls;
     QStringList clipboardTexts;
+    QStringList progressShown; // caption: text
+    int progressUpdates = 0;
     QStringList unexpected;
 
     std::optional<QString> inputText(
@@ -49,6 +55,8 @@ public:
     bool askYesNo(QWidget*, const QString& caption, const QString& text) override;
     std::optional<QString> saveFileName(QWidget*, const QString& proposed) override;
     std::optional<QString> openPictureFileName(QWidget*, const QString& proposed) override;
+    std::optional<QString> openTextFileName(QWidget*, const QString& proposed) override;
+    std::unique_ptr<Progress> showProgress(QWidget*, const QString& caption, const QString& text) override;
     std::optional<QFont> chooseFont(QWidget*, const QFont& initial) override;
     int showModal(QDialog& dialog) override;
     ErrorChoice reportError(QWidget*, const QString& text) override;

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class DatabaseSession;
+
+// Adding the questions of a text file to a language file: either one question per line, or
+// a sentence collection's export with lines "id<TAB>code<TAB>text" of which one code's lines
+// are taken. The file is read in chunks, never whole, and every line goes in within one
+// transaction, so an import that fails or is cancelled adds nothing.
+namespace QuestionImport {
+
+struct CodeCount {
+    QString code;
+    qint64 lines = 0;
+};
+
+struct Survey {
+    bool tabbed = false; // lines of id, code and text
+    QList<CodeCount> codes; // for a tabbed file: each code with its number of lines, most first
+};
+
+struct Options {
+    std::optional<QString> code; // a tabbed file's code to take; nothing for a plain file
+    bool skipDuplicates = true;
+};
+
+struct Result {
+    qint64 added = 0;
+    qint64 skipped = 0;
+};
+
+// Told how many bytes of how many have been read; returns false to cancel.
+using Progress = std::function<bool(qint64 done, qint64 total)>;
+
+// Whether a file is tabbed, judged from its first lines; a tabbed file is then read once
+// through to count its codes. Nothing when cancelled. Raises an error naming the file when it
+// cannot be read.
+std::optional<Survey> survey(const QString& path, const Progress& progress);
+
+// Adds the file's questions through a session pointed at the language file, and commits.
+// Nothing when cancelled (and nothing added). Raises an error naming the file and the line
+// for text that is not UTF-8, or the storage error, and adds nothing.
+std::optional<Result> addQuestions(
+    DatabaseSession& session, const QString& path, const Options& options, const Progress& progress);
+
+} // namespace QuestionImport

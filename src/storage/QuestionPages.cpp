@@ -1,0 +1,310 @@
+#include "QuestionPages.h"
+
+#include "StorageError.h"
+#include "TextMatch.h"
+
+#include <sqlite3.h>
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kCount = "SELECT count(*) FROM questions;";
+constexpr const char* kIdRange = "SELECT (SELECT min(id) FROM questions), (SELECT max(id) FROM questions);";
+constexpr const char* kAllIds = "SELECT id FROM questions ORDER BY id;";
+constexpr const char* kPageFrom = "SELECT id, content FROM questions WHERE id >= ?1 ORDER BY id LIMIT ?2;";
+constexpr const char* kOne = "SELECT content FROM questions WHERE id = ?1;";
+constexpr const char* kEvery = "SELECT id, content FROM questions ORDER BY id;";
+constexpr const char* kSearch = "SELECT id FROM questions WHERE contains_folded(content, ?1) ORDER BY id;";
+
+StorageError errorOf(sqlite3* db, const QString& path)
+{
+    return StorageError(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(sqlite3_errmsg(db)), path));
+}
+
+// One read of the file, reset (so its lock is let go) when it ends.
+class Query {
+public:
+    Query(sqlite3* db, const QString& path, const char* sql) : db_(db), path_(path)
+    {
+        if (sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr) != SQLITE_OK)
+            throw errorOf(db, path);
+    }
+    ~Query() { sqlite3_finalize(statement_); }
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+
+    void bind(int index, qint64 value) { sqlite3_bind_int64(statement_, index, value); }
+    void bind(int index, const QByteArray& utf8)
+    {
+        sqlite3_bind_text(statement_, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    }
+    bool step()
+    {
+        const int result = sqlite3_step(statement_);
+        if (result == SQLITE_ROW)
+            return true;
+        if (result != SQLITE_DONE)
+            throw errorOf(db_, path_);
+        return false;
+    }
+    void reset() { sqlite3_reset(statement_); }
+    qint64 integer(int column) const { return sqlite3_column_int64(statement_, column); }
+    std::string_view utf8(int column) const
+    {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+        return text ? std::string_view(text, size_t(sqlite3_column_bytes(statement_, column)))
+                    : std::string_view();
+    }
+    QString text(int column) const
+    {
+        const std::string_view value = utf8(column);
+        return QString::fromUtf8(value.data(), qsizetype(value.size()));
+    }
+
+private:
+    sqlite3* db_;
+    const QString& path_;
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+// A read-only connection that never creates the file it is pointed at.
+sqlite3* openForReading(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        throw StorageError(QStringLiteral("the file does not exist (%1)").arg(path));
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(
+            QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr)
+        != SQLITE_OK) {
+        const StorageError error = errorOf(db, path);
+        sqlite3_close(db);
+        throw error;
+    }
+    sqlite3_busy_timeout(db, 2000);
+    return db;
+}
+
+} // namespace
+
+QuestionPages::QuestionPages() : pages_(kPagesKept) { }
+
+QuestionPages::~QuestionPages()
+{
+    close();
+}
+
+void QuestionPages::close()
+{
+    pages_.clear();
+    path_.clear();
+    holes_.clear();
+    holes_.shrink_to_fit();
+    ids_.reset();
+    someOnly_ = false;
+    low_ = 1;
+    high_ = 0;
+    if (db_)
+        sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+void QuestionPages::open(const QString& path)
+{
+    close();
+    db_ = openForReading(path);
+    path_ = path;
+    try {
+        qint64 count = 0;
+        {
+            Query query(db_, path_, kCount);
+            if (query.step())
+                count = query.integer(0);
+        }
+        if (count == 0)
+            return;
+        {
+            Query query(db_, path_, kIdRange);
+            query.step();
+            low_ = query.integer(0);
+            high_ = query.integer(1);
+        }
+        const quint64 span = quint64(high_) - quint64(low_) + 1;
+        if (span == quint64(count))
+            return; // every id from the lowest to the highest: nothing to learn
+        // Some ids are missing (questions removed): one pass over the ids finds them.
+        std::vector<qint64> ids;
+        ids.reserve(size_t(count));
+        Query query(db_, path_, kAllIds);
+        while (query.step())
+            ids.push_back(query.integer(0));
+        if (span - ids.size() <= ids.size()) {
+            qint64 expected = low_;
+            for (const qint64 id : ids) {
+                for (; expected < id; ++expected)
+                    holes_.push_back(expected);
+                expected = id + 1;
+            }
+        } else {
+            ids_ = std::move(ids); // ids far apart: keeping them is smaller than their gaps
+        }
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+qint64 QuestionPages::count() const
+{
+    if (ids_)
+        return qint64(ids_->size());
+    return high_ < low_ ? 0 : high_ - low_ + 1 - qint64(holes_.size());
+}
+
+qint64 QuestionPages::idAt(qint64 row) const
+{
+    if (ids_)
+        return ids_->at(size_t(row));
+    // The id is low + row + (holes before it); the holes before it are those whose place,
+    // counted without the holes before them, is not past the row.
+    const qint64 target = low_ + row;
+    qint64 first = 0;
+    qint64 last = qint64(holes_.size());
+    while (first < last) {
+        const qint64 middle = first + (last - first) / 2;
+        if (holes_[size_t(middle)] - middle <= target)
+            first = middle + 1;
+        else
+            last = middle;
+    }
+    return target + first;
+}
+
+qint64 QuestionPages::rowOf(qint64 id) const
+{
+    if (ids_) {
+        const auto found = std::lower_bound(ids_->begin(), ids_->end(), id);
+        return found != ids_->end() && *found == id ? qint64(found - ids_->begin()) : -1;
+    }
+    if (id < low_ || id > high_)
+        return -1;
+    const auto hole = std::lower_bound(holes_.begin(), holes_.end(), id);
+    if (hole != holes_.end() && *hole == id)
+        return -1;
+    return id - low_ - qint64(hole - holes_.begin());
+}
+
+QString QuestionPages::textAt(qint64 row)
+{
+    const qint64 page = row / kPageRows;
+    Page* texts = pages_.object(page);
+    if (!texts) {
+        auto read = std::make_unique<Page>(size_t(kPageRows));
+        readPage(page, *read);
+        texts = read.get();
+        pages_.insert(page, read.release());
+    }
+    return (*texts)[size_t(row % kPageRows)];
+}
+
+void QuestionPages::readPage(qint64 page, Page& texts)
+{
+    if (!db_)
+        return;
+    const qint64 first = page * kPageRows;
+    const qint64 end = std::min(first + kPageRows, count());
+    if (first >= end)
+        return;
+    if (ids_) {
+        Query query(db_, path_, kOne);
+        for (qint64 row = first; row < end; ++row) {
+            query.bind(1, (*ids_)[size_t(row)]);
+            if (query.step())
+                texts[size_t(row - first)] = query.text(0);
+            query.reset();
+        }
+        return;
+    }
+    Query query(db_, path_, kPageFrom);
+    query.bind(1, idAt(first));
+    query.bind(2, end - first);
+    while (query.step()) {
+        // Placed by id, so a row added or removed by someone else since cannot shift the page.
+        const qint64 row = rowOf(query.integer(0));
+        if (row >= first && row < end)
+            texts[size_t(row - first)] = query.text(1);
+    }
+}
+
+void QuestionPages::showOnly(std::vector<qint64> ids)
+{
+    pages_.clear();
+    holes_.clear();
+    ids_ = std::move(ids);
+    someOnly_ = true;
+}
+
+void QuestionPages::removeRow(qint64 row)
+{
+    pages_.clear();
+    if (ids_) {
+        ids_->erase(ids_->begin() + row);
+        return;
+    }
+    const qint64 id = idAt(row);
+    holes_.insert(std::lower_bound(holes_.begin(), holes_.end(), id), id);
+}
+
+void QuestionPages::forgetTexts()
+{
+    pages_.clear();
+}
+
+void QuestionPages::forEachRow(const std::function<void(qint64, std::string_view)>& onRow)
+{
+    if (!db_)
+        return;
+    if (ids_) {
+        Query query(db_, path_, kOne);
+        for (const qint64 id : *ids_) {
+            query.bind(1, id);
+            if (query.step())
+                onRow(id, query.utf8(0));
+            query.reset();
+        }
+        return;
+    }
+    Query query(db_, path_, kEvery);
+    while (query.step())
+        onRow(query.integer(0), query.utf8(1));
+}
+
+std::optional<std::vector<qint64>> QuestionPages::search(
+    const QString& path, const QString& needle, const std::atomic<bool>& cancelled)
+{
+    sqlite3* db = openForReading(path);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closing(db, sqlite3_close);
+    if (TextMatchSql::registerOn(db) != SQLITE_OK)
+        throw errorOf(db, path);
+    // Polled every few thousand steps of the engine: a search no longer wanted ends at once.
+    sqlite3_progress_handler(
+        db, 4096, [](void* flag) { return static_cast<const std::atomic<bool>*>(flag)->load() ? 1 : 0; },
+        const_cast<std::atomic<bool>*>(&cancelled));
+    std::vector<qint64> ids;
+    Query query(db, path, kSearch);
+    query.bind(1, needle.toUtf8());
+    try {
+        while (query.step())
+            ids.push_back(query.integer(0));
+    } catch (const StorageError&) {
+        if (cancelled)
+            return std::nullopt;
+        throw;
+    }
+    if (cancelled)
+        return std::nullopt;
+    return ids;
+}
