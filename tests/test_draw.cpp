@@ -1,5 +1,7 @@
 // Drawing a question: the language pick, the unused question, the used marks, the display
 // and the history entry.
+#include "practice/UnusedQuestions.h"
+#include "storage/DatabaseSession.h"
 #include "support/MainWindowFixture.h"
 #include "ui/FittingLabel.h"
 #include "ui/FlagLabel.h"
@@ -9,6 +11,8 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
 
 #include <map>
 #include <set>
@@ -44,6 +48,9 @@ private slots:
     void languagePickIsUniform();
     void questionPickIsUniform_data();
     void questionPickIsUniform();
+    void lateInTheCycleTheUnusedIdsAreDrawnFromMemoryUniformly();
+    void wholeCycleShowsEachQuestionOnceAndAddsNothingToTheFile();
+    void changeByAnotherProgramIsNoticedLateInTheCycle();
     void noTickedLanguageBlanksTheDisplayOnly();
     void flagIsFoundWhereverTheProgramWasStarted();
     void missingFlagIsNoError();
@@ -215,6 +222,145 @@ void TestDraw::questionPickIsUniform()
     }
     QCOMPARE(picks.size(), size_t(unusedIds.size()));
     QVERIFY2(chiSquare < criticalValue, qPrintable(QString::number(chiSquare)));
+}
+
+namespace {
+
+QStringList numberedQuestions(int count)
+{
+    QStringList texts;
+    for (int i = 1; i <= count; ++i)
+        texts << QString("Q%1?").arg(i);
+    return texts;
+}
+
+// Everything the file's schema holds, by type and name.
+QStringList schemaObjects(const ProgramDir& dir, const QString& file)
+{
+    SQLite::Database db(dir.file(file).toStdString(), SQLite::OPEN_READONLY);
+    SQLite::Statement query(db, "SELECT type, name FROM sqlite_master ORDER BY type, name");
+    QStringList objects;
+    while (query.executeStep())
+        objects << QString::fromStdString(
+            query.getColumn(0).getString() + ":" + query.getColumn(1).getString());
+    return objects;
+}
+
+// Draws with the late-cycle memory on a session of its own, marking each drawn question used
+// as the practice does.
+struct UnusedDraws {
+    DatabaseSession session;
+    UnusedQuestions unused;
+    std::mt19937 random { 11 };
+    QString path;
+
+    explicit UnusedDraws(const QString& file) : path(file) { }
+    std::optional<qint64> next()
+    {
+        session.point(path);
+        const auto question = unused.draw(session, path, random);
+        if (!question)
+            return std::nullopt;
+        session.run("update questions set used = 1 WHERE id = :id;", { Param(":id", question->id) });
+        session.commit();
+        unused.wroteFile(path);
+        return question->id;
+    }
+};
+
+} // namespace
+
+void TestDraw::lateInTheCycleTheUnusedIdsAreDrawnFromMemoryUniformly()
+{
+    // 2,000 questions of which ten are unused: the id range finds them too rarely, so they
+    // are gathered and drawn from memory. Each round starts from the same ten and shows each
+    // once; the first of a round must not favour any of them.
+    ProgramDir dir;
+    dir.writeLanguage("data_en.lgd", { { "name", "English" } }, numberedQuestions(2000));
+    const QList<int> unusedIds { 5, 180, 333, 999, 1000, 1001, 1500, 1777, 1999, 2000 };
+    QStringList listed;
+    for (int id : unusedIds)
+        listed << QString::number(id);
+    std::map<qint64, std::map<int, int>> placeOfId; // id: how often it came at each place in a round
+    for (int round = 0; round < 100; ++round) {
+        dir.exec("data_en.lgd", "update questions set used = (id not in (" + listed.join(',') + "));");
+        UnusedDraws draws(dir.file("data_en.lgd"));
+        draws.random.seed(std::uint32_t(round + 1));
+        for (int place = 0; place < unusedIds.size(); ++place) {
+            const std::optional<qint64> id = draws.next();
+            QVERIFY(id);
+            QVERIFY(unusedIds.contains(int(*id)));
+            ++placeOfId[*id][place];
+        }
+        QVERIFY(draws.unused.holdsAllUnused(draws.path));
+        QVERIFY(!draws.next()); // all ten shown: none unused is left
+    }
+    // The first place of a round: 100 rounds over ten ids, 10 expected each.
+    double chiSquare = 0;
+    for (int id : unusedIds) {
+        const double observed = placeOfId[id][0];
+        chiSquare += (observed - 10) * (observed - 10) / 10;
+    }
+    QVERIFY2(chiSquare < 27.9, qPrintable(QString::number(chiSquare))); // 0.1%, nine degrees of freedom
+}
+
+void TestDraw::wholeCycleShowsEachQuestionOnceAndAddsNothingToTheFile()
+{
+    // Ids with gaps, and a file that already carries an index an older version made: it is
+    // used as it is, and nothing else appears.
+    ProgramDir dir;
+    dir.writeLanguage("data_en.lgd", { { "name", "English" } }, numberedQuestions(1200));
+    dir.exec("data_en.lgd", "delete from questions where id % 7 = 3;");
+    dir.exec("data_en.lgd", "CREATE INDEX questions_unused ON questions (id) WHERE used = 0;");
+    const QStringList schemaBefore = schemaObjects(dir, "data_en.lgd");
+    const int total = dir.questions("data_en.lgd").size();
+    UnusedDraws draws(dir.file("data_en.lgd"));
+    std::set<qint64> shown;
+    for (int i = 0; i < total; ++i) {
+        const std::optional<qint64> id = draws.next();
+        QVERIFY(id);
+        QVERIFY2(shown.insert(*id).second, "a question came twice in one cycle");
+    }
+    QVERIFY(draws.unused.holdsAllUnused(draws.path));
+    QVERIFY(!draws.next());
+    draws.session.close();
+    QCOMPARE(int(shown.size()), total);
+    QCOMPARE(usedCount(dir, "data_en.lgd"), total);
+    QCOMPARE(schemaObjects(dir, "data_en.lgd"), schemaBefore);
+
+    // Through the program: the draw starts the language over, and the file still holds
+    // nothing new.
+    ProgramDir program;
+    program.writeLanguage(
+        "data_en.lgd", { { "name", "English" }, { "active", "1" } }, numberedQuestions(120));
+    const QStringList programSchema = schemaObjects(program, "data_en.lgd");
+    MainWindowFixture f;
+    f.dir.writeLanguage("data_en.lgd", f.language("English"), numberedQuestions(120));
+    QVERIFY(f.start());
+    for (int i = 0; i < 121; ++i)
+        QVERIFY(f.draw());
+    f.session().close();
+    QCOMPARE(usedCount(f.dir, "data_en.lgd"), 1);
+    QCOMPARE(schemaObjects(f.dir, "data_en.lgd"), programSchema);
+}
+
+void TestDraw::changeByAnotherProgramIsNoticedLateInTheCycle()
+{
+    ProgramDir dir;
+    dir.writeLanguage("data_en.lgd", { { "name", "English" } }, numberedQuestions(500));
+    dir.exec("data_en.lgd", "update questions set used = (id not in (10, 20, 30, 40, 50));");
+    UnusedDraws draws(dir.file("data_en.lgd"));
+    // A draw may still find one through the id range; soon the unused ids are gathered.
+    for (int i = 0; i < 4 && !draws.unused.holdsAllUnused(draws.path); ++i)
+        QVERIFY(draws.next());
+    QVERIFY(draws.unused.holdsAllUnused(draws.path));
+    draws.session.close();
+    // Another program marks every gathered id used and frees one the memory never saw.
+    dir.exec("data_en.lgd", "update questions set used = (id <> 250);");
+    const std::optional<qint64> id = draws.next();
+    QVERIFY(id);
+    QCOMPARE(*id, 250);
+    QVERIFY(!draws.next());
 }
 
 void TestDraw::noTickedLanguageBlanksTheDisplayOnly()

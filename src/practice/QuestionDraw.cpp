@@ -10,21 +10,6 @@
 
 namespace {
 
-// Picking a question: ids are drawn uniformly from the id range until one names an unused
-// question, which costs a few index lookups while many questions are unused. When a few
-// attempts miss, few are left: they are counted and one is taken by its position, through a
-// partial index of the unused rows. Every unused question is equally likely either way, and
-// unlike ordering the whole table by RANDOM() no draw reads every row.
-constexpr int kLookupAttempts = 32;
-// Separate subqueries, so that each of min and max is one index lookup, not a scan.
-constexpr const char* kIdRange
-    = "SELECT (SELECT min(id) FROM questions) AS low, (SELECT max(id) FROM questions) AS high;";
-constexpr const char* kUnusedById = "SELECT id, content FROM questions WHERE id = :id AND used = 0;";
-constexpr const char* kCreateUnusedIndex
-    = "CREATE INDEX IF NOT EXISTS questions_unused ON questions (id) WHERE used = 0;";
-constexpr const char* kCountUnused = "SELECT count(*) AS n FROM questions WHERE used = 0;";
-constexpr const char* kUnusedAt
-    = "SELECT id, content FROM questions WHERE used = 0 ORDER BY id LIMIT 1 OFFSET :k;";
 constexpr const char* kResetAll = "update questions set used = 0 WHERE 1;";
 constexpr const char* kMarkUsed = "update questions set used = 1 WHERE id = :id;";
 
@@ -67,6 +52,10 @@ QuestionDraw::QuestionDraw(AppContext& context, Catalogue& catalogue, PracticeDi
 
 void QuestionDraw::nextsentence()
 {
+    // Work that holds a language file for long (an import) is under way: this draw waits for
+    // the next turn instead of meeting the file locked.
+    if (context_.longStorageWork > 0)
+        return;
     const ReadyWhenDone readiness(ready_);
     BusyCursor busy;
     display_.blank();
@@ -87,7 +76,7 @@ void QuestionDraw::nextsentence()
     display_.setLanguage(label + QStringLiteral("  "));
 
     bool startedOver = false;
-    const std::optional<Question> taken = takeUnusedQuestion(startedOver);
+    const std::optional<Question> taken = takeUnusedQuestion(path, startedOver);
     // An empty language shows no question and leaves the question's hint blank.
     const Question question = taken.value_or(Question {});
     if (taken)
@@ -97,6 +86,7 @@ void QuestionDraw::nextsentence()
 
     session.run(kMarkUsed, { Param(":id", question.id) });
     session.commit();
+    unused_.wroteFile(path);
 
     display_.showFlag(info.image.value_or(QString()));
 
@@ -109,47 +99,15 @@ void QuestionDraw::nextsentence()
         afterDraw_();
 }
 
-std::optional<QuestionDraw::Question> QuestionDraw::takeUnusedQuestion(bool& startedOver)
+std::optional<QuestionDraw::Question> QuestionDraw::takeUnusedQuestion(const QString& path, bool& startedOver)
 {
-    if (auto question = randomUnusedQuestion())
+    DatabaseSession& session = context_.session;
+    if (auto question = unused_.draw(session, path, context_.random))
         return question;
     // Every question has been shown: the language starts over.
     startedOver = true;
-    DatabaseSession& session = context_.session;
     session.run(kResetAll);
     session.commit();
-    return randomUnusedQuestion();
-}
-
-std::optional<QuestionDraw::Question> QuestionDraw::randomUnusedQuestion()
-{
-    DatabaseSession& session = context_.session;
-    std::optional<Question> found;
-    const auto take = [&found](const Row& row) {
-        found = Question { row.text(0).toLongLong(), row.text(1) };
-    };
-
-    QString low;
-    QString high;
-    session.forEachRow(kIdRange, [&](const Row& row) {
-        low = row.text(0);
-        high = row.text(1);
-    });
-    if (low.isEmpty())
-        return std::nullopt; // no questions at all
-    std::uniform_int_distribution<qint64> anyId(low.toLongLong(), high.toLongLong());
-    for (int attempt = 0; attempt < kLookupAttempts && !found; ++attempt)
-        session.forEachRow(kUnusedById, { Param(":id", anyId(context_.random)) }, take);
-    if (found)
-        return found;
-
-    session.run(kCreateUnusedIndex);
-    session.commit();
-    qint64 unused = 0;
-    session.forEachRow(kCountUnused, [&](const Row& row) { unused = row.text(0).toLongLong(); });
-    if (unused == 0)
-        return std::nullopt;
-    std::uniform_int_distribution<qint64> position(0, unused - 1);
-    session.forEachRow(kUnusedAt, { Param(":k", position(context_.random)) }, take);
-    return found;
+    unused_.forget(path);
+    return unused_.draw(session, path, context_.random);
 }

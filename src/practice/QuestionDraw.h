@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UnusedQuestions.h"
 #include "ui/AppContext.h"
 
 #include <functional>
@@ -23,23 +24,21 @@ public:
     void nextsentence();
 
     bool isReady() const { return ready_; }
+    const UnusedQuestions& unusedQuestions() const { return unused_; }
     // Start-up and every catalogue load make the draw ready again.
     void setReady() { ready_ = true; }
 
 private:
-    struct Question {
-        qint64 id = 0; // 0 matches no question: ids start at 1
-        QString content;
-    };
+    using Question = UnusedQuestions::Question; // id 0 matches no question: ids start at 1
     // One random unused question; when none is left, every mark of the file is reset first
     // (and `startedOver` set). Nothing when the language has no question at all.
-    std::optional<Question> takeUnusedQuestion(bool& startedOver);
-    std::optional<Question> randomUnusedQuestion();
+    std::optional<Question> takeUnusedQuestion(const QString& path, bool& startedOver);
 
     AppContext& context_;
     Catalogue& catalogue_;
     PracticeDisplay& display_;
     HistoryModel& history_;
     std::function<void()> afterDraw_;
+    UnusedQuestions unused_;
     bool ready_ = false;
 };
