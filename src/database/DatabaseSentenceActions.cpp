@@ -246,7 +246,14 @@ void DatabaseWindow::btImportClick()
         result
             = QuestionImport::addQuestions(importing, *source, frmImport_->options(), progressOf(*progress));
     } catch (...) {
-        context_.guard.run([this] { loadsentences(); });
+        // The import's failure is what the user is told; a list that cannot be read again yet
+        // (the file still locked, say) stays empty until the language is highlighted again.
+        try {
+            loadsentences();
+        } catch (const std::exception&) {
+            lstSentencesModel_->clear();
+            listedFile_.clear();
+        }
         throw;
     }
     loadsentences();

@@ -2,6 +2,7 @@
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
 
 #include <QDir>
 #include <QFile>
@@ -73,11 +74,14 @@ void ProgramDir::writeLanguage(
     db.exec("CREATE TABLE questions (id integer NOT NULL PRIMARY KEY AUTOINCREMENT, content text NOT NULL, "
             "used integer DEFAULT 0);");
     SQLite::Statement insertQuestion(db, "insert into questions (content) values (?);");
+    // One transaction: a few thousand questions are written at once, not synced one by one.
+    SQLite::Transaction all(db);
     for (const QString& question : questions) {
         insertQuestion.bind(1, question.toStdString());
         insertQuestion.exec();
         insertQuestion.reset();
     }
+    all.commit();
 }
 
 void ProgramDir::writeBytes(const QString& name, const QByteArray& bytes)
