@@ -85,6 +85,7 @@ void TestCaptions::captions_data()
              std::tuple { "btSentenceRemove", "x", "Remove selected sentence", false },
              std::tuple { "btSentenceAdd", "+", "Add new sentence", false },
              std::tuple { "btAddMulti", "+++", "Add multiple sentences", false },
+             std::tuple { "btImport", "Import...", "Add questions from a text file", false },
              std::tuple {
                  "btReset", "Reset Sentences", "Set all sentences in this language as unused.", true },
              std::tuple {
@@ -100,6 +101,11 @@ void TestCaptions::captions_data()
     row("frmDatabase", "gbSentences", "title", "Questions / Sentences");
     row("frmDatabase", "lblActive", "text", "[x]: Active (in use)");
     row("frmDatabase", "lblInactive", "text", "[_]: Inactive (not used)");
+    row("frmDatabase", "lblFind", "text", "Find:");
+    row("frmDatabase", "txtFind", "placeholderText", "Find questions");
+    row("frmImport", "", "windowTitle", "Import");
+    row("frmImport", "cbSkipDuplicates", "text", "Skip questions already in this language");
+    row("frmImport", "lblImportCode", "text", "Language in the file:");
 
     // Bulk entry, the language editor, settings and about.
     row("frmAddMulti", "", "windowTitle", "Add multiple sentences");

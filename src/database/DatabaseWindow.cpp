@@ -173,7 +173,7 @@ void DatabaseWindow::buildControls()
     lblSentenceCount_->setFixedHeight(20);
     sentencesLayout->addWidget(lblSentenceCount_);
     auto* findRow = new QHBoxLayout;
-    auto* lblFind = new QLabel(QStringLiteral("F&ind:"), gbSentences);
+    auto* lblFind = new QLabel(QStringLiteral("Find:"), gbSentences);
     lblFind->setObjectName(QStringLiteral("lblFind"));
     txtFind_ = new QLineEdit(gbSentences);
     txtFind_->setObjectName(QStringLiteral("txtFind"));

@@ -37,11 +37,12 @@ ImportWindow::ImportWindow(QWidget* parent) : QDialog(parent)
     auto* form = new QFormLayout;
     cbImportCode_ = new QComboBox(this);
     cbImportCode_->setObjectName(QStringLiteral("cbImportCode"));
-    lblImportCode_ = new QLabel(QStringLiteral("&Language in the file:"), this);
+    lblImportCode_ = new QLabel(QStringLiteral("Language in the file:"), this);
+    lblImportCode_->setObjectName(QStringLiteral("lblImportCode"));
     lblImportCode_->setBuddy(cbImportCode_);
     form->addRow(lblImportCode_, cbImportCode_);
     layout->addLayout(form);
-    cbSkipDuplicates_ = new QCheckBox(QStringLiteral("&Skip questions already in this language"), this);
+    cbSkipDuplicates_ = new QCheckBox(QStringLiteral("Skip questions already in this language"), this);
     cbSkipDuplicates_->setObjectName(QStringLiteral("cbSkipDuplicates"));
     cbSkipDuplicates_->setChecked(true);
     layout->addWidget(cbSkipDuplicates_);
