@@ -51,6 +51,7 @@ private slots:
     void lateInTheCycleTheUnusedIdsAreDrawnFromMemoryUniformly();
     void wholeCycleShowsEachQuestionOnceAndAddsNothingToTheFile();
     void changeByAnotherProgramIsNoticedLateInTheCycle();
+    void idsFarApartAreDrawnToo();
     void noTickedLanguageBlanksTheDisplayOnly();
     void flagIsFoundWhereverTheProgramWasStarted();
     void missingFlagIsNoError();
@@ -263,7 +264,7 @@ struct UnusedDraws {
             return std::nullopt;
         session.run("update questions set used = 1 WHERE id = :id;", { Param(":id", question->id) });
         session.commit();
-        unused.wroteFile(path);
+        unused.markedUsed(path, question->id);
         return question->id;
     }
 };
@@ -360,6 +361,24 @@ void TestDraw::changeByAnotherProgramIsNoticedLateInTheCycle()
     const std::optional<qint64> id = draws.next();
     QVERIFY(id);
     QCOMPARE(*id, 250);
+    QVERIFY(!draws.next());
+}
+
+void TestDraw::idsFarApartAreDrawnToo()
+{
+    // Too wide a range to gather: the unused are counted and taken by position.
+    ProgramDir dir;
+    dir.writeLanguage("data_en.lgd", { { "name", "English" } }, numberedQuestions(5));
+    dir.exec("data_en.lgd", "update questions set id = id * 1000000000000 where id > 1;");
+    dir.exec("data_en.lgd", "update questions set used = 1 where id = 1;");
+    UnusedDraws draws(dir.file("data_en.lgd"));
+    std::set<qint64> shown;
+    for (int i = 0; i < 4; ++i) {
+        const std::optional<qint64> id = draws.next();
+        QVERIFY(id);
+        shown.insert(*id);
+    }
+    QCOMPARE(shown, std::set<qint64>({ 2000000000000, 3000000000000, 4000000000000, 5000000000000 }));
     QVERIFY(!draws.next());
 }
 

@@ -1,5 +1,6 @@
 #include "ProgramDirectory.h"
 #include "ProgramWindows.h"
+#include "StartupProbe.h"
 #include "speech/Speaker.h"
 #include "storage/DataDirectory.h"
 #include "ui/QtUserInteraction.h"
@@ -91,6 +92,7 @@ int main(int argc, char* argv[])
     ProgramWindows windows(where.dataDirectory, interaction, std::random_device {}(), &speaker);
     if (!windows.startedOrContinued())
         return 1;
+    StartupProbe::watch(*windows.frmMain);
     windows.frmMain->show();
     // The speech engine takes seconds to make: it loads once the window is up, on its own thread.
     QTimer::singleShot(0, &speaker, [&speaker] { speaker.load(); });

@@ -86,7 +86,7 @@ void QuestionDraw::nextsentence()
 
     session.run(kMarkUsed, { Param(":id", question.id) });
     session.commit();
-    unused_.wroteFile(path);
+    unused_.markedUsed(path, question.id);
 
     display_.showFlag(info.image.value_or(QString()));
 
