@@ -69,3 +69,23 @@ double peakMiB()
 {
     return statusMiB("VmHWM:");
 }
+
+Medians interleavedOf(int repeats, const std::function<double()>& program, const std::function<double()>& floor)
+{
+    std::vector<double> programRuns;
+    std::vector<double> floorRuns;
+    for (int run = 0; run <= repeats; ++run) {
+        const double programMs = program();
+        const double floorMs = floor();
+        if (run > 0) {
+            programRuns.push_back(programMs);
+            floorRuns.push_back(floorMs);
+        }
+    }
+    return { medianOfValues(programRuns), medianOfValues(floorRuns) };
+}
+
+Medians interleavedMs(int repeats, const std::function<void()>& program, const std::function<void()>& floor)
+{
+    return interleavedOf(repeats, [&] { return onceMs(program); }, [&] { return onceMs(floor); });
+}

@@ -9,6 +9,15 @@ double medianMs(int repeats, const std::function<void()>& work, bool warmUp = tr
 double medianOf(int repeats, const std::function<double()>& run);
 // The median of measured values (none: 0).
 double medianOfValues(std::vector<double> values);
+// Runs `program` and `floor` in turns, `repeats` times each after one uncounted pair, so
+// that a machine growing busier weighs on both alike; the medians in milliseconds.
+struct Medians {
+    double program;
+    double floor;
+};
+Medians interleavedMs(int repeats, const std::function<void()>& program, const std::function<void()>& floor);
+// The same for runs that time themselves.
+Medians interleavedOf(int repeats, const std::function<double()>& program, const std::function<double()>& floor);
 // Milliseconds one run of `work` takes.
 double onceMs(const std::function<void()>& work);
 

@@ -5,6 +5,7 @@
 #include "Measure.h"
 #include "app/MainWindow.h"
 #include "app/ProgramWindows.h"
+#include "app/StartupProbe.h"
 #include "database/AddMultiWindow.h"
 #include "database/DatabaseWindow.h"
 #include "database/SentenceListModel.h"
@@ -20,12 +21,19 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
+#include <QProcess>
+#include <QTimer>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <cstdio>
+#include <cstring>
+#include <optional>
 #include <random>
 
 namespace {
@@ -83,7 +91,9 @@ struct Result {
 
 struct Sizes {
     QList<qint64> draw;
-    QList<qint64> list;
+    qint64 late; // the late-cycle draw and the reset of one language
+    qint64 list; // the list and the search
+    qint64 import;
     qint64 bulk;
     int catalogueFiles;
     int resetFiles;
@@ -132,33 +142,6 @@ void markUsed(sqlite3* db, qint64 id)
     sqlite3_finalize(mark);
 }
 
-// The program's draw statements, run directly on one open connection.
-void floorDraw(sqlite3* db, std::mt19937& random)
-{
-    sqlite3_stmt* range = nullptr;
-    sqlite3_prepare_v2(
-        db, "SELECT (SELECT min(id) FROM questions), (SELECT max(id) FROM questions);", -1, &range, nullptr);
-    sqlite3_step(range);
-    const qint64 low = sqlite3_column_int64(range, 0);
-    const qint64 high = sqlite3_column_int64(range, 1);
-    sqlite3_finalize(range);
-    sqlite3_stmt* lookup = nullptr;
-    sqlite3_prepare_v2(
-        db, "SELECT id, content FROM questions WHERE id = ? AND used = 0;", -1, &lookup, nullptr);
-    std::uniform_int_distribution<qint64> anyId(low, high);
-    qint64 found = 0;
-    for (int attempt = 0; attempt < 32 && !found; ++attempt) {
-        sqlite3_bind_int64(lookup, 1, anyId(random));
-        if (sqlite3_step(lookup) == SQLITE_ROW)
-            found = sqlite3_column_int64(lookup, 0);
-        sqlite3_reset(lookup);
-    }
-    sqlite3_finalize(lookup);
-    if (!found) // the measured runs never use up the language; start it over if they do
-        BenchData::exec(db, "update questions set used = 0 WHERE 1;");
-    markUsed(db, found);
-}
-
 // The draw as ordering the whole table by RANDOM() would do it.
 void orderByRandomDraw(sqlite3* db)
 {
@@ -172,86 +155,502 @@ void orderByRandomDraw(sqlite3* db)
     markUsed(db, id);
 }
 
+// The program's draw statements, prepared once on one open connection, as the program keeps
+// its own.
+struct FloorDraw {
+    sqlite3* db;
+    sqlite3_stmt* range = nullptr;
+    sqlite3_stmt* lookup = nullptr;
+    sqlite3_stmt* mark = nullptr;
+
+    explicit FloorDraw(sqlite3* connection) : db(connection)
+    {
+        sqlite3_prepare_v2(db, "SELECT (SELECT min(id) FROM questions), (SELECT max(id) FROM questions);", -1,
+            &range, nullptr);
+        sqlite3_prepare_v2(db, "SELECT id, content FROM questions WHERE id = ? AND used = 0;", -1, &lookup, nullptr);
+        sqlite3_prepare_v2(db, "UPDATE questions SET used = 1 WHERE id = ?;", -1, &mark, nullptr);
+    }
+    ~FloorDraw()
+    {
+        sqlite3_finalize(range);
+        sqlite3_finalize(lookup);
+        sqlite3_finalize(mark);
+    }
+    // Looks one id up; true when it names an unused question.
+    bool unused(qint64 id)
+    {
+        sqlite3_bind_int64(lookup, 1, id);
+        const bool found = sqlite3_step(lookup) == SQLITE_ROW;
+        if (found)
+            sqlite3_column_text(lookup, 1);
+        sqlite3_reset(lookup);
+        return found;
+    }
+    void markUsed(qint64 id)
+    {
+        sqlite3_bind_int64(mark, 1, id);
+        sqlite3_step(mark);
+        sqlite3_reset(mark);
+    }
+    // A draw through the id range, as the program does while many are unused.
+    void drawFromRange(std::mt19937& random)
+    {
+        sqlite3_step(range);
+        const qint64 low = sqlite3_column_int64(range, 0);
+        const qint64 high = sqlite3_column_int64(range, 1);
+        sqlite3_reset(range);
+        std::uniform_int_distribution<qint64> anyId(low, high);
+        qint64 found = 0;
+        for (int attempt = 0; attempt < 64 && !found; ++attempt) {
+            const qint64 id = anyId(random);
+            if (unused(id))
+                found = id;
+        }
+        if (!found) // the measured runs never use up the language; start it over if they do
+            BenchData::exec(db, "update questions set used = 0 WHERE 1;");
+        markUsed(found);
+    }
+};
+
+// A copy of a language file beside it, for the floor's own writes.
+QString copyForFloor(const QString& file)
+{
+    const QString copy = file + QStringLiteral(".floor");
+    QFile::remove(copy);
+    if (!QFile::copy(file, copy))
+        throw std::runtime_error("cannot copy the language file for the floor");
+    return copy;
+}
+
+// For the rows measured without flushes: every connection opened while it lives, the
+// program's included, writes without waiting for the disk.
+class NoFlushes {
+public:
+    NoFlushes() { sqlite3_auto_extension(reinterpret_cast<void (*)()>(&NoFlushes::apply)); }
+    ~NoFlushes() { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&NoFlushes::apply)); }
+    NoFlushes(const NoFlushes&) = delete;
+    NoFlushes& operator=(const NoFlushes&) = delete;
+
+private:
+    static int apply(sqlite3* db, const char**, const void*)
+    {
+        return sqlite3_exec(db, "PRAGMA synchronous = OFF;", nullptr, nullptr, nullptr);
+    }
+};
+
+// `draws` program draws against the floor's, in turns; the program's includes the repaint.
+Medians measureDraws(const QString& dir, const QString& file, int repeats)
+{
+    BenchInteraction interaction;
+    AppServices services(dir, interaction, 1);
+    MainWindow window(services.context());
+    window.FormCreate();
+    window.show();
+    QApplication::processEvents();
+    // The floor works on a copy: each side's writes would otherwise make the other read afresh.
+    const QString floorFile = copyForFloor(file);
+    sqlite3* db = BenchData::open(floorFile);
+    FloorDraw floor(db);
+    std::mt19937 random(2);
+    const Medians medians = interleavedMs(
+        repeats,
+        [&] {
+            window.draw().nextsentence();
+            QApplication::processEvents();
+        },
+        [&] { floor.drawFromRange(random); });
+    sqlite3_close(db);
+    window.session().close();
+    interaction.checkNoErrors();
+    if (!window.draw().isReady())
+        throw std::runtime_error("a draw did not complete");
+    return medians;
+}
+
 QList<Result> benchDraw(QTemporaryDir& root, const Sizes& sizes)
 {
     QList<Result> results;
     for (qint64 n : sizes.draw) {
         const auto made = freshDirectoryWithLanguage(root, QStringLiteral("draw"), n);
-        const QString dir = made.dir;
-        const QString file = made.file;
-        BenchInteraction interaction;
-        double programMs = 0;
-        {
-            AppServices services(dir, interaction, 1);
-            MainWindow window(services.context());
-            window.FormCreate();
-            window.show();
-            programMs = medianMs(sizes.repeats * 3, [&] { window.draw().nextsentence(); });
-        }
-        sqlite3* db = BenchData::open(file);
-        std::mt19937 random(2);
-        const double floorMs = medianMs(sizes.repeats * 3, [&] { floorDraw(db, random); });
+        const Medians medians = measureDraws(made.dir, made.file, sizes.repeats * 3);
+        sqlite3* db = BenchData::open(made.file);
         const double orderByRandomMs = medianMs(sizes.repeats, [&] { orderByRandomDraw(db); });
         sqlite3_close(db);
-        results.append({ QStringLiteral("draw, %1 questions").arg(count(n)), programMs, floorMs, 1.3,
+        results.append({ QStringLiteral("draw, %1 questions").arg(count(n)), medians.program, medians.floor, 1.3,
             QStringLiteral("ORDER BY RANDOM() draw: %1 ms").arg(orderByRandomMs, 0, 'f', 2) });
+    }
+    const qint64 largest = sizes.draw.last();
+    const auto made = freshDirectoryWithLanguage(root, QStringLiteral("draw-noflush"), largest);
+    const NoFlushes noFlushes;
+    const Medians medians = measureDraws(made.dir, made.file, sizes.repeats * 3);
+    results.append({ QStringLiteral("draw, %1 questions, flushes off").arg(count(largest)), medians.program,
+        medians.floor, 1.5, QStringLiteral("both sides with PRAGMA synchronous = OFF: the work without the disk") });
+    return results;
+}
+
+// Late in a cycle: 99.9 % of the questions used. The floor already knows the unused ids and
+// only looks one up and marks it used.
+QList<Result> benchLateDraw(QTemporaryDir& root, const Sizes& sizes)
+{
+    QList<Result> results;
+    for (const bool flushes : { true, false }) {
+        const qint64 n = sizes.late;
+        const auto made = freshDirectoryWithLanguage(root, QStringLiteral("late"), n);
+        sqlite3* setup = BenchData::open(made.file);
+        BenchData::exec(setup, "update questions set used = (id % 1000 <> 0);");
+        sqlite3_close(setup);
+        std::optional<NoFlushes> noFlushes;
+        if (!flushes)
+            noFlushes.emplace();
+
+        BenchInteraction interaction;
+        AppServices services(made.dir, interaction, 1);
+        MainWindow window(services.context());
+        window.FormCreate();
+        window.show();
+        QApplication::processEvents();
+        // The first draw of the process finds the unused ids: its time is shown on its own.
+        const double firstMs = onceMs([&] {
+            window.draw().nextsentence();
+            QApplication::processEvents();
+        });
+        sqlite3* db = BenchData::open(copyForFloor(made.file));
+        FloorDraw floor(db);
+        std::vector<qint64> unusedIds;
+        std::mt19937 random(3);
+        double slowestMs = firstMs;
+        const Medians medians = interleavedOf(
+            sizes.repeats * 3,
+            [&] {
+                const double ms = onceMs([&] {
+                    window.draw().nextsentence();
+                    QApplication::processEvents();
+                });
+                slowestMs = std::max(slowestMs, ms);
+                return ms;
+            },
+            [&] {
+                return onceMs([&] {
+                    if (unusedIds.empty()) {
+                        BenchData::exec(db, "update questions set used = (id % 1000 <> 0);");
+                        for (qint64 id = 1000; id <= n; id += 1000)
+                            unusedIds.push_back(id);
+                    }
+                    std::uniform_int_distribution<size_t> any(0, unusedIds.size() - 1);
+                    const size_t at = any(random);
+                    const qint64 id = unusedIds[at];
+                    unusedIds[at] = unusedIds.back();
+                    unusedIds.pop_back();
+                    floor.unused(id);
+                    floor.markUsed(id);
+                });
+            });
+        sqlite3_close(db);
+        window.session().close();
+        interaction.checkNoErrors();
+        results.append({ QStringLiteral("draw at 99.9 % used, %1 questions%2")
+                             .arg(count(n), flushes ? QString() : QStringLiteral(", flushes off")),
+            medians.program, medians.floor, flushes ? 1.3 : 1.5,
+            QStringLiteral("first draw of the process %1 ms; slowest %2 ms")
+                .arg(firstMs, 0, 'f', 1)
+                .arg(slowestMs, 0, 'f', 1) });
     }
     return results;
 }
 
-QList<Result> benchList(QTemporaryDir& root, const Sizes& sizes)
+// The list of a language shown on demand: from the click (the highlight moving to it) to the
+// list painted. The floor is SELECT count(*) on a connection of its own.
+Result benchList(QTemporaryDir& root, const Sizes& sizes, const QString& self)
 {
-    QList<Result> results;
-    for (qint64 n : sizes.list) {
-        const auto made = freshDirectoryWithLanguage(root, QStringLiteral("list"), n);
-        const QString dir = made.dir;
-        const QString file = made.file;
-
-        qint64 textBytes = 0;
-        const double floorMs = medianMs(sizes.repeats, [&] {
-            sqlite3* db = BenchData::open(file);
-            sqlite3_stmt* all = nullptr;
-            sqlite3_prepare_v2(db, "select * from questions where 1;", -1, &all, nullptr);
-            qint64 bytes = 0;
-            qint64 ids = 0;
-            while (sqlite3_step(all) == SQLITE_ROW) {
-                ids += sqlite3_column_int64(all, 0);
-                sqlite3_column_text(all, 1);
-                bytes += sqlite3_column_bytes(all, 1);
-            }
-            sqlite3_finalize(all);
-            sqlite3_close(db);
-            textBytes = bytes + (ids < 0 ? 1 : 0);
+    const qint64 n = sizes.list;
+    const auto made = freshDirectoryWithLanguage(root, QStringLiteral("list"), n);
+    BenchInteraction interaction;
+    ProgramWindows windows(made.dir, interaction, 1);
+    DatabaseWindow* db = windows.frmDatabase;
+    db->show();
+    db->load();
+    const Medians timed = interleavedOf(
+        sizes.repeats,
+        [&] {
+            db->clbLanguages()->setCurrentRow(-1);
+            QApplication::processEvents();
+            return onceMs([&] {
+                db->clbLanguages()->setCurrentRow(0);
+                QApplication::processEvents();
+            });
+        },
+        [&] {
+            return onceMs([&] {
+                sqlite3* c = BenchData::open(made.file);
+                sqlite3_stmt* count = nullptr;
+                sqlite3_prepare_v2(c, "SELECT count(*) FROM questions;", -1, &count, nullptr);
+                sqlite3_step(count);
+                sqlite3_finalize(count);
+                sqlite3_close(c);
+            });
         });
+    interaction.checkNoErrors();
+    if (db->sentences().rowCount() != n)
+        throw std::runtime_error("the list does not hold every question");
+    // Memory in a process of its own, so nothing measured before weighs on it.
+    QProcess child;
+    child.start(self, { QStringLiteral("--child-list-memory"), made.dir });
+    child.waitForFinished(120000);
+    const QByteArray said = child.readAllStandardOutput().trimmed();
+    bool read = false;
+    const double growth = said.startsWith("growth ") ? said.mid(7).toDouble(&read) : 0;
+    if (!read || child.exitCode() != 0)
+        throw std::runtime_error("the memory measurement failed: " + said.toStdString());
+    return { QStringLiteral("list, %1 questions, on demand").arg(count(n)), timed.program, timed.floor, 0,
+        QStringLiteral("target <= 50 ms%1; resident growth in a fresh process %2 MiB (limit 10 MiB)%3")
+            .arg(timed.program <= 50 ? QString() : QStringLiteral(" MISSED"))
+            .arg(growth, 0, 'f', 1)
+            .arg(growth <= 10 ? QString() : QStringLiteral(" OVER")) };
+}
 
-        BenchInteraction interaction;
-        ProgramWindows windows(dir, interaction, 1);
-        DatabaseWindow* db = windows.frmDatabase;
-        db->show();
-        db->load();
-        db->clbLanguages()->setCurrentRow(0);
-        const auto list = [&] {
-            db->loadsentences();
-            QApplication::processEvents(); // the list view's layout and first paint
-        };
-        const double programMs = medianMs(sizes.repeats, list);
-        const double loadOnlyMs = medianMs(sizes.repeats, [&] { db->loadsentences(); });
-        db->clbLanguages()->setCurrentRow(-1);
-        db->loadsentences(); // empties the list
-        const double before = residentMiB();
-        resetPeakMemory();
-        db->clbLanguages()->setCurrentRow(0);
-        list();
-        const double peak = peakMiB() - before;
-        const double limit = 2.0 * double(textBytes) / (1024 * 1024) + 50;
-        results.append({ QStringLiteral("list, %1 questions").arg(count(n)), programMs, floorMs, 2.0,
-            QStringLiteral("loadsentences alone %4 ms; memory: %1 MiB (limit %2 MiB)%3")
-                .arg(peak, 0, 'f', 1)
-                .arg(limit, 0, 'f', 1)
-                .arg(peak <= limit ? QString() : QStringLiteral(" OVER"))
-                .arg(loadOnlyMs, 0, 'f', 1) });
+// Run in a child process: the resident growth from the language list shown to its questions
+// listed and painted.
+int childListMemory(const QString& dir)
+{
+    BenchInteraction interaction;
+    ProgramWindows windows(dir, interaction, 1);
+    DatabaseWindow* db = windows.frmDatabase;
+    db->show();
+    db->load();
+    QApplication::processEvents();
+    const double before = residentMiB();
+    db->clbLanguages()->setCurrentRow(0);
+    QApplication::processEvents();
+    db->lstSentences()->scrollToBottom();
+    QApplication::processEvents();
+    const double after = residentMiB();
+    if (!interaction.errors.isEmpty())
+        return 1;
+    std::printf("growth %.2f\n", after - before);
+    return 0;
+}
+
+// A search over the whole language, from the typed text to the found list painted. The floor
+// is a plain instr() scan for the same text. The window answering meanwhile is the longest
+// wait of a 5 ms timer during the program's search.
+Result benchSearch(QTemporaryDir& root, const Sizes& sizes)
+{
+    const qint64 n = sizes.list;
+    const auto made = freshDirectoryWithLanguage(root, QStringLiteral("search"), n);
+    BenchInteraction interaction;
+    ProgramWindows windows(made.dir, interaction, 1);
+    DatabaseWindow* db = windows.frmDatabase;
+    db->show();
+    db->load();
+    db->clbLanguages()->setCurrentRow(0);
+    QApplication::processEvents();
+    // The program's search ignores case; the floor's instr() finds the same rows in lower case.
+    const QString needle = QStringLiteral("The Town");
+    qint64 floorFound = 0;
+    double longestWaitMs = 0;
+    const Medians medians = interleavedOf(
+        sizes.repeats,
+        [&] {
+            db->txtFind()->clear();
+            db->findNow();
+            QApplication::processEvents();
+            QElapsedTimer sinceTick;
+            QTimer ticker;
+            ticker.setInterval(5);
+            QObject::connect(&ticker, &QTimer::timeout, [&] {
+                longestWaitMs = std::max(longestWaitMs, double(sinceTick.nsecsElapsed()) / 1e6);
+                sinceTick.restart();
+            });
+            return onceMs([&] {
+                db->txtFind()->setText(needle);
+                db->findNow();
+                sinceTick.start();
+                ticker.start();
+                QElapsedTimer deadline;
+                deadline.start();
+                while (db->isSearching() && deadline.elapsed() < 60000)
+                    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+                ticker.stop();
+                QApplication::processEvents();
+            });
+        },
+        [&] {
+            return onceMs([&] {
+                sqlite3* c = BenchData::open(made.file);
+                sqlite3_stmt* scan = nullptr;
+                sqlite3_prepare_v2(c, "SELECT id FROM questions WHERE instr(content, ?) > 0;", -1, &scan, nullptr);
+                const QByteArray utf8 = needle.toLower().toUtf8();
+                sqlite3_bind_text(scan, 1, utf8.constData(), int(utf8.size()), SQLITE_STATIC);
+                qint64 found = 0;
+                while (sqlite3_step(scan) == SQLITE_ROW)
+                    ++found;
+                sqlite3_finalize(scan);
+                sqlite3_close(c);
+                floorFound = found;
+            });
+        });
+    interaction.checkNoErrors();
+    if (db->isSearching() || db->sentences().rowCount() < floorFound)
+        throw std::runtime_error("the search did not find what the floor found");
+    return { QStringLiteral("search, %1 questions").arg(count(n)), medians.program, medians.floor, 2.0,
+        QStringLiteral("case folded against a case-sensitive instr(); %1 found; longest wait of the window "
+                       "meanwhile %2 ms")
+            .arg(db->sentences().rowCount())
+            .arg(longestWaitMs, 0, 'f', 1) };
+}
+
+// Import of a whole file into an empty language, from the file chosen to the list shown again.
+// The floor reads the same file line by line and runs one prepared insert per line in one
+// transaction.
+Result benchImport(QTemporaryDir& root, const Sizes& sizes)
+{
+    const QString dir = freshDirectory(root, QStringLiteral("import"));
+    const QString file = dir + QStringLiteral("data_aa.lgd");
+    const QString source = root.path() + QStringLiteral("/collection.txt");
+    {
+        QFile out(source);
+        if (!out.open(QIODevice::WriteOnly))
+            throw std::runtime_error("cannot write the file to import");
+        QByteArray chunk;
+        for (qint64 i = 1; i <= sizes.import; ++i) {
+            chunk += BenchData::questionText(i).toUtf8() + " #" + QByteArray::number(i) + '\n';
+            if (chunk.size() > (1 << 20) || i == sizes.import) {
+                out.write(chunk);
+                chunk.clear();
+            }
+        }
     }
-    return results;
+    BenchInteraction interaction;
+    interaction.textFile = source;
+    interaction.onModal = [](QDialog&) { return int(QDialog::Accepted); };
+    ProgramWindows windows(dir, interaction, 1);
+    DatabaseWindow* db = windows.frmDatabase;
+    db->show();
+    const QString floorFile = dir + QStringLiteral("data_floor.lgd");
+    const Medians medians = interleavedOf(
+        sizes.repeats,
+        [&] {
+            QFile::remove(file);
+            BenchData::writeLanguage(file, QStringLiteral("Bench"), 0, true, true);
+            db->load();
+            db->clbLanguages()->setCurrentRow(0);
+            QApplication::processEvents();
+            return onceMs([&] {
+                db->btImportClick();
+                QApplication::processEvents();
+            });
+        },
+        [&] {
+            QFile::remove(floorFile);
+            BenchData::writeLanguage(floorFile, QStringLiteral("Floor"), 0, true, true);
+            return onceMs([&] {
+                sqlite3* c = BenchData::open(floorFile);
+                BenchData::exec(c, "BEGIN");
+                sqlite3_stmt* insert = nullptr;
+                sqlite3_prepare_v2(c, "insert into questions (content) values (?);", -1, &insert, nullptr);
+                FILE* in = std::fopen(QFile::encodeName(source).constData(), "rb");
+                char* line = nullptr;
+                size_t capacity = 0;
+                ssize_t length = 0;
+                while ((length = getline(&line, &capacity, in)) > 0) {
+                    if (line[length - 1] == '\n')
+                        --length;
+                    sqlite3_bind_text(insert, 1, line, int(length), SQLITE_STATIC);
+                    sqlite3_step(insert);
+                    sqlite3_reset(insert);
+                }
+                std::free(line);
+                std::fclose(in);
+                sqlite3_finalize(insert);
+                BenchData::exec(c, "COMMIT");
+                sqlite3_close(c);
+            });
+        });
+    interaction.checkNoErrors();
+    const QString expected = QStringLiteral("%1 questions added, 0 skipped.").arg(sizes.import);
+    if (interaction.messages.isEmpty() || interaction.messages.last() != expected
+        || db->sentences().rowCount() != sizes.import)
+        throw std::runtime_error("the import did not add every line");
+    return { QStringLiteral("import, %1 lines").arg(count(sizes.import)), medians.program, medians.floor, 1.5,
+        QStringLiteral("duplicates checked; includes listing the language again") };
+}
+
+// Whole processes, from their start to their first window exposed (offscreen), in turns: the
+// program with its language files against a Qt Widgets process showing one label.
+Result benchStartupProcess(QTemporaryDir& root, const Sizes& sizes, const QString& self)
+{
+    const QString full = freshDirectory(root, QStringLiteral("startup-process"));
+    for (int i = 0; i < sizes.catalogueFiles; ++i)
+        BenchData::writeLanguage(full + QStringLiteral("data_%1.lgd").arg(i, 3, 10, QLatin1Char('0')),
+            QStringLiteral("Language %1").arg(i), 100, true, i % 2 == 0);
+    const auto timeToShown = [](const QString& program, const QStringList& arguments) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("PARLAVOX_STARTUP_PROBE"), QStringLiteral("1"));
+        process.setProcessEnvironment(environment);
+        const long long started = StartupProbe::monotonicNs();
+        process.start(program, arguments);
+        if (!process.waitForFinished(60000) || process.exitCode() != 0)
+            throw std::runtime_error("a start-up process failed: " + program.toStdString());
+        const QByteArray said = process.readAllStandardOutput();
+        const qsizetype at = said.indexOf("shown ");
+        if (at < 0)
+            throw std::runtime_error("a start-up process never showed its window");
+        const long long shown = said.mid(at + 6).trimmed().split('\n').first().toLongLong();
+        return double(shown - started) / 1e6;
+    };
+    const Medians medians = interleavedOf(
+        sizes.repeats * 2,
+        [&] { return timeToShown(QStringLiteral(PARLAVOX_PROGRAM), { QStringLiteral("--data-dir"), full }); },
+        [&] { return timeToShown(self, { QStringLiteral("--child-empty-window") }); });
+    return { QStringLiteral("start-up, whole process, %1 language files").arg(sizes.catalogueFiles),
+        medians.program, medians.floor, 2.0,
+        QStringLiteral("exec to the first window exposed; floor: a Qt Widgets process showing one label") };
+}
+
+// Run in a child process: the empty window the start-up is compared with.
+int childEmptyWindow(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QLabel label(QStringLiteral("Parlavox"));
+    StartupProbe::watch(label);
+    label.show();
+    return QApplication::exec();
+}
+
+// Reset of one language of a million used questions, from Yes to done.
+Result benchReset(QTemporaryDir& root, const Sizes& sizes)
+{
+    const auto made = freshDirectoryWithLanguage(root, QStringLiteral("reset-one"), sizes.late);
+    BenchInteraction interaction;
+    ProgramWindows windows(made.dir, interaction, 1);
+    DatabaseWindow* db = windows.frmDatabase;
+    db->show();
+    db->load();
+    db->clbLanguages()->setCurrentRow(0);
+    QApplication::processEvents();
+    const auto useAll = [&] {
+        sqlite3* c = BenchData::open(made.file);
+        BenchData::exec(c, "update questions set used = 1;");
+        sqlite3_close(c);
+    };
+    const Medians medians = interleavedOf(
+        sizes.repeats,
+        [&] {
+            useAll();
+            return onceMs([&] { db->btResetClick(); });
+        },
+        [&] {
+            useAll();
+            return onceMs([&] {
+                sqlite3* c = BenchData::open(made.file);
+                BenchData::exec(c, "update questions set used = 0 where 1;");
+                sqlite3_close(c);
+            });
+        });
+    interaction.checkNoErrors();
+    return { QStringLiteral("reset, %1 questions").arg(count(sizes.late)), medians.program, medians.floor, 1.1,
+        QString() };
 }
 
 Result benchBulk(QTemporaryDir& root, const Sizes& sizes)
@@ -308,41 +707,6 @@ Result benchBulk(QTemporaryDir& root, const Sizes& sizes)
     });
     return { QStringLiteral("bulk entry, %1 lines").arg(count(sizes.bulk)), programMs, floorMs, 1.5,
         QStringLiteral("includes listing the questions afterwards") };
-}
-
-Result benchStartup(QTemporaryDir& root, const Sizes& sizes)
-{
-    const QString full = freshDirectory(root, QStringLiteral("startup"));
-    for (int i = 0; i < sizes.catalogueFiles; ++i)
-        BenchData::writeLanguage(full + QStringLiteral("data_%1.lgd").arg(i, 3, 10, QLatin1Char('0')),
-            QStringLiteral("Language %1").arg(i), 100, true, i % 2 == 0);
-    const QString empty = freshDirectory(root, QStringLiteral("empty"));
-    BenchInteraction interaction;
-    const auto startIn = [&](const QString& dir) {
-        ProgramWindows windows(dir, interaction, 1);
-        windows.frmMain->show();
-        QApplication::processEvents();
-    };
-    const double programMs = medianMs(sizes.repeats, [&] { startIn(full); });
-    const double floorMs = medianMs(sizes.repeats, [&] { startIn(empty); });
-    ProgramWindows windows(full, interaction, 1);
-    const double reloadMs = medianMs(sizes.repeats, [&] { windows.frmMain->catalogue().load(); });
-    const QStringList files = QDir(full).entryList({ QStringLiteral("*.lgd") }, QDir::Files, QDir::Name);
-    const double readMs = medianMs(sizes.repeats, [&] {
-        for (const QString& name : files) {
-            sqlite3* c = BenchData::open(full + name);
-            sqlite3_stmt* info = nullptr;
-            sqlite3_prepare_v2(c, "SELECT * FROM info WHERE 1;", -1, &info, nullptr);
-            while (sqlite3_step(info) == SQLITE_ROW) { }
-            sqlite3_finalize(info);
-            sqlite3_close(c);
-        }
-    });
-    return { QStringLiteral("start-up, %1 language files").arg(sizes.catalogueFiles), programMs, floorMs, 2.0,
-        QStringLiteral("floor: the main window shown with no language files; catalogue reload alone %1 ms; "
-                       "opening and reading the files with the C API alone %2 ms")
-            .arg(reloadMs, 0, 'f', 1)
-            .arg(readMs, 0, 'f', 1) };
 }
 
 // Start-up with reading aloud and recording switched on (the speaker made, the settings read)
@@ -488,11 +852,16 @@ int main(int argc, char* argv[])
     qInstallMessageHandler(quietOffscreenWarnings);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc == 2 && std::strcmp(argv[1], "--child-empty-window") == 0)
+        return childEmptyWindow(argc, argv);
     QApplication application(argc, argv);
+    if (argc == 3 && std::strcmp(argv[1], "--child-list-memory") == 0)
+        return childListMemory(QString::fromLocal8Bit(argv[2]));
+    const QString self = QApplication::applicationFilePath();
     const QStringList args = QApplication::arguments();
     const bool tiny = args.contains(QStringLiteral("--tiny"));
-    Sizes sizes = tiny ? Sizes { { 100, 1000 }, { 1000, 5000 }, 1000, 10, 5, 200, 3 }
-                       : Sizes { { 1000, 100000, 1000000 }, { 100000, 1000000 }, 100000, 100, 50, 20000, 5 };
+    Sizes sizes = tiny ? Sizes { { 100, 1000 }, 20000, 5000, 5000, 1000, 10, 5, 200, 3 }
+                       : Sizes { { 1000, 100000, 1000000 }, 1000000, 1000000, 1500000, 100000, 100, 50, 20000, 5 };
     const qsizetype repeatsAt = args.indexOf(QStringLiteral("--repeats"));
     if (repeatsAt > 0 && repeatsAt + 1 < args.size())
         sizes.repeats = qMax(1, args.at(repeatsAt + 1).toInt());
@@ -528,7 +897,8 @@ int main(int argc, char* argv[])
             std::printf("| %s | FAILED: %s |\n", name, error.what());
         }
     };
-    // --only NAME runs one case: draw, list, bulk, startup or reset.
+    // --only NAME runs one case: draw, late, list, search, import, bulk, startup, reset,
+    // speaking or speech.
     const qsizetype onlyAt = args.indexOf(QStringLiteral("--only"));
     const QString only = onlyAt > 0 && onlyAt + 1 < args.size() ? args.at(onlyAt + 1) : QString();
     int ran = 0;
@@ -539,14 +909,20 @@ int main(int argc, char* argv[])
     };
     if (wanted("draw"))
         run("draw", [&] { return benchDraw(root, sizes); });
+    if (wanted("late"))
+        run("late draw", [&] { return benchLateDraw(root, sizes); });
     if (wanted("list"))
-        run("list", [&] { return benchList(root, sizes); });
+        run("list", [&] { return QList<Result> { benchList(root, sizes, self) }; });
+    if (wanted("search"))
+        run("search", [&] { return QList<Result> { benchSearch(root, sizes) }; });
+    if (wanted("import"))
+        run("import", [&] { return QList<Result> { benchImport(root, sizes) }; });
     if (wanted("bulk"))
         run("bulk entry", [&] { return QList<Result> { benchBulk(root, sizes) }; });
     if (wanted("startup"))
-        run("start-up", [&] { return QList<Result> { benchStartup(root, sizes) }; });
+        run("start-up", [&] { return QList<Result> { benchStartupProcess(root, sizes, self) }; });
     if (wanted("reset"))
-        run("reset everything", [&] { return QList<Result> { benchResetAll(root, sizes) }; });
+        run("reset", [&] { return QList<Result> { benchReset(root, sizes), benchResetAll(root, sizes) }; });
     if (wanted("speaking"))
         run("start-up speaking", [&] { return QList<Result> { benchStartupSpeaking(root, sizes) }; });
     // Making the speech engine takes seconds: the tiny run (in the tests) leaves this out.
