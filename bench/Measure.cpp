@@ -70,7 +70,8 @@ double peakMiB()
     return statusMiB("VmHWM:");
 }
 
-Medians interleavedOf(int repeats, const std::function<double()>& program, const std::function<double()>& floor)
+Medians interleavedOf(
+    int repeats, const std::function<double()>& program, const std::function<double()>& floor)
 {
     std::vector<double> programRuns;
     std::vector<double> floorRuns;
@@ -87,5 +88,6 @@ Medians interleavedOf(int repeats, const std::function<double()>& program, const
 
 Medians interleavedMs(int repeats, const std::function<void()>& program, const std::function<void()>& floor)
 {
-    return interleavedOf(repeats, [&] { return onceMs(program); }, [&] { return onceMs(floor); });
+    return interleavedOf(
+        repeats, [&] { return onceMs(program); }, [&] { return onceMs(floor); });
 }

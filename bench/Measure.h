@@ -17,7 +17,8 @@ struct Medians {
 };
 Medians interleavedMs(int repeats, const std::function<void()>& program, const std::function<void()>& floor);
 // The same for runs that time themselves.
-Medians interleavedOf(int repeats, const std::function<double()>& program, const std::function<double()>& floor);
+Medians interleavedOf(
+    int repeats, const std::function<double()>& program, const std::function<double()>& floor);
 // Milliseconds one run of `work` takes.
 double onceMs(const std::function<void()>& work);
 

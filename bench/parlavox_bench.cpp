@@ -26,10 +26,10 @@
 #include <QListView>
 #include <QListWidget>
 #include <QProcess>
-#include <QTimer>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstring>
@@ -167,7 +167,8 @@ struct FloorDraw {
     {
         sqlite3_prepare_v2(db, "SELECT (SELECT min(id) FROM questions), (SELECT max(id) FROM questions);", -1,
             &range, nullptr);
-        sqlite3_prepare_v2(db, "SELECT id, content FROM questions WHERE id = ? AND used = 0;", -1, &lookup, nullptr);
+        sqlite3_prepare_v2(
+            db, "SELECT id, content FROM questions WHERE id = ? AND used = 0;", -1, &lookup, nullptr);
         sqlite3_prepare_v2(db, "UPDATE questions SET used = 1 WHERE id = ?;", -1, &mark, nullptr);
     }
     ~FloorDraw()
@@ -276,15 +277,16 @@ QList<Result> benchDraw(QTemporaryDir& root, const Sizes& sizes)
         sqlite3* db = BenchData::open(made.file);
         const double orderByRandomMs = medianMs(sizes.repeats, [&] { orderByRandomDraw(db); });
         sqlite3_close(db);
-        results.append({ QStringLiteral("draw, %1 questions").arg(count(n)), medians.program, medians.floor, 1.3,
-            QStringLiteral("ORDER BY RANDOM() draw: %1 ms").arg(orderByRandomMs, 0, 'f', 2) });
+        results.append({ QStringLiteral("draw, %1 questions").arg(count(n)), medians.program, medians.floor,
+            1.3, QStringLiteral("ORDER BY RANDOM() draw: %1 ms").arg(orderByRandomMs, 0, 'f', 2) });
     }
     const qint64 largest = sizes.draw.last();
     const auto made = freshDirectoryWithLanguage(root, QStringLiteral("draw-noflush"), largest);
     const NoFlushes noFlushes;
     const Medians medians = measureDraws(made.dir, made.file, sizes.repeats * 3);
     results.append({ QStringLiteral("draw, %1 questions, flushes off").arg(count(largest)), medians.program,
-        medians.floor, 1.5, QStringLiteral("both sides with PRAGMA synchronous = OFF: the work without the disk") });
+        medians.floor, 1.5,
+        QStringLiteral("both sides with PRAGMA synchronous = OFF: the work without the disk") });
     return results;
 }
 
@@ -390,7 +392,7 @@ Result benchList(QTemporaryDir& root, const Sizes& sizes, const QString& self)
             });
         });
     interaction.checkNoErrors();
-    if (db->sentences().rowCount() != n)
+    if (db->sentences().questionCount() != n)
         throw std::runtime_error("the list does not hold every question");
     // Memory in a process of its own, so nothing measured before weighs on it.
     QProcess child;
@@ -478,7 +480,8 @@ Result benchSearch(QTemporaryDir& root, const Sizes& sizes)
             return onceMs([&] {
                 sqlite3* c = BenchData::open(made.file);
                 sqlite3_stmt* scan = nullptr;
-                sqlite3_prepare_v2(c, "SELECT id FROM questions WHERE instr(content, ?) > 0;", -1, &scan, nullptr);
+                sqlite3_prepare_v2(
+                    c, "SELECT id FROM questions WHERE instr(content, ?) > 0;", -1, &scan, nullptr);
                 const QByteArray utf8 = needle.toLower().toUtf8();
                 sqlite3_bind_text(scan, 1, utf8.constData(), int(utf8.size()), SQLITE_STATIC);
                 qint64 found = 0;
@@ -490,12 +493,12 @@ Result benchSearch(QTemporaryDir& root, const Sizes& sizes)
             });
         });
     interaction.checkNoErrors();
-    if (db->isSearching() || db->sentences().rowCount() < floorFound)
+    if (db->isSearching() || db->sentences().questionCount() < floorFound)
         throw std::runtime_error("the search did not find what the floor found");
     return { QStringLiteral("search, %1 questions").arg(count(n)), medians.program, medians.floor, 2.0,
         QStringLiteral("case folded against a case-sensitive instr(); %1 found; longest wait of the window "
                        "meanwhile %2 ms")
-            .arg(db->sentences().rowCount())
+            .arg(db->sentences().questionCount())
             .arg(longestWaitMs, 0, 'f', 1) };
 }
 
@@ -569,7 +572,7 @@ Result benchImport(QTemporaryDir& root, const Sizes& sizes)
     interaction.checkNoErrors();
     const QString expected = QStringLiteral("%1 questions added, 0 skipped.").arg(sizes.import);
     if (interaction.messages.isEmpty() || interaction.messages.last() != expected
-        || db->sentences().rowCount() != sizes.import)
+        || db->sentences().questionCount() != sizes.import)
         throw std::runtime_error("the import did not add every line");
     return { QStringLiteral("import, %1 lines").arg(count(sizes.import)), medians.program, medians.floor, 1.5,
         QStringLiteral("duplicates checked; includes listing the language again") };
@@ -601,7 +604,9 @@ Result benchStartupProcess(QTemporaryDir& root, const Sizes& sizes, const QStrin
     };
     const Medians medians = interleavedOf(
         sizes.repeats * 2,
-        [&] { return timeToShown(QStringLiteral(PARLAVOX_PROGRAM), { QStringLiteral("--data-dir"), full }); },
+        [&] {
+            return timeToShown(QStringLiteral(PARLAVOX_PROGRAM), { QStringLiteral("--data-dir"), full });
+        },
         [&] { return timeToShown(self, { QStringLiteral("--child-empty-window") }); });
     return { QStringLiteral("start-up, whole process, %1 language files").arg(sizes.catalogueFiles),
         medians.program, medians.floor, 2.0,
@@ -649,8 +654,8 @@ Result benchReset(QTemporaryDir& root, const Sizes& sizes)
             });
         });
     interaction.checkNoErrors();
-    return { QStringLiteral("reset, %1 questions").arg(count(sizes.late)), medians.program, medians.floor, 1.1,
-        QString() };
+    return { QStringLiteral("reset, %1 questions").arg(count(sizes.late)), medians.program, medians.floor,
+        1.1, QString() };
 }
 
 Result benchBulk(QTemporaryDir& root, const Sizes& sizes)
@@ -681,7 +686,7 @@ Result benchBulk(QTemporaryDir& root, const Sizes& sizes)
         db->btAddMultiClick();
         return double(okPressed.nsecsElapsed()) / 1e6;
     });
-    if (db->sentences().rowCount() != sizes.bulk)
+    if (db->sentences().questionCount() != sizes.bulk)
         throw std::runtime_error("bulk entry stored the wrong number of questions");
 
     const QByteArray floorFile = (dir + QStringLiteral("data_floor.lgd")).toUtf8();
@@ -860,8 +865,9 @@ int main(int argc, char* argv[])
     const QString self = QApplication::applicationFilePath();
     const QStringList args = QApplication::arguments();
     const bool tiny = args.contains(QStringLiteral("--tiny"));
-    Sizes sizes = tiny ? Sizes { { 100, 1000 }, 20000, 5000, 5000, 1000, 10, 5, 200, 3 }
-                       : Sizes { { 1000, 100000, 1000000 }, 1000000, 1000000, 1500000, 100000, 100, 50, 20000, 5 };
+    Sizes sizes = tiny
+        ? Sizes { { 100, 1000 }, 20000, 5000, 5000, 1000, 10, 5, 200, 3 }
+        : Sizes { { 1000, 100000, 1000000 }, 1000000, 1000000, 1500000, 100000, 100, 50, 20000, 5 };
     const qsizetype repeatsAt = args.indexOf(QStringLiteral("--repeats"));
     if (repeatsAt > 0 && repeatsAt + 1 < args.size())
         sizes.repeats = qMax(1, args.at(repeatsAt + 1).toInt());

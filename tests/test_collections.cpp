@@ -7,7 +7,6 @@
 #include "support/DatabaseWindowFixture.h"
 #include "support/FileSizeLimit.h"
 
-#include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -75,7 +74,7 @@ private slots:
     void cleanup();
     void positionsTurnIntoIdsWhateverTheGaps_data();
     void positionsTurnIntoIdsWhateverTheGaps();
-    void listShowsEveryRowAndKeepsTheModelRules();
+    void listHandsTheViewRowsAsItScrolls();
     void removeKeepsTheScrollAndSelectsTheNeighbour();
     void editShowsTheNewTextInPlace();
     void matchingIgnoresCaseInEveryScript_data();
@@ -180,20 +179,28 @@ void TestCollections::positionsTurnIntoIdsWhateverTheGaps()
     }
 }
 
-void TestCollections::listShowsEveryRowAndKeepsTheModelRules()
+void TestCollections::listHandsTheViewRowsAsItScrolls()
 {
+    // (The model rules are checked on a small list in the sentence tests: the model tester
+    // fetches every row itself, which would hide what is checked here.)
     SentenceListModel& model = f->db->sentences();
-    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     f->dir.exec("data_en.lgd", "delete from questions where id % 10 = 0;");
     highlight(1);
-    QCOMPARE(model.rowCount(), 2700);
+    // The view is handed the first thousand rows, then more as it scrolls to their end.
+    QCOMPARE(model.rowCount(), 1000);
+    QCOMPARE(model.questionCount(), 2700);
     QCOMPARE(f->sentenceCount(), QString("2700 sentences found."));
+    f->db->lstSentences()->scrollToBottom();
+    QApplication::processEvents();
+    QCOMPARE(model.rowCount(), 2000);
+    f->db->lstSentences()->scrollToBottom();
+    QApplication::processEvents();
+    QCOMPARE(model.rowCount(), 2700);
+    QVERIFY(!model.canFetchMore(QModelIndex()));
     // Rows far apart read their own pages.
     for (const auto& [row, text] : { std::pair { 0, "Question 1?" }, { 8, "Question 9?" },
              { 9, "Question 11?" }, { 1500, "Question 1667?" }, { 2699, "Question 2999?" } })
         QCOMPARE(model.index(row, 0).data().toString(), QString(text));
-    f->db->lstSentences()->scrollToBottom();
-    QApplication::processEvents();
     QCOMPARE(f->sentenceTexts().size(), 2700);
     QCOMPARE(f->sentenceTexts().last(), QString("Question 2999?"));
 }

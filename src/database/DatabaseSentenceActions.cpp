@@ -52,9 +52,11 @@ void DatabaseWindow::btSentenceAddClick()
         work->commit();
     }
     loadsentences();
-    // The new question is shown selected, unless a search leaves it out.
-    if (!lstSentencesModel_->showsOnlySome())
-        selectSentenceRow(int(lstSentencesModel_->rowOf(added)));
+    // The new question is shown selected, unless a search leaves it out or it lies beyond the
+    // rows the list has been handed so far (a large language: the list starts at its top).
+    const qint64 row = lstSentencesModel_->rowOf(added);
+    if (!lstSentencesModel_->showsOnlySome() && row >= 0 && row < lstSentencesModel_->rowCount())
+        selectSentenceRow(int(row));
 }
 
 void DatabaseWindow::btSentenceEditClick()

@@ -398,7 +398,7 @@ void DatabaseWindow::loadsentences()
 void DatabaseWindow::showCount()
 {
     lblSentenceCount_->setText(
-        QString::number(lstSentencesModel_->rowCount()) + QStringLiteral(" sentences found."));
+        QString::number(lstSentencesModel_->questionCount()) + QStringLiteral(" sentences found."));
 }
 
 void DatabaseWindow::findNow()
@@ -473,6 +473,7 @@ void DatabaseWindow::finishSearch(
 
 void DatabaseWindow::selectSentenceRow(int row)
 {
+    lstSentencesModel_->fetchUpTo(row);
     const int count = lstSentencesModel_->rowCount();
     if (count == 0)
         return;

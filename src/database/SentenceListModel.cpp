@@ -13,16 +13,46 @@ void SentenceListModel::open(const QString& path)
     try {
         pages_.open(path);
     } catch (...) {
+        exposed_ = 0;
         endResetModel();
         throw;
     }
+    exposeFirstRows();
     endResetModel();
+}
+
+void SentenceListModel::exposeFirstRows()
+{
+    exposed_ = int(std::min<qint64>(pages_.count(), kFirstRows));
+}
+
+bool SentenceListModel::canFetchMore(const QModelIndex& parent) const
+{
+    return !parent.isValid() && exposed_ < pages_.count();
+}
+
+void SentenceListModel::fetchMore(const QModelIndex& parent)
+{
+    if (!canFetchMore(parent))
+        return;
+    const qint64 more = std::min(pages_.count() - exposed_, qint64(std::max(kFirstRows, exposed_)));
+    const qint64 last = std::min<qint64>(exposed_ + more, std::numeric_limits<int>::max()) - 1;
+    beginInsertRows(QModelIndex(), exposed_, int(last));
+    exposed_ = int(last) + 1;
+    endInsertRows();
+}
+
+void SentenceListModel::fetchUpTo(int row)
+{
+    while (exposed_ <= row && canFetchMore(QModelIndex()))
+        fetchMore(QModelIndex());
 }
 
 void SentenceListModel::clear()
 {
     beginResetModel();
     pages_.close();
+    exposed_ = 0;
     endResetModel();
 }
 
@@ -30,6 +60,7 @@ void SentenceListModel::showOnly(std::vector<qint64> ids)
 {
     beginResetModel();
     pages_.showOnly(std::move(ids));
+    exposeFirstRows();
     endResetModel();
 }
 
@@ -49,6 +80,7 @@ void SentenceListModel::removeQuestion(int row)
 {
     beginRemoveRows(QModelIndex(), row, row);
     pages_.removeRow(row);
+    --exposed_;
     endRemoveRows();
 }
 
@@ -68,9 +100,7 @@ QStringList SentenceListModel::texts()
 
 int SentenceListModel::rowCount(const QModelIndex& parent) const
 {
-    if (parent.isValid())
-        return 0;
-    return int(std::min<qint64>(pages_.count(), std::numeric_limits<int>::max()));
+    return parent.isValid() ? 0 : exposed_;
 }
 
 QVariant SentenceListModel::data(const QModelIndex& index, int role) const

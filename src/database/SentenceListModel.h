@@ -10,6 +10,9 @@
 
 // The questions of one language, for a list view, read from the file as the view shows them
 // (a language can hold a million): rows are questions in id order, or a search's matches.
+// The view is handed the first rows at once and more as it scrolls to the end of them (Qt's
+// fetchMore), each time as many again: laying out a million rows up front would take a list
+// view longer than reading them.
 class SentenceListModel : public QAbstractListModel {
     Q_OBJECT
 
@@ -26,6 +29,11 @@ public:
     bool showsOnlySome() const { return pages_.showsOnlySome(); }
     const QString& path() const { return pages_.path(); }
 
+    // Every question listed, handed to the view or not yet.
+    qint64 questionCount() const { return pages_.count(); }
+    // Hands the view every row up to `row` (clamped to the last).
+    void fetchUpTo(int row);
+
     qint64 id(int row) const { return pages_.idAt(row); }
     // The row listing a question, or -1.
     qint64 rowOf(qint64 id) const { return pages_.rowOf(id); }
@@ -41,6 +49,8 @@ public:
     QStringList texts();
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
     QVariant data(const QModelIndex& index, int role) const override;
 
 signals:
@@ -48,6 +58,10 @@ signals:
     void readFailed(const QString& why) const;
 
 private:
+    static constexpr int kFirstRows = 1000;
+    void exposeFirstRows();
+
     mutable QuestionPages pages_;
+    int exposed_ = 0; // the rows the view has been handed
     mutable bool failureSaid_ = false;
 };

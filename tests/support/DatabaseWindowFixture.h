@@ -63,7 +63,11 @@ struct DatabaseWindowFixture {
         QTest::mouseClick(languages()->viewport(), Qt::LeftButton, {}, point);
     }
 
-    void selectSentence(int row) const { db->lstSentences()->setCurrentIndex(db->sentences().index(row, 0)); }
+    void selectSentence(int row) const
+    {
+        db->sentences().fetchUpTo(row);
+        db->lstSentences()->setCurrentIndex(db->sentences().index(row, 0));
+    }
 
     QStringList sentenceTexts() const { return db->sentences().texts(); }
     QString sentenceCount() const { return db->findChild<QLabel*>("lblSentenceCount")->text(); }
