@@ -45,6 +45,19 @@ int FittingLabel::fittedPixelSize() const
     return size;
 }
 
+QSize FittingLabel::minimumSizeHint() const
+{
+    const QFontMetrics metrics(withPixelSize(font(), kFloorPixels));
+    const QMargins margins = contentsMargins();
+    return QSize(metrics.averageCharWidth() * 12 + margins.left() + margins.right(),
+        metrics.height() * 2 + margins.top() + margins.bottom());
+}
+
+QSize FittingLabel::sizeHint() const
+{
+    return minimumSizeHint();
+}
+
 void FittingLabel::paintEvent(QPaintEvent* event)
 {
     const int size = fittedPixelSize();

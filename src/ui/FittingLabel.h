@@ -16,6 +16,13 @@ public:
     // The pixel size the text is drawn with in the room the label has now.
     int fittedPixelSize() const;
 
+    // The label fits its text to whatever room the layout gives it, so what it asks for does
+    // not depend on the text: working out a long wrapped text's wishes made every new question
+    // lay the whole window out again. It asks for two lines at the floor size.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return false; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
