@@ -311,16 +311,28 @@ QList<Result> benchLateDraw(QTemporaryDir& root, const Sizes& sizes)
         window.FormCreate();
         window.show();
         QApplication::processEvents();
-        // The first draw of the process finds the unused ids: its time is shown on its own.
+        // The first draws of the process gather the unused ids, a slice at a time: they are
+        // counted apart, with the slowest of them, and the measured draws come after.
         const double firstMs = onceMs([&] {
             window.draw().nextsentence();
             QApplication::processEvents();
         });
+        double slowestGatheringMs = firstMs;
+        int gatheringDraws = 1;
+        while (!window.draw().unusedQuestions().holdsAllUnused(made.file) && gatheringDraws < 500) {
+            slowestGatheringMs = std::max(slowestGatheringMs, onceMs([&] {
+                window.draw().nextsentence();
+                QApplication::processEvents();
+            }));
+            ++gatheringDraws;
+        }
+        if (!window.draw().unusedQuestions().holdsAllUnused(made.file))
+            throw std::runtime_error("the unused questions were never all gathered");
         sqlite3* db = BenchData::open(copyForFloor(made.file));
         FloorDraw floor(db);
         std::vector<qint64> unusedIds;
         std::mt19937 random(3);
-        double slowestMs = firstMs;
+        double slowestMs = 0;
         const Medians medians = interleavedOf(
             sizes.repeats * 3,
             [&] {
@@ -353,8 +365,11 @@ QList<Result> benchLateDraw(QTemporaryDir& root, const Sizes& sizes)
         results.append({ QStringLiteral("draw at 99.9 % used, %1 questions%2")
                              .arg(count(n), flushes ? QString() : QStringLiteral(", flushes off")),
             medians.program, medians.floor, flushes ? 1.3 : 1.5,
-            QStringLiteral("first draw of the process %1 ms; slowest %2 ms")
+            QStringLiteral("measured after the %1 draws that gathered the unused ids (first %2 ms, slowest "
+                           "%3 ms); slowest measured %4 ms")
+                .arg(gatheringDraws)
                 .arg(firstMs, 0, 'f', 1)
+                .arg(slowestGatheringMs, 0, 'f', 1)
                 .arg(slowestMs, 0, 'f', 1) });
     }
     return results;
