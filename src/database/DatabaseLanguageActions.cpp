@@ -157,8 +157,12 @@ void DatabaseWindow::btLanguageRemoveClick()
                 + QStringLiteral("?")))
         return;
     BusyCursor busy;
-    // The session may still hold the file open; let go of it before it is deleted.
+    // The session and the question list may still hold the file open; both let go of it
+    // before it is deleted.
     context_.session.close();
+    stopSearch();
+    lstSentencesModel_->clear();
+    listedFile_.clear();
     QFile file(languagePath(language));
     const bool removed = file.remove();
     const QString why = file.errorString();
