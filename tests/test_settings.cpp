@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
@@ -340,6 +341,9 @@ void TestSettings::aboutStartsOnOkAtEveryOpening()
         about->show();
         QVERIFY(QTest::qWaitForWindowActive(about));
         QCOMPARE(about->focusWidget(), ok);
+        // Tall enough for every credit in the fonts it has (worked out at the first showing).
+        QVERIFY(about->height() >= 578);
+        QVERIFY(about->height() >= about->layout()->totalHeightForWidth(about->width()));
         QTest::keyClick(about->focusWidget(), Qt::Key_Return);
         QVERIFY(!about->isVisible());
         about->show();

@@ -137,8 +137,6 @@ AboutWindow::AboutWindow(AppContext& context, QWidget* parent) : QDialog(parent,
     panel1->addStretch();
     layout->addLayout(panel1);
 
-    // Taller than designed when the fallback fonts need more room than the designed ones.
-    resize(653, qMax(578, layout->totalHeightForWidth(653)));
 
     connect(Button1_, &QPushButton::clicked, this, &QDialog::accept);
     ErrorGuard& guard = context_.guard;
@@ -150,6 +148,13 @@ AboutWindow::AboutWindow(AppContext& context, QWidget* parent) : QDialog(parent,
 
 void AboutWindow::showEvent(QShowEvent* event)
 {
+    // Taller than designed when the fallback fonts need more room than the designed ones.
+    // Worked out at the first showing, not at start-up: laying the credits out takes a while,
+    // and most sessions never open this window.
+    if (!sized_) {
+        sized_ = true;
+        resize(653, qMax(578, layout()->totalHeightForWidth(653)));
+    }
     // Every opening starts on OK, so Enter closes the window: neither a line in the licence
     // box nor the link activated last time.
     Button1_->setFocus();

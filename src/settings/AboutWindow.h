@@ -32,4 +32,5 @@ private:
     AppContext& context_;
     QPlainTextEdit* Memo1_;
     QPushButton* Button1_;
+    bool sized_ = false;
 };
