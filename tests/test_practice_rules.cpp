@@ -89,6 +89,7 @@ struct Practice {
         draw = std::make_unique<QuestionDraw>(context, *catalogue, *display, history);
         timing = std::make_unique<SessionTiming>(context.config, *draw, view, timer1, timer2);
         catalogue->load();
+        catalogue->countQuestions();
         draw->setReady();
     }
 };

@@ -384,6 +384,9 @@ void MainWindow::applyStartupSetting(const QString& key, const QString& value)
 
 void MainWindow::loadCatalogue()
 {
+    // The questions are counted once the window has shown itself (or shown the change): the
+    // names and ticks are what the window needs first.
+    QTimer::singleShot(0, this, context_.guard.guarded([this] { catalogue_->countQuestions(); }));
     catalogue_->load();
     draw_->setReady();
 }

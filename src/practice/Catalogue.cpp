@@ -12,7 +12,7 @@ struct Counts {
 };
 
 // A listed file without a `questions` table counts 0 and is left as it is.
-Counts countQuestions(DatabaseSession& session)
+Counts questionCounts(DatabaseSession& session)
 {
     bool hasTable = false;
     session.forEachRow("SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'questions';",
@@ -47,20 +47,41 @@ void Catalogue::load()
     // One file that cannot be read must not hide the languages after it: it is reported,
     // and every other file is still listed.
     QStringList errors;
-    qint64 questions = 0;
     for (const QString& fileName : files) {
         try {
-            questions += loadFile(fileName);
+            loadFile(fileName);
         } catch (const std::exception& error) {
             errors << QString::fromUtf8(error.what());
         }
     }
+    if (!errors.isEmpty())
+        throw StorageError(errors.join(QLatin1Char('\n')));
+}
+
+void Catalogue::countQuestions()
+{
+    QStringList errors;
+    qint64 questions = 0;
+    DatabaseSession& session = context_.session;
+    for (int index = 0; index < lbLanguages_.size(); ++index) {
+        try {
+            session.point(context_.filePath(lbLanguages_.at(index)));
+            const Counts counts = questionCounts(session);
+            session.commit();
+            progress_[index] = { counts.used, counts.total };
+            showProgress(index);
+            questions += counts.total;
+        } catch (const std::exception& error) {
+            errors << QString::fromUtf8(error.what());
+        }
+    }
+    session.close();
     view_.setQuestionCountText(questionCountText(questions));
     if (!errors.isEmpty())
         throw StorageError(errors.join(QLatin1Char('\n')));
 }
 
-qint64 Catalogue::loadFile(const QString& fileName)
+void Catalogue::loadFile(const QString& fileName)
 {
     const QString path = context_.filePath(fileName);
     DatabaseSession& session = context_.session;
@@ -71,18 +92,15 @@ qint64 Catalogue::loadFile(const QString& fileName)
     const int active = info.activeValue(path);
     const int selected = info.selectedValue(path);
     const bool listed = !label.isEmpty() && active == 1;
-    const Counts counts = listed ? countQuestions(session) : Counts {};
     session.commit();
     if (!listed)
-        return 0;
+        return;
 
     lbLanguages_.append(fileName);
-    progress_.append({ counts.used, counts.total });
+    progress_.append(Progress {});
     view_.addLanguage(label, selected == 1);
-    showProgress(int(lbLanguages_.size()) - 1);
     if (selected == 1)
         view_.setStartEnabled(true);
-    return counts.total;
 }
 
 void Catalogue::showProgress(int index)

@@ -12,8 +12,12 @@ class Catalogue {
 public:
     Catalogue(AppContext& context, PracticeView& view);
 
-    // Builds the catalogue afresh from the language files present now.
+    // Builds the catalogue afresh from the language files present now: names and ticks only.
     void load();
+    // Counts the questions of each listed language, for the hints and the count label. A
+    // language of a million questions takes tens of milliseconds to count, so the window
+    // does this once it shows, not before.
+    void countQuestions();
     // Stores the tick the user has just changed as the language's `selected` row.
     void cgLanguagesItemClick(int index);
 
@@ -30,8 +34,8 @@ private:
         qint64 used = 0;
         qint64 total = 0;
     };
-    // Reads one file into the catalogue; returns the number of questions it adds to the count.
-    qint64 loadFile(const QString& fileName);
+    // Reads one file into the catalogue.
+    void loadFile(const QString& fileName);
     void showProgress(int index);
 
     AppContext& context_;

@@ -137,7 +137,6 @@ AboutWindow::AboutWindow(AppContext& context, QWidget* parent) : QDialog(parent,
     panel1->addStretch();
     layout->addLayout(panel1);
 
-
     connect(Button1_, &QPushButton::clicked, this, &QDialog::accept);
     ErrorGuard& guard = context_.guard;
     connect(Label2, &ClickableLabel::clicked, this, guard.guarded([this] { Label2Click(); }));
