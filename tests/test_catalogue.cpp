@@ -17,6 +17,7 @@ private slots:
     void hintsShowTheProgressAndLongNamesWhole();
     void fileWithoutTablesGetsAnEmptyInfoTable();
     void countsTheQuestionsOfListedLanguages();
+    void questionsAreCountedOnceTheWindowHasPainted();
     void unreadableFileDoesNotHideTheOthers_data();
     void unreadableFileDoesNotHideTheOthers();
     void loadingWritesNoTicks();
@@ -111,6 +112,24 @@ void TestCatalogue::fileWithoutTablesGetsAnEmptyInfoTable()
     QCOMPARE(f.cgLanguages()->count(), 0);
     QCOMPARE(f.dir.rows("data_nn.lgd", "info"), Rows());
     QCOMPARE(f.interaction.errors, QStringList());
+}
+
+void TestCatalogue::questionsAreCountedOnceTheWindowHasPainted()
+{
+    // Start-up lists the names and ticks; counting a million questions waits for the window.
+    ProgramDir dir;
+    dir.writeConfig({ { "interval", "10" } });
+    dir.writeLanguage("data_en.lgd", MainWindowFixture::language("English"), { "One?", "Two?" });
+    ScriptedInteraction interaction;
+    AppServices services(dir.path(), interaction, 1);
+    MainWindow window(services.context());
+    QVERIFY(window.FormCreate());
+    auto* count = window.findChild<QLabel*>("lblSentenceCount");
+    QCOMPARE(count->text(), QString("0 questions in the database."));
+    QCOMPARE(window.findChild<CheckGroup*>("cgLanguages")->count(), 1);
+    window.show();
+    QTRY_COMPARE_WITH_TIMEOUT(count->text(), QString("2 questions in the database."), 5000);
+    QCOMPARE(interaction.errors, QStringList());
 }
 
 void TestCatalogue::countsTheQuestionsOfListedLanguages()

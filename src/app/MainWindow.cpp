@@ -41,6 +41,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -382,11 +383,21 @@ void MainWindow::applyStartupSetting(const QString& key, const QString& value)
     }
 }
 
+void MainWindow::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (!countAfterPaint_)
+        return;
+    countAfterPaint_ = false;
+    QTimer::singleShot(0, this, context_.guard.guarded([this] { catalogue_->countQuestions(); }));
+}
+
 void MainWindow::loadCatalogue()
 {
-    // The questions are counted once the window has shown itself (or shown the change): the
-    // names and ticks are what the window needs first.
-    QTimer::singleShot(0, this, context_.guard.guarded([this] { catalogue_->countQuestions(); }));
+    // The questions are counted once the window has painted the names and ticks: reading a
+    // language of a million questions to count them takes tens of milliseconds.
+    countAfterPaint_ = true;
+    update();
     catalogue_->load();
     draw_->setReady();
 }

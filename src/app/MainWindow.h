@@ -100,6 +100,7 @@ public:
 protected:
     // The first showing centres the window on its screen.
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     // Space, N or Right, L, Ctrl+C, F1, F11 and Esc, when the focused control does not use them.
     void keyPressEvent(QKeyEvent* event) override;
     // Closing ends a reading aloud too.
@@ -158,4 +159,6 @@ private:
     std::unique_ptr<HistoryTools> historyTools_;
     ReadAloud* readAloud_ = nullptr;
     AnswerRecording* recording_ = nullptr;
+    // The questions are counted after the window has painted itself.
+    bool countAfterPaint_ = false;
 };

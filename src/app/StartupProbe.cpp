@@ -39,11 +39,12 @@ long long StartupProbe::monotonicNs()
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-void StartupProbe::watch(QWidget& window)
+bool StartupProbe::watch(QWidget& window)
 {
     if (qEnvironmentVariableIsEmpty("PARLAVOX_STARTUP_PROBE"))
-        return;
+        return false;
     // Expose events go to the window's native handle, which exists once it is shown.
     window.winId();
     window.windowHandle()->installEventFilter(new ExposeWatcher(&window));
+    return true;
 }

@@ -5,9 +5,9 @@ class QWidget;
 // For measuring start-up as a whole process: when the environment variable
 // PARLAVOX_STARTUP_PROBE is set, the first time `window` is exposed the process prints
 // "shown <nanoseconds>" (the monotonic clock, comparable with the parent's) and quits.
-// Otherwise it does nothing.
+// Otherwise it does nothing. Returns whether it watches.
 namespace StartupProbe {
-void watch(QWidget& window);
+bool watch(QWidget& window);
 // The monotonic clock in nanoseconds, as the probe prints it.
 long long monotonicNs();
 } // namespace StartupProbe

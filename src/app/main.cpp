@@ -92,9 +92,11 @@ int main(int argc, char* argv[])
     ProgramWindows windows(where.dataDirectory, interaction, std::random_device {}(), &speaker);
     if (!windows.startedOrContinued())
         return 1;
-    StartupProbe::watch(*windows.frmMain);
+    const bool measuringStartUp = StartupProbe::watch(*windows.frmMain);
     windows.frmMain->show();
     // The speech engine takes seconds to make: it loads once the window is up, on its own thread.
-    QTimer::singleShot(0, &speaker, [&speaker] { speaker.load(); });
+    // A start-up measurement ends at the window: it starts no speech service to outlive it.
+    if (!measuringStartUp)
+        QTimer::singleShot(0, &speaker, [&speaker] { speaker.load(); });
     return QApplication::exec();
 }

@@ -41,7 +41,8 @@ struct MainWindowFixture {
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
             qWarning("the main window was not exposed");
-        // The questions are counted once the window shows.
+        // The questions are counted once the window has painted itself.
+        window->repaint();
         QCoreApplication::processEvents();
         return started;
     }
