@@ -461,7 +461,6 @@ void TestCollections::importTabbedFileWithoutTheChosenCodeAddsNothing()
     QCOMPARE(preselected, QString("eng"));
     QCOMPARE(f->interaction.messages.last(), QString("2 questions added, 0 skipped."));
     f->dir.writeBytes("mixed.tsv", "1\teng\tOne.\n2\tfra\tDeux.\n");
-    const QByteArray before = f->dir.bytes("data_de.lgd");
     f->interaction.fileAnswers.push_back(f->dir.file("mixed.tsv"));
     f->interaction.modalScripts.push_back([](QDialog& dialog) {
         auto* codes = dialog.findChild<QComboBox*>("cbImportCode");
@@ -471,7 +470,6 @@ void TestCollections::importTabbedFileWithoutTheChosenCodeAddsNothing()
     f->click("btImport");
     QCOMPARE(f->interaction.messages.last(), QString("0 questions added, 0 skipped."));
     QCOMPARE(contents(f->dir, "data_de.lgd").size(), 5);
-    Q_UNUSED(before);
 }
 
 void TestCollections::importOfNothing_data()
