@@ -32,17 +32,6 @@ QStringList contents(const ProgramDir& dir, const QString& file)
     return texts;
 }
 
-QStringList schemaObjects(const ProgramDir& dir, const QString& file)
-{
-    SQLite::Database db(dir.file(file).toStdString(), SQLite::OPEN_READONLY);
-    SQLite::Statement query(db, "SELECT type, name FROM sqlite_master ORDER BY type, name");
-    QStringList objects;
-    while (query.executeStep())
-        objects << QString::fromStdString(
-            query.getColumn(0).getString() + ":" + query.getColumn(1).getString());
-    return objects;
-}
-
 // Accepts the import window, choosing a code and the duplicate rule first when given.
 std::function<int(QDialog&)> acceptImport(std::optional<QString> code = {}, bool skipDuplicates = true,
     QString* offered = nullptr, QString* preselected = nullptr)
@@ -389,7 +378,7 @@ void TestCollections::importPlainLines()
     highlight(0);
     QCOMPARE(f->db->findChild<QPushButton*>("btImport")->accessibleDescription(),
         QString("Add questions from a text file"));
-    const QStringList schema = schemaObjects(f->dir, "data_de.lgd");
+    const QStringList schema = f->dir.schemaObjects("data_de.lgd");
     // A byte order mark, CR LF and LF mixed, blank lines, blanks around, no final line end.
     importFile("neu.txt",
         "\xEF\xBB\xBF  Wie geht's?\r\n\r\n\tGuten Tag!  \n   \nBis bald\xE2\x80\xA8morgen\nTsch\xC3\xBCss");
@@ -399,7 +388,7 @@ void TestCollections::importPlainLines()
             { "Eins?", "Zwei?", "Drei?", "Wie geht's?", "Guten Tag!", "Bis bald morgen", "Tschüss" }));
     QCOMPARE(f->sentenceCount(), QString("7 sentences found."));
     QCOMPARE(f->sentenceTexts().last(), QString("Tschüss"));
-    QCOMPARE(schemaObjects(f->dir, "data_de.lgd"), schema);
+    QCOMPARE(f->dir.schemaObjects("data_de.lgd"), schema);
     QVERIFY(!f->windows->frmMain->session().inTransaction());
     QVERIFY(f->interaction.progressShown.size() >= 1);
     QVERIFY(!f->dir.exists("data_de.lgd-journal"));

@@ -11,8 +11,6 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
-#include <SQLiteCpp/Database.h>
-#include <SQLiteCpp/Statement.h>
 
 #include <map>
 #include <set>
@@ -236,17 +234,6 @@ QStringList numberedQuestions(int count)
 }
 
 // Everything the file's schema holds, by type and name.
-QStringList schemaObjects(const ProgramDir& dir, const QString& file)
-{
-    SQLite::Database db(dir.file(file).toStdString(), SQLite::OPEN_READONLY);
-    SQLite::Statement query(db, "SELECT type, name FROM sqlite_master ORDER BY type, name");
-    QStringList objects;
-    while (query.executeStep())
-        objects << QString::fromStdString(
-            query.getColumn(0).getString() + ":" + query.getColumn(1).getString());
-    return objects;
-}
-
 // Draws with the late-cycle memory on a session of its own, marking each drawn question used
 // as the practice does.
 struct UnusedDraws {
@@ -313,7 +300,7 @@ void TestDraw::wholeCycleShowsEachQuestionOnceAndAddsNothingToTheFile()
     dir.writeLanguage("data_en.lgd", { { "name", "English" } }, numberedQuestions(1200));
     dir.exec("data_en.lgd", "delete from questions where id % 7 = 3;");
     dir.exec("data_en.lgd", "CREATE INDEX questions_unused ON questions (id) WHERE used = 0;");
-    const QStringList schemaBefore = schemaObjects(dir, "data_en.lgd");
+    const QStringList schemaBefore = dir.schemaObjects("data_en.lgd");
     const int total = dir.questions("data_en.lgd").size();
     UnusedDraws draws(dir.file("data_en.lgd"));
     std::set<qint64> shown;
@@ -327,14 +314,14 @@ void TestDraw::wholeCycleShowsEachQuestionOnceAndAddsNothingToTheFile()
     draws.session.close();
     QCOMPARE(int(shown.size()), total);
     QCOMPARE(usedCount(dir, "data_en.lgd"), total);
-    QCOMPARE(schemaObjects(dir, "data_en.lgd"), schemaBefore);
+    QCOMPARE(dir.schemaObjects("data_en.lgd"), schemaBefore);
 
     // Through the program: the draw starts the language over, and the file still holds
     // nothing new.
     ProgramDir program;
     program.writeLanguage(
         "data_en.lgd", { { "name", "English" }, { "active", "1" } }, numberedQuestions(120));
-    const QStringList programSchema = schemaObjects(program, "data_en.lgd");
+    const QStringList programSchema = program.schemaObjects("data_en.lgd");
     MainWindowFixture f;
     f.dir.writeLanguage("data_en.lgd", f.language("English"), numberedQuestions(120));
     QVERIFY(f.start());
@@ -342,7 +329,7 @@ void TestDraw::wholeCycleShowsEachQuestionOnceAndAddsNothingToTheFile()
         QVERIFY(f.draw());
     f.session().close();
     QCOMPARE(usedCount(f.dir, "data_en.lgd"), 1);
-    QCOMPARE(schemaObjects(f.dir, "data_en.lgd"), programSchema);
+    QCOMPARE(f.dir.schemaObjects("data_en.lgd"), programSchema);
 }
 
 void TestDraw::changeByAnotherProgramIsNoticedLateInTheCycle()

@@ -50,8 +50,9 @@ public:
         }
         check(result);
     }
-    // Binds UTF-8 text that stays alive until the statement is reset.
-    void bindText(const char* name, const QByteArray& utf8)
+    // Binds UTF-8 text without copying it: it must stay alive until the statement is reset.
+    // The parameter's index is looked up again only when the name changes.
+    void bindText(const char* name, std::string_view utf8)
     {
         if (name != lastName_) {
             lastIndex_ = sqlite3_bind_parameter_index(statement_, name);
@@ -59,8 +60,7 @@ public:
         }
         if (lastIndex_ == 0)
             throw SQLite::Exception(std::string("the statement has no parameter ") + name);
-        check(
-            sqlite3_bind_text(statement_, lastIndex_, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT));
+        check(sqlite3_bind_text(statement_, lastIndex_, utf8.data(), int(utf8.size()), SQLITE_STATIC));
     }
     void bindAll(std::initializer_list<Param> params)
     {
@@ -300,15 +300,12 @@ int DatabaseSession::run(const char* sql, std::initializer_list<Param> params)
 
 void DatabaseSession::runForEach(const char* sql, const char* paramName, const QStringList& values)
 {
-    translated([&] {
-        Statement statement(database().getHandle(), sql);
-        beginIfNeeded();
-        for (const QString& value : values) {
-            statement.bindText(paramName, value.toUtf8());
-            statement.step();
-            statement.reset();
-        }
-    });
+    Repeated statement(*this, sql);
+    for (const QString& value : values) {
+        const QByteArray utf8 = value.toUtf8();
+        statement.bindText(paramName, std::string_view(utf8.constData(), size_t(utf8.size())));
+        statement.run();
+    }
 }
 
 void DatabaseSession::forEachRow(
@@ -336,14 +333,7 @@ DatabaseSession::Repeated::~Repeated() = default;
 
 void DatabaseSession::Repeated::bindText(const char* name, std::string_view utf8)
 {
-    session_.translated([&] {
-        const int index = sqlite3_bind_parameter_index(statement_->handle(), name);
-        if (index == 0)
-            throw SQLite::Exception(std::string("the statement has no parameter ") + name);
-        if (sqlite3_bind_text(statement_->handle(), index, utf8.data(), int(utf8.size()), SQLITE_STATIC)
-            != SQLITE_OK)
-            throw SQLite::Exception(sqlite3_errmsg(session_.database().getHandle()));
-    });
+    session_.translated([&] { statement_->bindText(name, utf8); });
 }
 
 void DatabaseSession::Repeated::bindInteger(const char* name, qint64 value)

@@ -143,3 +143,14 @@ QByteArray ProgramDir::bytes(const QString& name) const
         return {};
     return in.readAll();
 }
+
+QStringList ProgramDir::schemaObjects(const QString& fileName) const
+{
+    SQLite::Database db(file(fileName).toStdString(), SQLite::OPEN_READONLY);
+    SQLite::Statement query(db, "SELECT type, name FROM sqlite_master ORDER BY type, name");
+    QStringList objects;
+    while (query.executeStep())
+        objects << QString::fromStdString(
+            query.getColumn(0).getString() + ":" + query.getColumn(1).getString());
+    return objects;
+}

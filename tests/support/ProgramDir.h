@@ -43,6 +43,8 @@ public:
     QStringList values(const QString& fileName, const QString& table, const QString& key) const;
     QList<Question> questions(const QString& fileName) const;
     QByteArray bytes(const QString& name) const;
+    // Every object of a database file's schema as "type:name", sorted.
+    QStringList schemaObjects(const QString& fileName) const;
 
 private:
     QTemporaryDir dir_;
