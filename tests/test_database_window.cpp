@@ -1,4 +1,5 @@
 // The database window: its lists, the active tick, and adding, editing and removing languages.
+#include "storage/PracticeLog.h"
 #include "support/DatabaseWindowFixture.h"
 #include "support/FileSizeLimit.h"
 #include "ui/CheckGroup.h"
@@ -466,12 +467,18 @@ void TestDatabaseWindow::removeLanguage()
     QVERIFY(f.dir.exists("data_en.lgd"));
     QCOMPARE(f.sentenceTexts(), QStringList({ "One?" }));
 
-    // The language's recorded answers go with it; nothing else in their folder does.
-    const QStringList recordings
-        = { "en-1-20261201-101010.wav", "de-1-20261201-101010.wav", "notes.txt", "en-song.wav" };
+    // The language's recorded answers go with it, as the practice log lists them; nothing else
+    // in their folder does, however it is named.
+    const QStringList recordings = { "en-1-20261201-101010.wav", "en-2-20261201-101010.wav",
+        "de-1-20261201-101010.wav", "notes.txt", "en-song.wav" };
     QVERIFY(QDir().mkpath(f.dir.file("recordings")));
     for (const QString& name : recordings)
         f.dir.writeBytes("recordings/" + name, "RIFF");
+    {
+        PracticeLog log(f.dir.path());
+        log.add({ QDateTime::currentDateTimeUtc(), "en", 1, "One?", 900, "en-1-20261201-101010.wav" });
+        log.add({ QDateTime::currentDateTimeUtc(), "de", 1, "Eins?", 900, "de-1-20261201-101010.wav" });
+    }
     f.interaction.yesNoAnswers = { true };
     QTemporaryDir elsewhere;
     const QString previous = QDir::currentPath();
@@ -482,7 +489,7 @@ void TestDatabaseWindow::removeLanguage()
     QVERIFY(!f.dir.exists("data_en.lgd"));
     QVERIFY(f.dir.exists("data_de.lgd"));
     QCOMPARE(QDir(f.dir.file("recordings")).entryList(QDir::Files),
-        QStringList({ "de-1-20261201-101010.wav", "en-song.wav", "notes.txt" }));
+        QStringList({ "de-1-20261201-101010.wav", "en-2-20261201-101010.wav", "en-song.wav", "notes.txt" }));
     QCOMPARE(f.languageItems(), QStringList({ "Deutsch[x]" }));
     QCOMPARE(f.languages()->currentRow(), -1);
     QCOMPARE(f.sentenceTexts(), QStringList());

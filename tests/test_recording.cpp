@@ -65,18 +65,7 @@ void TestRecording::recordingFilesAreKnownByTheirNames()
     const QString data = dir.path() + "/";
     const QDateTime now(QDate(2026, 12, 14), QTime(10, 15, 0));
     QCOMPARE(RecordingFiles::pathFor(data, "de", 7, now), data + "recordings/de-7-20261214-101500.wav");
-    QVERIFY(QDir().mkpath(data + "recordings"));
-    for (const char* name : { "de-7-20261214-101500.wav", "de-8-20261101-090000.wav",
-             "pt-br-3-20261101-090000.wav", "holiday.wav", "de-9-yesterday.wav", "notes.txt" }) {
-        QFile file(data + "recordings/" + QString(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-    }
-    QCOMPARE(RecordingFiles::removeOlderThan(data, 30, now), 2);
-    QCOMPARE(QDir(data + "recordings").entryList(QDir::Files),
-        QStringList({ "de-7-20261214-101500.wav", "de-9-yesterday.wav", "holiday.wav", "notes.txt" }));
-    QCOMPARE(RecordingFiles::removeForLanguage(data, "de"), 1);
-    QCOMPARE(QDir(data + "recordings").entryList(QDir::Files),
-        QStringList({ "de-9-yesterday.wav", "holiday.wav", "notes.txt" }));
+    QCOMPARE(RecordingFiles::partFile(data), data + "recording.part");
 }
 
 void TestRecording::recordsWhatTheMicrophoneHears()

@@ -36,7 +36,7 @@ private slots:
     void init();
     void cleanup();
     void startPauseNextFollowTheStateTable();
-    void countdownCountsDownToMinusOne();
+    void countdownNeverShowsANegativeNumber();
     void intervalTickDrawsAndTakesTheNewInterval();
     void intervalZeroNeverDrawsByItself();
     void everyIntervalChangeIsStored();
@@ -112,7 +112,7 @@ void TestTiming::startPauseNextFollowTheStateTable()
     QCOMPARE(f->interaction.errors, QStringList());
 }
 
-void TestTiming::countdownCountsDownToMinusOne()
+void TestTiming::countdownNeverShowsANegativeNumber()
 {
     f->dir.writeConfig({ { "interval", "3" } });
     QVERIFY(f->start());
@@ -122,10 +122,24 @@ void TestTiming::countdownCountsDownToMinusOne()
         timing().Timer2Timer();
         texts << countdownText();
     }
+    // A tick that comes before the next question (the two timers are not in step) shows 0.
     QCOMPARE(texts,
         QStringList({ "2 seconds remaining.", "1 seconds remaining.", "0 seconds remaining.",
-            "-1 seconds remaining.", "-1 seconds remaining." }));
+            "0 seconds remaining.", "0 seconds remaining." }));
     QCOMPARE(timing().countdown(), 0);
+
+    // The interval shortened while the session runs: the question drawn on the old schedule
+    // counts down from the new value, never below 0.
+    f->find<QSpinBox>("seTime")->setValue(6);
+    timing().Timer1Timer();
+    f->find<QSpinBox>("seTime")->setValue(3);
+    texts.clear();
+    for (int i = 0; i < 8; ++i) {
+        timing().Timer2Timer();
+        texts << countdownText();
+    }
+    for (const QString& text : texts)
+        QVERIFY2(!text.startsWith('-'), qPrintable(text));
 }
 
 void TestTiming::intervalTickDrawsAndTakesTheNewInterval()

@@ -12,7 +12,6 @@
 #include "practice/SessionTiming.h"
 #include "settings/AboutWindow.h"
 #include "settings/SettingsWindow.h"
-#include "sound/RecordingFiles.h"
 #include "storage/ConfigStore.h"
 #include "storage/DatabaseSession.h"
 #include "storage/StoredNumber.h"
@@ -75,8 +74,11 @@ MainWindow::MainWindow(AppContext& context, const OtherWindows* windows, Speaker
     readAloud_ = new ReadAloud(*display_, *this, speaker, this);
     recording_ = new AnswerRecording(context_.programDirectory, *this, *history_, this);
     catalogue_ = std::make_unique<Catalogue>(context_, *this);
+    // The answer being recorded ends before the draw writes: a full disk freed of its part
+    // file lets the draw mark its question used.
     draw_ = std::make_unique<QuestionDraw>(
-        context_, *catalogue_, *display_, *history_, [this] { questionDrawn(); });
+        context_, *catalogue_, *display_, *history_, [this] { questionDrawn(); },
+        [this] { recording_->answerEnds(); });
     timing_ = std::make_unique<SessionTiming>(context_.config, *draw_, *this, *Timer1_, *Timer2_);
     historyTools_ = std::make_unique<HistoryTools>(context_, *this, *display_, *history_, *timing_, *draw_);
     connectHandlers();
@@ -273,10 +275,13 @@ void MainWindow::connectHandlers()
         timing_->ticksChanged(!catalogue_->tickedFiles().isEmpty());
         catalogue_->cgLanguagesItemClick(index);
     }));
-    connect(btStart_, &QPushButton::clicked, this, guard.guarded([this] { timing_->btStartClick(); }));
+    connect(btStart_, &QPushButton::clicked, this, guard.guarded([this] {
+        recording_->sessionBegins();
+        timing_->btStartClick();
+    }));
     connect(btPause_, &QPushButton::clicked, this, guard.guarded([this] {
         readAloud_->stop();
-        recording_->answerEnds();
+        recording_->sessionEnds();
         timing_->btPauseClick();
     }));
     connect(btReplay_, &QPushButton::clicked, this,
@@ -286,6 +291,7 @@ void MainWindow::connectHandlers()
         context_.config.storeValue(ConfigStore::kRecord, record ? QStringLiteral("1") : QStringLiteral("0"));
     }));
     connect(recording_, &AnswerRecording::unavailable, this, [this](const QString& why) {
+        cbRecord_->setChecked(false);
         cbRecord_->setEnabled(false);
         cbRecord_->setToolTip(why);
     });
@@ -336,16 +342,22 @@ bool MainWindow::FormCreate()
         context_.session.close();
         display_->blank();
         loadCatalogue();
-        // Recordings older than the learner wants to keep go; what is not ours stays.
-        RecordingFiles::removeOlderThan(context_.programDirectory, keepRecordingsDays_);
+        // Recordings older than the learner wants to keep go; what the program did not
+        // record stays, whatever its name.
+        recording_->removeOldRecordings(keepRecordingsDays_);
     });
 }
 
 void MainWindow::questionDrawn()
 {
     readAloud_->questionShown(true);
-    if (!readAloud_->isReadingDrawnQuestion())
+    if (!readAloud_->isReadingDrawnQuestion()) {
         answerBegins();
+        return;
+    }
+    timing_->beginReading(readAloud_->isWaitingForEngine()
+            ? QStringLiteral("Reading aloud starts in a moment\u2026")
+            : QStringLiteral("Reading\u2026"));
 }
 
 void MainWindow::answerBegins()
@@ -354,7 +366,7 @@ void MainWindow::answerBegins()
     if (timing_->state() != SessionTiming::State::Running || history_->rowCount() == 0)
         return;
     const HistoryModel::Entry& entry = history_->entry(0);
-    recording_->answerBegins(display_->languageCode(), entry.id, entry.serial);
+    recording_->answerBegins(display_->languageCode(), entry.id, entry.serial, display_->question());
 }
 
 void MainWindow::applyStartupSetting(const QString& key, const QString& value)
@@ -505,7 +517,7 @@ void MainWindow::setMicrophoneLevel(double level)
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     readAloud_->stop();
-    recording_->answerEnds();
+    recording_->sessionEnds();
     QWidget::closeEvent(event);
 }
 

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -98,5 +99,13 @@ int main(int argc, char* argv[])
     // A start-up measurement ends at the window: it starts no speech service to outlive it.
     if (!measuringStartUp)
         QTimer::singleShot(0, &speaker, [&speaker] { speaker.load(); });
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // A speech engine still being made (for seconds, or for ever when the speech service never
+    // answers) cannot be interrupted, and waiting for it would keep Exit from ending the
+    // program. Everything the program writes is committed by now, so it ends at once.
+    if (Speaker::enginesBeingMade() > 0) {
+        std::fflush(nullptr);
+        std::quick_exit(status);
+    }
+    return status;
 }

@@ -4,6 +4,7 @@
 #include "SentenceListModel.h"
 #include "sound/RecordingFiles.h"
 #include "storage/LanguageFile.h"
+#include "storage/PracticeLog.h"
 #include "storage/StorageError.h"
 #include "ui/BusyCursor.h"
 #include "ui/UserInteraction.h"
@@ -166,13 +167,14 @@ void DatabaseWindow::btLanguageRemoveClick()
     QFile file(languagePath(language));
     const bool removed = file.remove();
     const QString why = file.errorString();
-    // The learner's recorded answers in that language go with it (the question asked about both).
-    if (removed)
-        RecordingFiles::removeForLanguage(
-            context_.programDirectory, LanguageFile::languageCode(lstLanguagesCode_.at(language)));
+    const QString code = LanguageFile::languageCode(lstLanguagesCode_.at(language));
     load();
     lstSentencesModel_->clear();
     if (!removed)
         throw StorageError(
             QStringLiteral("The language file %1 could not be removed: %2").arg(file.fileName(), why));
+    // The learner's recorded answers in that language go with it (the question asked about
+    // both): those the practice log lists as recorded by the program, nothing else.
+    PracticeLog log(context_.programDirectory);
+    RecordingFiles::removeForLanguage(context_.programDirectory, log, code);
 }

@@ -5,8 +5,11 @@
 #include "sound/Player.h"
 #include "sound/Recorder.h"
 #include "sound/RecordingFiles.h"
+#include "storage/StorageError.h"
+#include "ui/ShownText.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 
 AnswerRecording::AnswerRecording(
@@ -15,18 +18,19 @@ AnswerRecording::AnswerRecording(
       dataDirectory_(dataDirectory),
       view_(view),
       history_(history),
+      log_(dataDirectory),
       recorder_(new Recorder(this)),
       player_(new Player(this))
 {
     connect(
         recorder_, &Recorder::levelChanged, this, [this](double level) { view_.setMicrophoneLevel(level); });
-    // Trouble is said once, not at every question of a running session.
-    connect(recorder_, &Recorder::problem, this, [this](const QString& text) {
-        lastProblem_ = text;
-        if (!toldMicrophone_) {
-            toldMicrophone_ = true;
-            emit problem(text);
-        }
+    connect(recorder_, &Recorder::problem, this, &AnswerRecording::tell);
+    connect(recorder_, &Recorder::writeFailed, this, [this](bool diskFull, const QString& reason) {
+        const QString question = answer_ ? shownText(answer_->question) : QString();
+        giveUp(diskFull
+                ? QStringLiteral("The disk is full: the recording of \"%1\" was not kept.").arg(question)
+                : QStringLiteral("The recording of \"%1\" could not be written (%2) and was not kept.")
+                      .arg(question, reason));
     });
     connect(player_, &Player::problem, this, &AnswerRecording::problem);
     updateReplay(std::nullopt);
@@ -34,17 +38,66 @@ AnswerRecording::AnswerRecording(
 
 AnswerRecording::~AnswerRecording() = default;
 
+void AnswerRecording::tell(const QString& text)
+{
+    if (told_.contains(text))
+        return;
+    told_ << text;
+    emit problem(text);
+}
+
+void AnswerRecording::giveUp(const QString& why)
+{
+    record_ = false;
+    recorder_->close();
+    view_.setMicrophoneLevel(0);
+    tell(why);
+    emit unavailable(why);
+}
+
 void AnswerRecording::setRecording(bool record)
 {
     record_ = record;
-    if (!record_)
-        answerEnds();
+    if (!record_) {
+        recorder_->stop();
+        recorder_->close();
+    }
 }
 
-void AnswerRecording::answerBegins(const QString& code, qint64 questionId, qint64 serial)
+void AnswerRecording::sessionBegins()
+{
+    if (record_ && !recorder_->open(Recorder::microphone(microphone_)))
+        giveUp(QStringLiteral("No microphone can be used for recording."));
+}
+
+void AnswerRecording::sessionEnds()
 {
     answerEnds();
-    if (!record_ || questionId <= 0)
+    recorder_->close();
+    view_.setMicrophoneLevel(0);
+}
+
+bool AnswerRecording::canKeepRecordings()
+{
+    // A folder the recordings cannot go into is found before the learner answers, not after.
+    const QFileInfo folder(RecordingFiles::folder(dataDirectory_));
+    const QFileInfo where = folder.exists() ? folder : QFileInfo(dataDirectory_);
+    if (where.isDir() && where.isWritable())
+        return true;
+    giveUp(QStringLiteral("Answers are not recorded: the folder %1 cannot be written.")
+               .arg(QDir::toNativeSeparators(where.absoluteFilePath())));
+    return false;
+}
+
+void AnswerRecording::answerBegins(
+    const QString& code, qint64 questionId, qint64 serial, const QString& question)
+{
+    answerEnds();
+    if (questionId <= 0)
+        return;
+    answer_ = PracticeLog::Answer { QDateTime::currentDateTimeUtc(), code, questionId, question, 0, {} };
+    answerClock_.start();
+    if (!record_ || !canKeepRecordings())
         return;
     const QString target
         = RecordingFiles::pathFor(dataDirectory_, code, questionId, QDateTime::currentDateTime());
@@ -53,20 +106,59 @@ void AnswerRecording::answerBegins(const QString& code, qint64 questionId, qint6
         recordingSerial_ = serial;
         return;
     }
-    // Practice goes on without recording; the box says why.
-    record_ = false;
-    emit unavailable(lastProblem_);
+    // Practice goes on without recording; the box says why (unless a full disk said it already).
+    if (record_)
+        giveUp(told_.isEmpty() ? QStringLiteral("Recording is not possible.") : told_.last());
 }
 
 void AnswerRecording::answerEnds()
 {
-    if (!recorder_->isRecording())
-        return;
-    const QString kept = recorder_->stop();
-    if (!kept.isEmpty())
-        history_.setRecording(recordingSerial_, kept);
+    QString kept;
+    if (recorder_->isRecording()) {
+        const int toldBefore = told_.size();
+        kept = recorder_->stop();
+        if (!kept.isEmpty())
+            history_.setRecording(recordingSerial_, kept);
+        else if (told_.size() > toldBefore && record_)
+            giveUp(told_.last()); // kept nowhere: the next answers would be lost the same way
+    }
     recordingSerial_ = -1;
-    view_.setMicrophoneLevel(0);
+    if (answer_)
+        logAnswer(kept.isEmpty() ? QString() : QFileInfo(kept).fileName());
+    answer_.reset();
+}
+
+void AnswerRecording::logAnswer(const QString& recording)
+{
+    answer_->answerMs = answerClock_.elapsed();
+    answer_->recording = recording;
+    try {
+        log_.add(*answer_);
+        if (!log_.setAsideFile().isEmpty() && !toldLog_) {
+            toldLog_ = true;
+            emit problem(QStringLiteral("The practice log was damaged. It was set aside as %1, and a new one "
+                                        "was begun.")
+                             .arg(QDir::toNativeSeparators(log_.setAsideFile())));
+        }
+    } catch (const StorageError& error) {
+        // The log is the learner's record, not a reason to stop practising: said once.
+        if (!toldLog_) {
+            toldLog_ = true;
+            emit problem(
+                QStringLiteral("The practice log %1 cannot be written, so answers are not logged: %2")
+                    .arg(QDir::toNativeSeparators(log_.path()), QString::fromUtf8(error.what())));
+        }
+    }
+}
+
+void AnswerRecording::removeOldRecordings(int days)
+{
+    try {
+        RecordingFiles::removeOlderThan(dataDirectory_, log_, days);
+    } catch (const StorageError& error) {
+        // Without the log nothing is known to be ours: nothing is deleted.
+        tell(QString::fromUtf8(error.what()));
+    }
 }
 
 void AnswerRecording::btReplayClick(std::optional<int> row)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "storage/PracticeLog.h"
+
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 
@@ -10,10 +13,11 @@ class Player;
 class PracticeView;
 class Recorder;
 
-// Records the learner's answers while a session runs with "Record my answers" ticked: from the
-// moment a question is shown (after its reading, when questions are read aloud) until the next
-// question, Pause, Exit or the window closing. A kept recording belongs to its history entry,
-// which Play my answer plays back.
+// The learner's answers while a session runs: each is written to the practice log when it
+// ends, and recorded when "Record my answers" is ticked, from the moment the question is shown
+// (after its reading, when questions are read aloud) until the next question, Pause, Exit or
+// the window closing. The microphone stays open from Start to Pause, so nothing is lost between
+// answers. A kept recording belongs to its history entry, which Play my answer plays back.
 class AnswerRecording : public QObject {
     Q_OBJECT
 
@@ -27,10 +31,16 @@ public:
     // Which microphone to use: a device's description; empty for the system's default.
     void setMicrophone(const QString& description) { microphone_ = description; }
 
+    // A session starts: the microphone opens now, ahead of the first answer.
+    void sessionBegins();
+    // The session pauses or the window closes: the answer ends and the microphone closes.
+    void sessionEnds();
     // The answer to the history entry `serial` (question `questionId` of language `code`) begins.
-    void answerBegins(const QString& code, qint64 questionId, qint64 serial);
-    // The answer being recorded, if any, ends; a kept recording joins its history entry.
+    void answerBegins(const QString& code, qint64 questionId, qint64 serial, const QString& question);
+    // The answer under way, if any, ends: it is logged, and a kept recording joins its entry.
     void answerEnds();
+    // Deletes the recordings of answers older than `days` days; only those the log lists.
+    void removeOldRecordings(int days);
     // Plays the recording of the history line `row`, or of the newest entry when none is given.
     void btReplayClick(std::optional<int> row);
     // Play my answer follows the entry it would play.
@@ -38,18 +48,31 @@ public:
 
 signals:
     void problem(const QString& text);
-    // Recording cannot go on (no microphone, a folder that cannot be written): why, once.
+    // Recording cannot go on (no microphone, a folder that cannot be written, a full disk):
+    // why, once.
     void unavailable(const QString& why);
 
 private:
+    // Said once: the first trouble of each kind reaches the learner, not every question's.
+    void tell(const QString& text);
+    // Recording stops for this run of the program, with the reason on the box.
+    void giveUp(const QString& why);
+    // The folder recordings are kept in can take a new one; if not, recording gives up.
+    bool canKeepRecordings();
+    void logAnswer(const QString& recording);
+
     QString dataDirectory_;
     PracticeView& view_;
     HistoryModel& history_;
+    PracticeLog log_;
     Recorder* recorder_;
     Player* player_;
     QString microphone_;
     bool record_ = false;
     qint64 recordingSerial_ = -1;
-    bool toldMicrophone_ = false;
-    QString lastProblem_;
+    QStringList told_;
+    bool toldLog_ = false;
+    // The answer under way.
+    std::optional<PracticeLog::Answer> answer_;
+    QElapsedTimer answerClock_;
 };

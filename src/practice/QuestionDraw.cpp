@@ -41,12 +41,13 @@ private:
 } // namespace
 
 QuestionDraw::QuestionDraw(AppContext& context, Catalogue& catalogue, PracticeDisplay& display,
-    HistoryModel& history, std::function<void()> afterDraw)
+    HistoryModel& history, std::function<void()> afterDraw, std::function<void()> beforeDraw)
     : context_(context),
       catalogue_(catalogue),
       display_(display),
       history_(history),
-      afterDraw_(std::move(afterDraw))
+      afterDraw_(std::move(afterDraw)),
+      beforeDraw_(std::move(beforeDraw))
 {
 }
 
@@ -56,6 +57,8 @@ void QuestionDraw::nextsentence()
     // the next turn instead of meeting the file locked.
     if (context_.longStorageWork > 0)
         return;
+    if (beforeDraw_)
+        beforeDraw_();
     const ReadyWhenDone readiness(ready_);
     BusyCursor busy;
     display_.blank();

@@ -17,9 +17,10 @@ class PracticeDisplay;
 // so that history recall waits until a draw completes or the catalogue is loaded again.
 class QuestionDraw {
 public:
-    // `afterDraw` runs once a draw has shown its question (to read it aloud, say).
+    // `afterDraw` runs once a draw has shown its question (to read it aloud, say);
+    // `beforeDraw` before a draw touches any file (to end the answer being recorded, say).
     QuestionDraw(AppContext& context, Catalogue& catalogue, PracticeDisplay& display, HistoryModel& history,
-        std::function<void()> afterDraw = {});
+        std::function<void()> afterDraw = {}, std::function<void()> beforeDraw = {});
 
     void nextsentence();
 
@@ -39,6 +40,7 @@ private:
     PracticeDisplay& display_;
     HistoryModel& history_;
     std::function<void()> afterDraw_;
+    std::function<void()> beforeDraw_;
     UnusedQuestions unused_;
     bool ready_ = false;
 };

@@ -18,10 +18,15 @@ ReadAloud::ReadAloud(PracticeDisplay& display, PracticeView& view, Speaker* spea
     if (!speaker_) {
         unavailable_ = QStringLiteral("Reading aloud is not available");
     } else {
-        connect(speaker_, &Speaker::ready, this, [this] { updateListen(); });
+        connect(speaker_, &Speaker::ready, this, [this] {
+            unavailable_.clear();
+            updateListen();
+            engineSettled();
+        });
         connect(speaker_, &Speaker::unavailable, this, [this](const QString& why) {
             unavailable_ = why;
             updateListen();
+            engineSettled();
         });
         connect(speaker_, &Speaker::finished, this, [this] {
             if (readingDrawn_) {
@@ -71,6 +76,22 @@ bool ReadAloud::read(bool drawn)
     return true;
 }
 
+void ReadAloud::engineSettled()
+{
+    if (!waiting_)
+        return;
+    waiting_ = false;
+    if (read(true))
+        return;
+    readingDrawn_ = false;
+    // The session goes on unread; why is said once, not at every question.
+    if (!unavailable_.isEmpty() && !toldUnavailable_) {
+        toldUnavailable_ = true;
+        emit problem(unavailable_);
+    }
+    emit drawnQuestionRead();
+}
+
 void ReadAloud::btListenClick()
 {
     read(false);
@@ -81,13 +102,22 @@ void ReadAloud::questionShown(bool drawn)
     updateListen();
     // A new question ends the reading of the one before, even when it cannot be read itself.
     stop();
-    if (drawn && speakEach_)
-        read(true);
+    if (!drawn || !speakEach_)
+        return;
+    if (read(true))
+        return;
+    // The engine is still being made (seconds after start-up): the question waits for it,
+    // within the engine's own deadline, rather than going by unread.
+    if (speaker_ && unavailable_.isEmpty() && !speaker_->isReady() && speaker_->isLoading()) {
+        waiting_ = true;
+        readingDrawn_ = true;
+    }
 }
 
 void ReadAloud::stop()
 {
     readingDrawn_ = false;
+    waiting_ = false;
     if (speaker_)
         speaker_->stop();
 }

@@ -26,8 +26,11 @@ public:
     bool speaksEachQuestion() const { return speakEach_; }
     // Stops a reading (Pause, Exit).
     void stop();
-    // True while the question just drawn is being read (its answer begins after).
+    // True while the question just drawn is being read, or waits for the speech engine to
+    // read it (its answer begins after).
     bool isReadingDrawnQuestion() const { return readingDrawn_; }
+    // True while the question just drawn waits for the speech engine, still being made.
+    bool isWaitingForEngine() const { return waiting_; }
 
 signals:
     // A reading that started with a draw has ended: the learner's interval begins now.
@@ -37,12 +40,16 @@ signals:
 private:
     void updateListen();
     bool read(bool drawn);
+    // The engine is ready or will not come: a question waiting for it is read, or goes on unread.
+    void engineSettled();
 
     PracticeDisplay& display_;
     PracticeView& view_;
     Speaker* speaker_;
     bool speakEach_ = false;
     bool readingDrawn_ = false;
+    bool waiting_ = false;
+    bool toldUnavailable_ = false;
     QStringList toldBadRate_; // languages whose stored speed was said to be unusable
     QString unavailable_;
 };

@@ -5,6 +5,15 @@
 #include "storage/ConfigStore.h"
 #include "ui/IntervalTimer.h"
 
+namespace {
+
+QString countdownText(int seconds)
+{
+    return QString::number(seconds) + QStringLiteral(" seconds remaining.");
+}
+
+} // namespace
+
 SessionTiming::SessionTiming(
     ConfigStore& config, QuestionDraw& draw, PracticeView& view, IntervalTimer& Timer1, IntervalTimer& Timer2)
     : config_(config), draw_(draw), view_(view), Timer1_(Timer1), Timer2_(Timer2)
@@ -28,10 +37,12 @@ void SessionTiming::btStartClick()
         state_ = before;
         throw;
     }
-    Timer1_.setInterval(intervalMs());
     view_.setStartEnabled(false);
     view_.setPauseEnabled(true);
     view_.setNextEnabled(true);
+    if (reading_)
+        return;
+    Timer1_.setInterval(intervalMs());
     Timer1_.setEnabled(true);
     countdown_ = view_.intervalSeconds();
     Timer2_.setEnabled(true);
@@ -42,6 +53,7 @@ void SessionTiming::btPauseClick()
     // Help pauses too; a session that never started stays idle.
     if (state_ == State::Running)
         state_ = State::Paused;
+    reading_ = false;
     Timer1_.setEnabled(false);
     view_.setStartEnabled(true);
     view_.setPauseEnabled(false);
@@ -52,6 +64,8 @@ void SessionTiming::btPauseClick()
 void SessionTiming::btNextClick()
 {
     draw_.nextsentence();
+    if (reading_)
+        return;
     Timer1_.setInterval(intervalMs());
     // The next automatic question comes a full interval after this one, as the countdown says.
     if (Timer1_.isEnabled()) {
@@ -65,26 +79,48 @@ void SessionTiming::Timer1Timer()
 {
     Timer1_.setInterval(intervalMs());
     draw_.nextsentence();
+    if (reading_)
+        return;
     countdown_ = view_.intervalSeconds();
     Timer2_.setEnabled(true);
 }
 
 void SessionTiming::Timer2Timer()
 {
-    view_.setCountdownText(QString::number(countdown_ - 1) + QStringLiteral(" seconds remaining."));
+    // Only an interval of 0, where no question follows, counts on below zero; otherwise a tick
+    // that comes just before the next question (the two timers are not in step, and the
+    // interval may have changed since the draw) shows 0, never a negative number.
+    const int shown = view_.intervalSeconds() == 0 ? countdown_ - 1 : qMax(0, countdown_ - 1);
+    view_.setCountdownText(countdownText(shown));
     countdown_ = qMax(0, countdown_ - 1);
+}
+
+void SessionTiming::beginReading(const QString& caption)
+{
+    if (state_ != State::Running)
+        return;
+    reading_ = true;
+    Timer1_.setEnabled(false);
+    Timer2_.setEnabled(false);
+    countdown_ = view_.intervalSeconds();
+    view_.setCountdownText(caption);
 }
 
 void SessionTiming::restartInterval()
 {
+    const bool wasReading = reading_;
+    reading_ = false;
     if (state_ != State::Running)
         return;
+    Timer1_.setInterval(intervalMs());
     Timer1_.setEnabled(false);
     Timer1_.setEnabled(true);
-    // The countdown starts over with it, a whole second to each step.
+    // The countdown starts over with it, a whole second to each step, from the full value.
     Timer2_.setEnabled(false);
     Timer2_.setEnabled(true);
     countdown_ = view_.intervalSeconds();
+    if (wasReading)
+        view_.setCountdownText(countdownText(countdown_));
 }
 
 void SessionTiming::ticksChanged(bool anyTicked)

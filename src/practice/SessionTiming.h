@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class ConfigStore;
 class IntervalTimer;
 class PracticeView;
@@ -12,6 +14,10 @@ class QuestionDraw;
 //   Idle     | catalog  | disabled | disabled | disabled | disabled
 //   Running  | disabled | enabled  | enabled  | enabled  | enabled
 //   Paused   | enabled  | disabled | enabled  | disabled | disabled
+//
+// When questions are read aloud, a running session's question has two phases: while it is
+// read no timer runs (the countdown says so), and the answer that follows gets the whole
+// interval, its countdown starting from the full value.
 class SessionTiming {
 public:
     SessionTiming(ConfigStore& config, QuestionDraw& draw, PracticeView& view, IntervalTimer& Timer1,
@@ -26,9 +32,13 @@ public:
     // The user ticked or unticked a language: while no session runs or is paused, Start
     // follows whether any language is ticked.
     void ticksChanged(bool anyTicked);
+    // The question just drawn is being read aloud: no timer runs until its answer begins.
+    // `caption` is what the countdown shows meanwhile.
+    void beginReading(const QString& caption);
     // The question has just been read aloud: a running session's interval starts now, so the
     // learner has all of it to answer.
     void restartInterval();
+    bool isReading() const { return reading_; }
 
     enum class State { Idle, Running, Paused };
     State state() const { return state_; }
@@ -45,4 +55,5 @@ private:
     IntervalTimer& Timer2_;
     int countdown_ = 0;
     State state_ = State::Idle;
+    bool reading_ = false;
 };

@@ -23,7 +23,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -184,17 +183,13 @@ void SettingsWindow::btSettingsClick()
 
 void SettingsWindow::btTestMicrophoneClick()
 {
-    if (tester_->isRecording())
+    if (tester_->isOpen())
         return;
-    const QAudioDevice device = Recorder::microphone(cbMicrophone_->currentData().toString());
-    // Heard into a temporary folder that goes when the test ends; nothing of it is kept.
-    auto folder = std::make_shared<QTemporaryDir>();
-    if (!tester_->start(folder->filePath(QStringLiteral("test.wav")), device))
+    // Only the level is shown: nothing is written anywhere.
+    if (!tester_->open(Recorder::microphone(cbMicrophone_->currentData().toString())))
         return;
-    QTimer::singleShot(3000, this, [this, folder] {
-        const QString heard = tester_->stop();
-        if (!heard.isEmpty())
-            QFile::remove(heard);
+    QTimer::singleShot(3000, this, [this] {
+        tester_->close();
         pbTestLevel_->setValue(0);
     });
 }

@@ -9,8 +9,15 @@
 namespace {
 
 constexpr qint64 kHeaderBytes = 44;
+constexpr int kBytesPerSecond = Recorder::kSampleRate * 2;
 // Below this peak (about -50 dBFS) a recording counts as silence: no one answered.
 constexpr int kSilencePeak = 100;
+// Sound this loud (about -40 dBFS) right before an answer starts is the answer already begun.
+constexpr int kUnderWayPeak = 320;
+// Steps in which the kept second is searched back for where the sound under way began.
+constexpr int kStepBytes = kBytesPerSecond / 50; // 20 ms
+// The level meter and a part file hear the microphone every 50 ms or so.
+constexpr int kBufferBytes = kBytesPerSecond / 20;
 
 QByteArray wavHeader(qint64 dataBytes)
 {
@@ -25,12 +32,36 @@ QByteArray wavHeader(qint64 dataBytes)
     put16(20, 1); // PCM
     put16(22, 1); // mono
     put32(24, Recorder::kSampleRate);
-    put32(28, Recorder::kSampleRate * 2); // bytes a second
+    put32(28, kBytesPerSecond);
     put16(32, 2); // bytes a frame
     put16(34, 16); // bits a sample
     memcpy(h + 36, "data", 4);
     put32(40, quint32(dataBytes));
     return header;
+}
+
+int peakOf(const char* samples, qsizetype bytes)
+{
+    int peak = 0;
+    for (qsizetype i = 0; i + 1 < bytes; i += 2)
+        peak = qMax(peak, qAbs(int(qFromLittleEndian<qint16>(samples + i))));
+    return peak;
+}
+
+// The first free name of "name.wav", "name-2.wav", "name-3.wav"...
+QString freeName(const QString& target)
+{
+    if (!QFileInfo::exists(target) && !QFileInfo(target).isSymLink())
+        return target;
+    QString stem = target;
+    if (stem.endsWith(QLatin1String(".wav")))
+        stem.chop(4);
+    for (int n = 2; n < 1000; ++n) {
+        const QString candidate = QStringLiteral("%1-%2.wav").arg(stem).arg(n);
+        if (!QFileInfo::exists(candidate) && !QFileInfo(candidate).isSymLink())
+            return candidate;
+    }
+    return {};
 }
 
 } // namespace
@@ -48,12 +79,14 @@ QAudioDevice Recorder::microphone(const QString& description)
 
 Recorder::~Recorder()
 {
-    abandon();
+    close();
 }
 
-bool Recorder::start(const QString& target, const QAudioDevice& device, const QString& partFile)
+bool Recorder::open(const QAudioDevice& device)
 {
-    stop();
+    if (source_ && device == device_)
+        return true;
+    close();
     QAudioFormat format;
     format.setSampleRate(kSampleRate);
     format.setChannelCount(1);
@@ -62,86 +95,152 @@ bool Recorder::start(const QString& target, const QAudioDevice& device, const QS
         emit problem(QStringLiteral("No microphone can be used for recording."));
         return false;
     }
-    target_ = target;
-    file_.setFileName(partFile.isEmpty() ? target + QStringLiteral(".part") : partFile);
-    if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || file_.write(wavHeader(0)) != kHeaderBytes) {
-        emit problem(QStringLiteral("The recording cannot be written to %1: %2")
-                         .arg(file_.fileName(), file_.errorString()));
-        file_.close();
-        file_.remove();
-        return false;
-    }
-    dataBytes_ = 0;
-    peak_ = 0;
-    failed_ = false;
     source_ = std::make_unique<QAudioSource>(device, format);
+    source_->setBufferSize(kBufferBytes);
     input_ = source_->start();
     if (!input_) {
+        source_.reset();
         emit problem(QStringLiteral("The microphone could not be opened."));
-        abandon();
         return false;
     }
+    device_ = device;
+    preroll_.clear();
     connect(input_, &QIODevice::readyRead, this, &Recorder::readAvailable);
     return true;
 }
 
+void Recorder::close()
+{
+    abandonFile();
+    if (source_) {
+        // The device is read from no more: what it still holds goes with it.
+        disconnect(input_, nullptr, this, nullptr);
+        source_->stop();
+        source_.reset();
+        emit levelChanged(0);
+    }
+    input_ = nullptr;
+    device_ = QAudioDevice();
+    preroll_.clear();
+}
+
+bool Recorder::start(const QString& target, const QAudioDevice& device, const QString& partFile)
+{
+    stop();
+    if (!open(device))
+        return false;
+    readAvailable(); // what came before this moment belongs to the kept second, not the answer
+    file_.setFileName(partFile.isEmpty() ? target + QStringLiteral(".part") : partFile);
+    // Unbuffered: a disk that is full says so at the write that meets it.
+    if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)
+        || file_.write(wavHeader(0)) != kHeaderBytes) {
+        const bool diskFull = file_.error() == QFileDevice::ResourceError;
+        const QString reason = file_.errorString();
+        const QString part = file_.fileName();
+        abandonFile();
+        if (diskFull)
+            emit writeFailed(true, reason);
+        else
+            emit problem(QStringLiteral("The recording cannot be written to %1: %2").arg(part, reason));
+        return false;
+    }
+    target_ = target;
+    dataBytes_ = 0;
+    peak_ = 0;
+    const QByteArray begun = soundUnderWay();
+    preroll_.clear();
+    return begun.isEmpty() || write(begun);
+}
+
 void Recorder::readAvailable()
 {
-    if (!input_ || failed_)
+    if (!input_)
         return;
     const QByteArray chunk = input_->readAll();
     if (chunk.isEmpty())
         return;
-    int chunkPeak = 0;
-    for (qsizetype i = 0; i + 1 < chunk.size(); i += 2)
-        chunkPeak = qMax(chunkPeak, qAbs(int(qFromLittleEndian<qint16>(chunk.constData() + i))));
-    peak_ = qMax(peak_, chunkPeak);
+    const int chunkPeak = peakOf(chunk.constData(), chunk.size());
     emit levelChanged(chunkPeak / 32768.0);
-    if (file_.write(chunk) != chunk.size()) {
-        failed_ = true;
-        emit problem(QStringLiteral("The recording could not be written (%1): %2")
-                         .arg(file_.fileName(), file_.errorString()));
-        return;
+    if (isRecording())
+        write(chunk);
+    else
+        keepPreroll(chunk);
+}
+
+void Recorder::keepPreroll(const QByteArray& chunk)
+{
+    constexpr qsizetype kept = qsizetype(kBytesPerSecond) * kPrerollMs / 1000;
+    preroll_.append(chunk);
+    if (preroll_.size() > kept)
+        preroll_.remove(0, preroll_.size() - kept);
+}
+
+QByteArray Recorder::soundUnderWay() const
+{
+    // Back from now, step by step, for as long as there is sound: the answer began after the
+    // last quiet step (or a second ago at most).
+    qsizetype begin = preroll_.size() - preroll_.size() % 2;
+    while (
+        begin >= kStepBytes && peakOf(preroll_.constData() + begin - kStepBytes, kStepBytes) >= kUnderWayPeak)
+        begin -= kStepBytes;
+    if (begin == preroll_.size() - preroll_.size() % 2)
+        return {}; // quiet right now: nothing under way
+    return preroll_.mid(begin, preroll_.size() - preroll_.size() % 2 - begin);
+}
+
+bool Recorder::write(const QByteArray& samples)
+{
+    if (file_.write(samples) == samples.size()) {
+        dataBytes_ += samples.size();
+        peak_ = qMax(peak_, peakOf(samples.constData(), samples.size()));
+        return true;
     }
-    dataBytes_ += chunk.size();
+    // A failed write ends the recording at once: its part file goes, freeing the room it held.
+    const bool diskFull = file_.error() == QFileDevice::ResourceError;
+    const QString reason = file_.errorString();
+    abandonFile();
+    emit writeFailed(diskFull, reason);
+    return false;
 }
 
 QString Recorder::stop()
 {
-    if (!source_)
+    if (!isRecording())
         return {};
     readAvailable();
-    source_->stop();
-    source_.reset();
-    input_ = nullptr;
-    emit levelChanged(0);
-    const qint64 lengthMs = dataBytes_ * 1000 / (kSampleRate * 2);
-    if (failed_ || lengthMs < kShortestKeptMs || peak_ < kSilencePeak) {
-        abandon();
+    if (!isRecording())
+        return {}; // the last write failed
+    const qint64 lengthMs = dataBytes_ * 1000 / kBytesPerSecond;
+    if (lengthMs < kShortestKeptMs || peak_ < kSilencePeak) {
+        abandonFile();
         return {};
     }
-    // The header's sizes are known only now; the data is flushed and checked before the rename.
-    const bool written = file_.seek(0) && file_.write(wavHeader(dataBytes_)) == kHeaderBytes && file_.flush();
+    // The header's sizes are known only now; the data is written and checked before the rename.
+    const bool written = file_.seek(0) && file_.write(wavHeader(dataBytes_)) == kHeaderBytes;
+    const bool diskFull = file_.error() == QFileDevice::ResourceError;
     file_.close();
     const QString part = file_.fileName();
-    if (!written || file_.error() != QFileDevice::NoError || !QDir().mkpath(QFileInfo(target_).absolutePath())
-        || !file_.rename(target_)) {
-        emit problem(
-            QStringLiteral("The recording could not be kept as %1: %2").arg(target_, file_.errorString()));
-        QFile::remove(part);
+    if (!written || file_.error() != QFileDevice::NoError) {
+        const QString reason = file_.errorString();
+        abandonFile();
+        emit writeFailed(diskFull, reason);
         return {};
     }
-    return target_;
+    const QString folder = QFileInfo(target_).absolutePath();
+    const QString kept = freeName(target_);
+    if (kept.isEmpty() || !QDir().mkpath(folder) || !file_.rename(kept)) {
+        const QString reason = kept.isEmpty() ? QStringLiteral("no free name") : file_.errorString();
+        QFile::remove(part);
+        file_.setFileName(QString());
+        emit problem(QStringLiteral("The recording could not be kept in %1: %2").arg(folder, reason));
+        return {};
+    }
+    file_.setFileName(QString());
+    return kept;
 }
 
-void Recorder::abandon()
+void Recorder::abandonFile()
 {
-    if (source_) {
-        source_->stop();
-        source_.reset();
-    }
-    input_ = nullptr;
     if (file_.isOpen())
         file_.close();
     if (!file_.fileName().isEmpty() && file_.fileName().endsWith(QLatin1String(".part")))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAudioDevice>
+#include <QByteArray>
 #include <QFile>
 #include <QObject>
 #include <QString>
@@ -10,46 +11,73 @@
 class QAudioSource;
 class QIODevice;
 
-// Records the learner's answer from a microphone into a WAV file (16-bit PCM, mono). The
-// sound goes to "<target>.part" while recording, and the finished file is renamed to the
-// target, so no half-written WAV is ever left under the target's name. A recording shorter
-// than 0.3 s, or silent, is not kept.
+// Records the learner's answers from a microphone into WAV files (16-bit PCM, mono).
+//
+// The microphone is opened once for a whole practice session (open()), and each answer is one
+// file (start() to stop()): no sound is lost between answers to the opening of a device. While
+// no answer is recorded the last second heard is kept, so an answer already under way when its
+// recording starts is kept from its beginning.
+//
+// The sound goes to a part file while recording, and the finished file is renamed to the
+// target (or, when that name is taken, to the first free "<target>-2.wav", "-3"...), so no
+// half-written WAV is ever left under a recording's name, and the part file never outlives
+// its recording. A recording shorter than 0.3 s, or silent, is not kept. A write that fails
+// ends the recording at once, with its part file.
 class Recorder : public QObject {
     Q_OBJECT
 
 public:
     static constexpr int kSampleRate = 44100;
     static constexpr qint64 kShortestKeptMs = 300;
+    // How much sound from before an answer's start may be kept with it.
+    static constexpr int kPrerollMs = 1000;
 
     explicit Recorder(QObject* parent = nullptr);
+    ~Recorder() override;
 
     // The microphone a stored description names, or the system's default when none is named or
     // the named one is gone.
     static QAudioDevice microphone(const QString& description);
-    ~Recorder() override;
 
-    // False (and `problem`) when the device cannot record or the file cannot be written. The
-    // sound goes to `partFile` (by default "<target>.part") until it is kept; the target's
-    // folder is made only then.
+    // Opens the microphone and reports its level; false (and `problem`) when it cannot record.
+    // Opening the one already open changes nothing.
+    bool open(const QAudioDevice& device);
+    // Closes the microphone; a recording under way is not kept.
+    void close();
+    bool isOpen() const { return source_ != nullptr; }
+
+    // Begins one recording (opening `device` first when no microphone is open). False (and
+    // `problem`) when the device cannot record or the file cannot be written. The sound goes to
+    // `partFile` (by default "<target>.part") until it is kept; the target's folder is made
+    // only then.
     bool start(const QString& target, const QAudioDevice& device, const QString& partFile = {});
-    // Ends the recording; returns the kept file, or nothing when it was not kept.
+    // Ends the recording; returns the kept file, or nothing when it was not kept. The
+    // microphone stays open.
     QString stop();
-    bool isRecording() const { return source_ != nullptr; }
+    bool isRecording() const { return file_.isOpen(); }
 
 signals:
     // The loudness of what was just heard, 0 (silence) to 1 (full scale).
     void levelChanged(double level);
     void problem(const QString& text);
+    // Writing a recording failed (it is already ended and its part file gone): `diskFull` when
+    // there is no room left, `reason` in the system's words.
+    void writeFailed(bool diskFull, const QString& reason);
 
 private:
     void readAvailable();
-    void abandon();
+    void keepPreroll(const QByteArray& chunk);
+    // The part of the kept second that belongs to sound going on right now; empty in a pause.
+    QByteArray soundUnderWay() const;
+    bool write(const QByteArray& samples);
+    void abandonFile();
 
     std::unique_ptr<QAudioSource> source_;
+    QAudioDevice device_;
     QIODevice* input_ = nullptr;
+    QByteArray preroll_;
     QFile file_;
     QString target_;
     qint64 dataBytes_ = 0;
     int peak_ = 0;
-    bool failed_ = false;
 };

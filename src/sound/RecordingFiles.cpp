@@ -1,8 +1,10 @@
 #include "RecordingFiles.h"
 
+#include "storage/PracticeLog.h"
+
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
+#include <QFileInfo>
 
 namespace RecordingFiles {
 
@@ -10,22 +12,27 @@ namespace {
 
 constexpr const char* kStampFormat = "yyyyMMdd-HHmmss";
 
-// code, id and time stamp of a file name the program made; no match for anything else.
-QRegularExpressionMatch parse(const QString& fileName)
+// Deletes the named recordings from the recordings folder and lets the log forget them. Only
+// plain names are taken, and only regular files are deleted: a name that has become a link,
+// or a folder, is left where it is.
+int removeLogged(const QString& dataDirectory, PracticeLog& log, const QStringList& names)
 {
-    static const QRegularExpression ours(QStringLiteral("^(.+)-([0-9]+)-([0-9]{8}-[0-9]{6})\\.wav$"));
-    return ours.match(fileName);
-}
-
-template <typename Wanted> int removeWhere(const QString& dataDirectory, Wanted wanted)
-{
-    int removed = 0;
     const QDir recordings(folder(dataDirectory));
-    for (const QString& name : recordings.entryList({ QStringLiteral("*.wav") }, QDir::Files)) {
-        const QRegularExpressionMatch match = parse(name);
-        if (match.hasMatch() && wanted(match) && QFile::remove(recordings.filePath(name)))
+    QStringList gone;
+    int removed = 0;
+    for (const QString& name : names) {
+        if (name.isEmpty() || name.contains(QLatin1Char('/')) || name == QLatin1String(".")
+            || name == QLatin1String(".."))
+            continue;
+        const QFileInfo file(recordings.filePath(name));
+        if (!file.exists() && !file.isSymLink()) {
+            gone << name; // removed by the learner already
+        } else if (file.isFile() && !file.isSymLink() && QFile::remove(file.filePath())) {
+            gone << name;
             ++removed;
+        }
     }
+    log.forgetRecordings(gone);
     return removed;
 }
 
@@ -50,19 +57,14 @@ QString partFile(const QString& dataDirectory)
     return dataDirectory + QStringLiteral("recording.part");
 }
 
-int removeOlderThan(const QString& dataDirectory, int days, const QDateTime& now)
+int removeOlderThan(const QString& dataDirectory, PracticeLog& log, int days, const QDateTime& now)
 {
-    const QDateTime limit = now.addDays(-days);
-    return removeWhere(dataDirectory, [&](const QRegularExpressionMatch& match) {
-        const QDateTime made = QDateTime::fromString(match.captured(3), QLatin1String(kStampFormat));
-        return made.isValid() && made < limit;
-    });
+    return removeLogged(dataDirectory, log, log.recordingsBefore(now.addDays(-days)));
 }
 
-int removeForLanguage(const QString& dataDirectory, const QString& code)
+int removeForLanguage(const QString& dataDirectory, PracticeLog& log, const QString& code)
 {
-    return removeWhere(
-        dataDirectory, [&](const QRegularExpressionMatch& match) { return match.captured(1) == code; });
+    return removeLogged(dataDirectory, log, log.recordingsOf(code));
 }
 
 } // namespace RecordingFiles

@@ -2,10 +2,14 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
+
+class PracticeLog;
 
 // The recordings of the learner's answers: "recordings/<code>-<question id>-<yyyyMMdd-HHmmss>.wav"
-// beside the language files. Only files named that way are the program's; anything else in the
-// folder is left alone.
+// beside the language files (with "-2", "-3" before ".wav" when that name is taken). The
+// program deletes only the recordings its practice log lists as its own, whatever else the
+// folder holds and however those files are named.
 namespace RecordingFiles {
 
 QString folder(const QString& dataDirectory);
@@ -13,10 +17,11 @@ QString pathFor(const QString& dataDirectory, const QString& code, qint64 questi
 // Where a recording is written until it is kept (in the data folder, so the rename stays on one
 // file system and the recordings folder is made only for a kept recording).
 QString partFile(const QString& dataDirectory);
-// Deletes the program's recordings made before `days` days ago; returns how many went.
-int removeOlderThan(
-    const QString& dataDirectory, int days, const QDateTime& now = QDateTime::currentDateTime());
-// Deletes the program's recordings of one language; returns how many went.
-int removeForLanguage(const QString& dataDirectory, const QString& code);
+
+// Deletes the logged recordings of answers begun before `days` days ago; returns how many went.
+int removeOlderThan(const QString& dataDirectory, PracticeLog& log, int days,
+    const QDateTime& now = QDateTime::currentDateTime());
+// Deletes the logged recordings of one language; returns how many went.
+int removeForLanguage(const QString& dataDirectory, PracticeLog& log, const QString& code);
 
 } // namespace RecordingFiles

@@ -3,11 +3,20 @@
 #include "VoiceChoice.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTextToSpeech>
 #include <QThread>
 #include <QVoice>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
+
+namespace {
+
+std::atomic<int> beingMade { 0 };
+
+} // namespace
 
 Speaker::Speaker(QObject* parent) : QObject(parent)
 {
@@ -20,56 +29,92 @@ Speaker::Speaker(QObject* parent) : QObject(parent)
                 QStringLiteral("Reading aloud did not finish and was stopped. Is the sound working?"));
         }
     });
+    makingDeadline_.setSingleShot(true);
+    connect(&makingDeadline_, &QTimer::timeout, this, [this] {
+        if (!loading_)
+            return;
+        loading_ = false;
+        emit unavailable(QStringLiteral("The speech service did not answer within %1 seconds, so reading "
+                                        "aloud is not available.")
+                             .arg(kMakingDeadlineMs / 1000));
+    });
 }
 
 Speaker::~Speaker()
 {
-    if (loader_) {
-        loader_->wait();
-        delete loader_;
-    }
+    // An engine still being made is not waited for: its thread hands it to nobody and the
+    // program's end takes the thread with it.
     delete engine_;
+}
+
+int Speaker::enginesBeingMade()
+{
+    return beingMade.load();
 }
 
 void Speaker::load(const QString& engineName)
 {
-    if (loader_ || engine_)
+    if (loading_ || engine_)
         return;
     if (!QTextToSpeech::availableEngines().contains(engineName)) {
         emit unavailable(QStringLiteral("No speech engine is installed (%1).").arg(engineName));
         return;
     }
+    loading_ = true;
+    makingDeadline_.start(kMakingDeadlineMs);
     QThread* mainThread = thread();
-    loader_ = QThread::create([this, engineName, mainThread] {
+    const QPointer<Speaker> self(this);
+    ++beingMade;
+    // A plain thread, detached: a QThread could be neither abandoned nor destroyed while the
+    // speech service keeps it waiting.
+    std::thread([self, engineName, mainThread] {
         auto* made = new QTextToSpeech(engineName);
         QString why;
+        VoiceMap voices;
         if (made->state() == QTextToSpeech::Error) {
             why = QStringLiteral("The speech engine could not start.");
             delete made;
             made = nullptr;
         } else {
+            // Every language's voices, listed here once, so that listing them later never
+            // changes the engine's language in the middle of a reading.
+            for (const QLocale& locale : made->availableLocales()) {
+                made->setLocale(locale);
+                QStringList names;
+                for (const QVoice& voice : made->availableVoices())
+                    names << voice.name();
+                voices.insert(locale.name(), names);
+            }
             made->moveToThread(mainThread);
         }
         QMetaObject::invokeMethod(
-            this, [this, made, why] { adopt(made, why); }, Qt::QueuedConnection);
-    });
-    loader_->start(QThread::LowPriority);
+            QCoreApplication::instance(),
+            [self, made, voices, why] {
+                if (self)
+                    self->adopt(made, voices, why);
+                else
+                    delete made;
+            },
+            Qt::QueuedConnection);
+        --beingMade;
+    }).detach();
 }
 
-void Speaker::adopt(QTextToSpeech* engine, const QString& why)
+void Speaker::adopt(QTextToSpeech* engine, const VoiceMap& voices, const QString& why)
 {
-    if (loader_) {
-        loader_->wait();
-        delete loader_;
-        loader_ = nullptr;
-    }
+    const bool wasLoading = loading_;
+    loading_ = false;
+    makingDeadline_.stop();
     if (!engine) {
-        emit unavailable(why);
+        if (wasLoading)
+            emit unavailable(why);
         return;
     }
+    // An engine that comes after the deadline is still welcome: reading aloud becomes available.
     engine_ = engine;
     engine_->setParent(this);
     locales_ = engine_->availableLocales();
+    voices_ = voices;
     connect(engine_, &QTextToSpeech::stateChanged, this,
         [this](QTextToSpeech::State state) { onStateChanged(int(state)); });
     emit ready();
@@ -86,17 +131,10 @@ int Speaker::boundMs(const QString& text)
     return int(qMin<qsizetype>(10'000 + text.size() * 150, 600'000));
 }
 
-QStringList Speaker::voiceNames(const QString& code)
+QStringList Speaker::voiceNames(const QString& code) const
 {
     const std::optional<QLocale> locale = engine_ ? localeForCode(code, locales_) : std::nullopt;
-    if (!locale || speaking_)
-        return {};
-    if (engine_->locale() != *locale)
-        engine_->setLocale(*locale);
-    QStringList names;
-    for (const QVoice& voice : engine_->availableVoices())
-        names << voice.name();
-    return names;
+    return locale ? voices_.value(locale->name()) : QStringList();
 }
 
 bool Speaker::say(const QString& text, const QString& code, const QString& voiceName, double rate)
@@ -127,8 +165,20 @@ void Speaker::stop()
 {
     if (!speaking_)
         return;
-    engine_->stop();
+    if (engine_)
+        engine_->stop();
     end();
+}
+
+void Speaker::markSpeaking(bool speaking)
+{
+    if (speaking) {
+        speaking_ = true;
+        started_ = true;
+        emit started();
+    } else {
+        end();
+    }
 }
 
 void Speaker::onStateChanged(int state)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QLocale>
 #include <QObject>
@@ -7,35 +8,47 @@
 #include <QTimer>
 
 class QTextToSpeech;
-class QThread;
 
 // Reads questions aloud, offline, through Qt TextToSpeech and speech-dispatcher.
 //
 // Making the engine takes seconds (it lists every installed voice), so load() makes it on a
-// worker thread and the window answers meanwhile; `ready` or `unavailable` follows. A reading
-// that does not end within a generous bound (with no sound server it never would) is stopped
-// and reported once, as a problem.
+// thread of its own and the window answers meanwhile; `ready` or `unavailable` follows. A speech
+// service that never answers would keep that thread waiting for ever: after kMakingDeadlineMs
+// reading aloud is said to be unavailable, and the thread is left to the system, so it never
+// keeps the program from ending (see enginesBeingMade()). A reading that does not end within a
+// generous bound (with no sound server it never would) is stopped and reported once.
+//
+// The practice talks to it through the virtual functions, so tests can script a speaker.
 class Speaker : public QObject {
     Q_OBJECT
 
 public:
+    static constexpr int kMakingDeadlineMs = 20'000;
+
     explicit Speaker(QObject* parent = nullptr);
     ~Speaker() override;
 
     void load(const QString& engineName = QStringLiteral("speechd"));
-    bool isReady() const { return engine_ != nullptr; }
-    bool hasVoiceFor(const QString& code) const;
-    // The names of the voices that read the language `code` names.
-    QStringList voiceNames(const QString& code);
+    virtual bool isReady() const { return engine_ != nullptr; }
+    // True from load() until `ready` or `unavailable`.
+    virtual bool isLoading() const { return loading_; }
+    virtual bool hasVoiceFor(const QString& code) const;
+    // The names of the voices that read the language `code` names; listed when the engine was
+    // made, so asking never disturbs a reading.
+    QStringList voiceNames(const QString& code) const;
     // Reads `text` in a voice of the language `code` names: `voiceName` when it is installed,
     // else the language's first; false when the language has none (or there is no engine
     // yet). `rate` runs from -1 (slow) to 1 (fast).
-    bool say(const QString& text, const QString& code, const QString& voiceName = {}, double rate = 0);
-    void stop();
+    virtual bool say(
+        const QString& text, const QString& code, const QString& voiceName = {}, double rate = 0);
+    virtual void stop();
     bool isSpeaking() const { return speaking_; }
 
     // How long a reading of `text` may take before it is stopped.
     static int boundMs(const QString& text);
+    // How many engines are still being made on their threads, in this process. The program
+    // ends without waiting for them: they hold nothing of the user's.
+    static int enginesBeingMade();
 
 signals:
     void ready();
@@ -47,15 +60,22 @@ signals:
     // Said once per kind of trouble, in plain words.
     void problem(const QString& text);
 
+protected:
+    // For scripted speakers: a reading they were asked for has begun or ended.
+    void markSpeaking(bool speaking);
+
 private:
-    void adopt(QTextToSpeech* engine, const QString& why);
+    using VoiceMap = QHash<QString, QStringList>; // locale name -> voice names
+    void adopt(QTextToSpeech* engine, const VoiceMap& voices, const QString& why);
     void onStateChanged(int state);
     void end();
 
-    QThread* loader_ = nullptr;
     QTextToSpeech* engine_ = nullptr;
     QList<QLocale> locales_;
+    VoiceMap voices_;
     QTimer watchdog_;
+    QTimer makingDeadline_;
+    bool loading_ = false;
     bool speaking_ = false;
     bool started_ = false; // the engine has said it is speaking this reading
     bool toldStuck_ = false;

@@ -115,6 +115,20 @@ ProgramDir::Rows ProgramDir::rows(const QString& fileName, const QString& table)
     return result;
 }
 
+QStringList ProgramDir::select(const QString& fileName, const QString& sql) const
+{
+    SQLite::Database db = open(file(fileName), false);
+    SQLite::Statement query(db, sql.toStdString());
+    QStringList result;
+    while (query.executeStep()) {
+        QStringList columns;
+        for (int i = 0; i < query.getColumnCount(); ++i)
+            columns << (query.getColumn(i).isNull() ? QString("NULL") : text(query.getColumn(i)));
+        result << columns.join('|');
+    }
+    return result;
+}
+
 QStringList ProgramDir::values(const QString& fileName, const QString& table, const QString& key) const
 {
     QStringList result;

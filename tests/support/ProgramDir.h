@@ -41,6 +41,8 @@ public:
 
     Rows rows(const QString& fileName, const QString& table) const;
     QStringList values(const QString& fileName, const QString& table, const QString& key) const;
+    // Each row a query returns, its columns joined by "|" (NULL as "NULL").
+    QStringList select(const QString& fileName, const QString& sql) const;
     QList<Question> questions(const QString& fileName) const;
     QByteArray bytes(const QString& name) const;
     // Every object of a database file's schema as "type:name", sorted.

@@ -1,0 +1,127 @@
+#include "PracticeLog.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+constexpr const char* kCreateAnswers = "CREATE TABLE IF NOT EXISTS answers ("
+                                       "id INTEGER PRIMARY KEY, "
+                                       "shown_at TEXT NOT NULL, "
+                                       "code TEXT NOT NULL, "
+                                       "question_id INTEGER NOT NULL, "
+                                       "question TEXT NOT NULL, "
+                                       "answer_ms INTEGER NOT NULL, "
+                                       "spoken_ms INTEGER, "
+                                       "syllables INTEGER, "
+                                       "pauses INTEGER, "
+                                       "longest_pause_ms INTEGER, "
+                                       "recording TEXT, "
+                                       "similarity INTEGER);";
+constexpr const char* kReadVersion = "PRAGMA user_version;";
+constexpr const char* kWriteVersion = "PRAGMA user_version = 1;";
+constexpr const char* kInsert
+    = "INSERT INTO answers (shown_at, code, question_id, question, answer_ms, recording) "
+      "VALUES (:shown_at, :code, :question_id, :question, :answer_ms, NULLIF(:recording, ''));";
+constexpr const char* kRecordingsBefore
+    = "SELECT recording FROM answers WHERE recording IS NOT NULL AND shown_at < :limit;";
+constexpr const char* kRecordingsOf
+    = "SELECT recording FROM answers WHERE recording IS NOT NULL AND code = :code;";
+constexpr const char* kForget = "UPDATE answers SET recording = NULL WHERE recording = :recording;";
+
+// A file that SQLite would refuse as "not a database": not empty, and without its header.
+bool looksDamaged(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
+        return false;
+    return file.read(16) != QByteArray("SQLite format 3", 16);
+}
+
+} // namespace
+
+PracticeLog::PracticeLog(const QString& dataDirectory)
+    : path_(dataDirectory + QLatin1String(kFileName)), session_(250)
+{
+}
+
+QString PracticeLog::timeText(const QDateTime& when)
+{
+    return when.toUTC().toString(Qt::ISODateWithMs);
+}
+
+void PracticeLog::open()
+{
+    if (prepared_) {
+        session_.point(path_);
+        return;
+    }
+    if (looksDamaged(path_)) {
+        const QString aside = path_ + QStringLiteral(".damaged-")
+            + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        if (QFileInfo::exists(aside) || !QFile::rename(path_, aside))
+            throw StorageError(
+                QStringLiteral("The practice log %1 is damaged and could not be set aside.").arg(path_));
+        setAside_ = aside;
+    }
+    session_.point(path_, OpenMode::CreateIfMissing);
+    prepareSchema();
+    prepared_ = true;
+}
+
+void PracticeLog::prepareSchema()
+{
+    qint64 version = 0;
+    session_.forEachRow(kReadVersion, [&](const Row& row) { version = row.integer(0); });
+    if (version > kSchemaVersion)
+        throw StorageError(QStringLiteral("The practice log %1 was written by a newer Parlavox (version %2).")
+                               .arg(path_)
+                               .arg(version));
+    if (version == kSchemaVersion)
+        return;
+    // Version 0 is a new file; later versions add their steps here, each from the one before.
+    session_.run(kCreateAnswers);
+    session_.run(kWriteVersion);
+    session_.commit();
+}
+
+void PracticeLog::add(const Answer& answer)
+{
+    open();
+    session_.run(kInsert,
+        { { ":shown_at", timeText(answer.shownAt) }, { ":code", answer.code },
+            { ":question_id", answer.questionId }, { ":question", answer.question },
+            { ":answer_ms", answer.answerMs }, { ":recording", answer.recording } });
+    session_.commit();
+}
+
+QStringList PracticeLog::recordings(const char* sql, std::initializer_list<Param> params)
+{
+    // No log yet: no recording is known to be the program's. Asking makes no file.
+    if (!prepared_ && !QFileInfo::exists(path_))
+        return {};
+    open();
+    QStringList names;
+    session_.forEachRow(sql, params, [&](const Row& row) { names << row.text(0); });
+    session_.commit();
+    return names;
+}
+
+QStringList PracticeLog::recordingsBefore(const QDateTime& limit)
+{
+    return recordings(kRecordingsBefore, { { ":limit", timeText(limit) } });
+}
+
+QStringList PracticeLog::recordingsOf(const QString& code)
+{
+    return recordings(kRecordingsOf, { { ":code", code } });
+}
+
+void PracticeLog::forgetRecordings(const QStringList& names)
+{
+    if (names.isEmpty())
+        return;
+    open();
+    session_.runForEach(kForget, ":recording", names);
+    session_.commit();
+}

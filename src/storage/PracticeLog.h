@@ -1,0 +1,60 @@
+#pragma once
+
+#include "DatabaseSession.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The learner's own practice history: "practice.sqlite" in the data folder, one row of table
+// `answers` for every question answered in a session. It never lives in a language file.
+// It is also the list of the recordings the program made, and so of the only files its
+// clean-up may ever delete.
+//
+// It has a connection of its own, so that its short writes never meet the shared session's
+// work. A file that is not a database is never deleted: it is set aside under another name and
+// a new log begun (setAsideFile() then names it, for the caller to say so).
+class PracticeLog {
+public:
+    static constexpr const char* kFileName = "practice.sqlite";
+    static constexpr int kSchemaVersion = 1;
+
+    struct Answer {
+        QDateTime shownAt; // when the answer began
+        QString code;
+        qint64 questionId = 0;
+        QString question;
+        qint64 answerMs = 0;
+        QString recording; // a file name inside the recordings folder; empty: none kept
+    };
+
+    explicit PracticeLog(const QString& dataDirectory);
+
+    QString path() const { return path_; }
+    // Where a damaged log was set aside when this one was begun; empty when none was.
+    QString setAsideFile() const { return setAside_; }
+
+    // Adds one answer in one short transaction. Raises StorageError when the log cannot be written.
+    void add(const Answer& answer);
+    // The recordings of answers begun before `limit`, and those of the language `code`.
+    QStringList recordingsBefore(const QDateTime& limit);
+    QStringList recordingsOf(const QString& code);
+    // The named recordings are gone: the log no longer lists them (the answers stay).
+    void forgetRecordings(const QStringList& names);
+
+    // The time text stored in `shown_at`: UTC, ISO 8601 with milliseconds.
+    static QString timeText(const QDateTime& when);
+
+private:
+    // Opens the log, making it or bringing an older one up to date; a damaged file is set aside.
+    void open();
+    void prepareSchema();
+    QStringList recordings(const char* sql, std::initializer_list<Param> params);
+
+    QString path_;
+    QString setAside_;
+    DatabaseSession session_;
+    bool prepared_ = false;
+};

@@ -1,0 +1,207 @@
+// The practice log (practice.sqlite) and the recordings clean-up that trusts only it: files the
+// program did not record survive whatever their names, links are not followed out, and a
+// damaged or unwritable log loses nothing.
+#include "sound/RecordingFiles.h"
+#include "storage/PracticeLog.h"
+#include "storage/StorageError.h"
+#include "support/MainWindowFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QDateTime kNow(QDate(2026, 12, 14), QTime(10, 15, 0), Qt::UTC);
+
+PracticeLog::Answer answer(const QString& code, qint64 id, int daysAgo, const QString& recording = {})
+{
+    return { kNow.addDays(-daysAgo), code, id, QString("Question %1?").arg(id), 1500, recording };
+}
+
+bool touch(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write("RIFF") == 4;
+}
+
+QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::System, QDir::Name);
+}
+
+} // namespace
+
+class TestPracticeLog : public QObject {
+    Q_OBJECT
+
+private slots:
+    void answersAreLoggedWithTheirSchema();
+    void cleanUpDeletesOnlyLoggedRecordings();
+    void cleanUpFollowsNoLinkOut();
+    void damagedLogIsSetAsideNotDeleted();
+    void unwritableLogRaisesAndDeletesNothing();
+    void startUpKeepsFilesTheProgramDidNotRecord();
+    void removingALanguageRemovesOnlyItsLoggedRecordings();
+};
+
+void TestPracticeLog::answersAreLoggedWithTheirSchema()
+{
+    ProgramDir dir;
+    PracticeLog log(dir.path());
+    log.add(answer("de", 7, 0, "de-7-20261214-101500.wav"));
+    log.add(answer("fr", 3, 1));
+    QCOMPARE(dir.select("practice.sqlite", "PRAGMA user_version;"), QStringList({ "1" }));
+    QCOMPARE(dir.select("practice.sqlite",
+                 "SELECT shown_at, code, question_id, question, answer_ms, spoken_ms, syllables, pauses, "
+                 "longest_pause_ms, recording, similarity FROM answers ORDER BY id;"),
+        QStringList({ "2026-12-14T10:15:00.000Z|de|7|Question "
+                      "7?|1500|NULL|NULL|NULL|NULL|de-7-20261214-101500.wav|NULL",
+            "2026-12-13T10:15:00.000Z|fr|3|Question 3?|1500|NULL|NULL|NULL|NULL|NULL|NULL" }));
+    // A second log on the same folder (another window, another instance) adds to the same file.
+    PracticeLog other(dir.path());
+    other.add(answer("de", 8, 0));
+    QCOMPARE(dir.select("practice.sqlite", "SELECT count(*) FROM answers;"), QStringList({ "3" }));
+}
+
+void TestPracticeLog::cleanUpDeletesOnlyLoggedRecordings()
+{
+    ProgramDir dir;
+    const QString recordings = dir.file("recordings/");
+    QVERIFY(QDir().mkpath(recordings));
+    // Named as the program names its recordings, and old: but the program did not record them.
+    const QStringList notOurs = { "interview-3-20200101-101010.wav", "my song-2024-20240101-000000.wav",
+        "holiday-2019-20190101-000000.wav", "de-5-20200101-000000.wav", "notes.txt" };
+    for (const QString& name : notOurs)
+        QVERIFY(touch(recordings + name));
+    const QStringList ours
+        = { "de-7-20261101-090000.wav", "fr-3-20261101-090000.wav", "de-8-20261214-101500.wav" };
+    for (const QString& name : ours)
+        QVERIFY(touch(recordings + name));
+    PracticeLog log(dir.path());
+    log.add(answer("de", 7, 40, ours[0]));
+    log.add(answer("fr", 3, 31, ours[1]));
+    log.add(answer("de", 8, 0, ours[2]));
+    log.add(answer("de", 9, 50, "de-9-20261025-090000.wav")); // deleted by the learner already
+    log.add(answer("de", 10, 50)); // no recording
+
+    QCOMPARE(RecordingFiles::removeOlderThan(dir.path(), log, 30, kNow), 2);
+    QStringList expected = notOurs + QStringList { ours[2] };
+    expected.sort();
+    QCOMPARE(filesIn(recordings), expected);
+    // The log forgets what is gone; its answers stay.
+    QCOMPARE(dir.select("practice.sqlite", "SELECT question_id, recording FROM answers ORDER BY id;"),
+        QStringList({ "7|NULL", "3|NULL", "8|de-8-20261214-101500.wav", "9|NULL", "10|NULL" }));
+    QCOMPARE(RecordingFiles::removeOlderThan(dir.path(), log, 30, kNow), 0);
+}
+
+void TestPracticeLog::cleanUpFollowsNoLinkOut()
+{
+    ProgramDir dir;
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath("precious.wav");
+    QVERIFY(touch(outside));
+    QVERIFY(QDir().mkpath(dir.file("recordings")));
+    // A logged name that has become a link to a file outside: the link is not followed.
+    QVERIFY(QFile::link(outside, dir.file("recordings/de-1-20200101-000000.wav")));
+    PracticeLog log(dir.path());
+    log.add(answer("de", 1, 400, "de-1-20200101-000000.wav"));
+    log.add(answer("de", 2, 400, "../parlavox.sqlite")); // not a plain name: never taken
+    dir.writeConfig({ { "interval", "10" } });
+    QCOMPARE(RecordingFiles::removeOlderThan(dir.path(), log, 30, kNow), 0);
+    QVERIFY(QFile::exists(outside));
+    QVERIFY(QFileInfo(dir.file("recordings/de-1-20200101-000000.wav")).isSymLink());
+    QVERIFY(dir.exists("parlavox.sqlite"));
+
+    // A recordings folder the learner linked elsewhere: only the logged names inside it go.
+    ProgramDir linked;
+    QVERIFY(touch(elsewhere.filePath("de-4-20200101-000000.wav")));
+    QVERIFY(touch(elsewhere.filePath("de-6-20200101-000000.wav")));
+    QVERIFY(QFile::link(elsewhere.path(), linked.file("recordings")));
+    PracticeLog linkedLog(linked.path());
+    linkedLog.add(answer("de", 4, 400, "de-4-20200101-000000.wav"));
+    QCOMPARE(RecordingFiles::removeOlderThan(linked.path(), linkedLog, 30, kNow), 1);
+    QCOMPARE(filesIn(elsewhere.path()), QStringList({ "de-6-20200101-000000.wav", "precious.wav" }));
+}
+
+void TestPracticeLog::damagedLogIsSetAsideNotDeleted()
+{
+    ProgramDir dir;
+    const QByteArray damaged
+        = QByteArray("this is not a database, but it is the learner's file").repeated(100);
+    dir.writeBytes("practice.sqlite", damaged);
+    PracticeLog log(dir.path());
+    log.add(answer("de", 7, 0));
+    QVERIFY(!log.setAsideFile().isEmpty());
+    QVERIFY2(QFileInfo(log.setAsideFile()).fileName().startsWith("practice.sqlite.damaged-"),
+        qPrintable(log.setAsideFile()));
+    QFile aside(log.setAsideFile());
+    QVERIFY(aside.open(QIODevice::ReadOnly));
+    QCOMPARE(aside.readAll(), damaged);
+    QCOMPARE(
+        dir.select("practice.sqlite", "SELECT code, question_id FROM answers;"), QStringList({ "de|7" }));
+}
+
+void TestPracticeLog::unwritableLogRaisesAndDeletesNothing()
+{
+    if (geteuid() == 0)
+        QSKIP("run as root: a read-only file can be written all the same");
+    ProgramDir dir;
+    {
+        PracticeLog log(dir.path());
+        log.add(answer("de", 7, 40, "de-7-20261101-090000.wav"));
+    }
+    QVERIFY(QDir().mkpath(dir.file("recordings")));
+    QVERIFY(touch(dir.file("recordings/de-7-20261101-090000.wav")));
+    QVERIFY(QFile::setPermissions(dir.file("practice.sqlite"), QFile::ReadOwner));
+    PracticeLog log(dir.path());
+    QVERIFY_THROWS_EXCEPTION(StorageError, log.add(answer("de", 8, 0)));
+    // The recording cannot be forgotten by the log, so it is not deleted either.
+    QVERIFY_THROWS_EXCEPTION(StorageError, RecordingFiles::removeOlderThan(dir.path(), log, 30, kNow));
+    QVERIFY(dir.exists("recordings/de-7-20261101-090000.wav"));
+}
+
+void TestPracticeLog::startUpKeepsFilesTheProgramDidNotRecord()
+{
+    MainWindowFixture f;
+    f.dir.writeConfig({ { "interval", "10" }, { "keeprecordings", "1" } });
+    f.dir.writeLanguage("data_de.lgd", f.language("Deutsch"), { "Eins?" });
+    QVERIFY(QDir().mkpath(f.dir.file("recordings")));
+    const QStringList strangers = { "interview-3-20200101-101010.wav", "my song-2024-20240101-000000.wav",
+        "de-1-20200101-000000.wav" };
+    for (const QString& name : strangers)
+        QVERIFY(touch(f.dir.file("recordings/" + name)));
+    {
+        PracticeLog log(f.dir.path());
+        log.add({ QDateTime::currentDateTimeUtc().addDays(-3), "de", 2, "Zwei?", 900,
+            "de-2-20261211-090000.wav" });
+    }
+    QVERIFY(touch(f.dir.file("recordings/de-2-20261211-090000.wav")));
+    QVERIFY(f.start());
+    QStringList expected = strangers;
+    expected.sort();
+    QCOMPARE(filesIn(f.dir.file("recordings")), expected);
+    QCOMPARE(f.interaction.errors, QStringList());
+    QCOMPARE(f.interaction.messages, QStringList());
+}
+
+void TestPracticeLog::removingALanguageRemovesOnlyItsLoggedRecordings()
+{
+    ProgramDir dir;
+    QVERIFY(QDir().mkpath(dir.file("recordings")));
+    for (const char* name :
+        { "de-1-20261214-090000.wav", "de-2-20261214-090000.wav", "fr-1-20261214-090000.wav" })
+        QVERIFY(touch(dir.file("recordings/") + name));
+    PracticeLog log(dir.path());
+    log.add(answer("de", 1, 0, "de-1-20261214-090000.wav"));
+    log.add(answer("fr", 1, 0, "fr-1-20261214-090000.wav"));
+    QCOMPARE(RecordingFiles::removeForLanguage(dir.path(), log, "de"), 1);
+    QCOMPARE(filesIn(dir.file("recordings")),
+        QStringList({ "de-2-20261214-090000.wav", "fr-1-20261214-090000.wav" }));
+}
+
+QTEST_MAIN(TestPracticeLog)
+#include "test_practice_log.moc"
