@@ -1,7 +1,9 @@
 // Recording an answer: a tone played into the private server's microphone is recorded and
 // checked by its length, level and frequency; short or silent recordings are not kept.
+#include "settings/SettingsWindow.h"
 #include "sound/Recorder.h"
 #include "sound/RecordingFiles.h"
+#include "support/FileSizeLimit.h"
 #include "support/MainWindowFixture.h"
 #include "support/SoundCapture.h"
 
@@ -38,6 +40,21 @@ bool playIntoMicrophone(const QString& path)
     return paplay.waitForFinished(15000) && paplay.exitCode() == 0;
 }
 
+// The same, in the background: the test goes on while it plays.
+void startPlayingIntoMicrophone(QProcess& paplay, const QString& path)
+{
+    paplay.start("paplay", { "--latency-msec=50", "-d", "micfeed", path });
+    paplay.waitForStarted(5000);
+}
+
+SoundCapture::Measure measureWav(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return SoundCapture::measure(file.readAll().mid(44), Recorder::kSampleRate);
+}
+
 } // namespace
 
 class TestRecording : public QObject {
@@ -50,6 +67,13 @@ private slots:
     void folderThatCannotBeWrittenIsSaid();
     void practiceRecordsEachAnswerAndPlaysItBack();
     void practiceGoesOnWhenRecordingCannot();
+    void answerUnderWayIsKeptFromItsBeginning();
+    void microphoneStaysOpenBetweenAnswers();
+    void takenNameGetsAFreeOne();
+    void fullDiskIsSaidOnceAndPracticeGoesOn();
+    void failedWriteEndsTheRecordingAtOnce();
+    void folderThatCannotTakeRecordingsDisablesTheBox();
+    void settingsTestShowsTheLevelAndKeepsNothing();
 
 private:
     QAudioDevice microphone() const { return QMediaDevices::defaultAudioInput(); }
@@ -205,6 +229,199 @@ void TestRecording::practiceGoesOnWhenRecordingCannot()
     QCOMPARE(f.interaction.errors, QStringList());
     QCOMPARE(f.window->history().rowCount(), 3);
     QVERIFY(f.button("btPause")->isEnabled());
+}
+
+void TestRecording::answerUnderWayIsKeptFromItsBeginning()
+{
+    NEEDS_SOUND();
+    QTemporaryDir dir;
+    const QString tone = makeTone(dir, 440, 1.2);
+    Recorder recorder;
+    QVERIFY(recorder.open(microphone()));
+    QTest::qWait(300);
+    QProcess paplay;
+    startPlayingIntoMicrophone(paplay, tone);
+    // The answer phase begins while the learner is already speaking.
+    QVERIFY(QTest::qWaitFor([&] { return recorder.isOpen() && paplay.state() == QProcess::Running; }, 2000));
+    QTest::qWait(700);
+    const QString target = dir.filePath("de-1-20261214-101500.wav");
+    QVERIFY(recorder.start(target, microphone(), dir.filePath("recording.part")));
+    QVERIFY(paplay.waitForFinished(10000));
+    QTest::qWait(300);
+    QCOMPARE(recorder.stop(), target);
+    const SoundCapture::Measure kept = measureWav(target);
+    // Nearly all of the tone, not just the half after the start.
+    QVERIFY2(kept.soundingSeconds > 0.95, qPrintable(QString::number(kept.soundingSeconds)));
+    QVERIFY2(kept.crossingHz > 400 && kept.crossingHz < 480, qPrintable(QString::number(kept.crossingHz)));
+
+    // In a pause before the answer, nothing from before its start is taken.
+    QTest::qWait(1500);
+    const QString quiet = dir.filePath("de-2-20261214-101500.wav");
+    QVERIFY(recorder.start(quiet, microphone(), dir.filePath("recording.part")));
+    QTest::qWait(500);
+    QCOMPARE(recorder.stop(), QString()); // silence is not kept
+}
+
+void TestRecording::microphoneStaysOpenBetweenAnswers()
+{
+    NEEDS_SOUND();
+    QTemporaryDir dir;
+    const QString tone = makeTone(dir, 440, 4.0);
+    Recorder recorder;
+    double level = 0;
+    connect(&recorder, &Recorder::levelChanged, this, [&](double heard) { level = heard; });
+    QVERIFY(recorder.open(microphone()));
+    QProcess paplay;
+    startPlayingIntoMicrophone(paplay, tone);
+    // A freshly opened input of the test's server delivers its first sound a second or so late.
+    QVERIFY(QTest::qWaitFor([&] { return level > 0.1; }, 5000));
+    // Five answers one after the other, as hands-free practice makes them.
+    QElapsedTimer clock;
+    clock.start();
+    double recorded = 0;
+    for (int i = 1; i <= 5; ++i) {
+        const QString target = dir.filePath(QString("de-%1-20261214-101500.wav").arg(i));
+        QVERIFY(recorder.start(target, microphone(), dir.filePath("recording.part")));
+        QTest::qWait(500);
+        QCOMPARE(recorder.stop(), target);
+        recorded += measureWav(target).seconds;
+    }
+    const double elapsed = clock.elapsed() / 1000.0;
+    QVERIFY(paplay.waitForFinished(10000));
+    // The answers hold (nearly) every moment between the first start and the last stop.
+    QVERIFY2(recorded > elapsed - 0.15, qPrintable(QString("%1 of %2 s").arg(recorded).arg(elapsed)));
+}
+
+void TestRecording::takenNameGetsAFreeOne()
+{
+    NEEDS_SOUND();
+    QTemporaryDir dir;
+    const QString tone = makeTone(dir, 440, 0.6);
+    const QString target = dir.filePath("recordings/de-1-20261214-101500.wav");
+    QVERIFY(QDir().mkpath(dir.filePath("recordings")));
+    for (const QString& taken : { target, dir.filePath("recordings/de-1-20261214-101500-2.wav") }) {
+        QFile file(taken);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("the learner's") > 0);
+    }
+    Recorder recorder;
+    const QString part = dir.filePath("recording.part");
+    QVERIFY(recorder.start(target, microphone(), part));
+    QVERIFY(playIntoMicrophone(tone));
+    QTest::qWait(200);
+    QCOMPARE(recorder.stop(), dir.filePath("recordings/de-1-20261214-101500-3.wav"));
+    QVERIFY(!QFile::exists(part));
+    QFile first(target);
+    QVERIFY(first.open(QIODevice::ReadOnly));
+    QCOMPARE(first.readAll(), QByteArray("the learner's"));
+}
+
+void TestRecording::fullDiskIsSaidOnceAndPracticeGoesOn()
+{
+    NEEDS_SOUND();
+    MainWindowFixture f;
+    f.dir.writeConfig({ { "interval", "60" }, { "record", "1" } });
+    f.dir.writeLanguage("data_de.lgd", f.language("Deutsch"), { "Eins?", "Zwei?", "Drei?" });
+    // Every write of the recording meets a full disk.
+    QVERIFY(QFile::link("/dev/full", f.dir.file("recording.part")));
+    QVERIFY(f.start());
+    f.click("btStart");
+    const QString question = f.window->history().entry(0).text.section(") ", 1);
+    f.click("btNext");
+    f.click("btNext");
+    const QString said = QString("The disk is full: the recording of \"%1\" was not kept.").arg(question);
+    QCOMPARE(f.interaction.messages, QStringList({ said }));
+    QCOMPARE(f.interaction.errors, QStringList());
+    auto* record = f.find<QCheckBox>("cbRecord");
+    QVERIFY(!record->isEnabled());
+    QVERIFY(!record->isChecked());
+    QCOMPARE(record->toolTip(), said);
+    QVERIFY(!QFileInfo(f.dir.file("recording.part")).isSymLink() && !f.dir.exists("recording.part"));
+    // The practice went on and marked each question used.
+    int used = 0;
+    for (const ProgramDir::Question& q : f.dir.questions("data_de.lgd"))
+        used += q.used;
+    QCOMPARE(used, 3);
+    QVERIFY(f.button("btPause")->isEnabled());
+}
+
+void TestRecording::failedWriteEndsTheRecordingAtOnce()
+{
+    NEEDS_SOUND();
+    MainWindowFixture f;
+    f.dir.writeConfig({ { "interval", "60" }, { "record", "1" } });
+    f.dir.writeLanguage("data_de.lgd", f.language("Deutsch"), { "Eins?", "Zwei?", "Drei?" });
+    QVERIFY(f.start());
+    QTemporaryDir tones;
+    const QString tone = makeTone(tones, 440, 2.0);
+    {
+        // Room for a quarter of a second of sound, and no more.
+        const FileSizeLimit full(24 * 1024);
+        f.click("btStart");
+        QVERIFY(f.dir.exists("recording.part"));
+        QProcess paplay;
+        startPlayingIntoMicrophone(paplay, tone);
+        auto* record = f.find<QCheckBox>("cbRecord");
+        QTRY_VERIFY_WITH_TIMEOUT(!record->isEnabled(), 5000);
+        // Ended while the session runs, its part file with it, long before the next question.
+        QVERIFY(!f.dir.exists("recording.part"));
+        QVERIFY(f.button("btPause")->isEnabled());
+        QCOMPARE(f.interaction.messages.size(), 1);
+        QVERIFY2(f.interaction.messages.first().contains("was not kept"),
+            qPrintable(f.interaction.messages.first()));
+        QCOMPARE(record->toolTip(), f.interaction.messages.first());
+        paplay.waitForFinished(10000);
+        f.click("btNext");
+    }
+    QCOMPARE(f.window->history().rowCount(), 2);
+    QCOMPARE(f.interaction.errors, QStringList());
+    QCOMPARE(f.interaction.messages.size(), 1);
+}
+
+void TestRecording::folderThatCannotTakeRecordingsDisablesTheBox()
+{
+    NEEDS_SOUND();
+    MainWindowFixture f;
+    f.dir.writeConfig({ { "interval", "60" }, { "record", "1" } });
+    f.dir.writeLanguage("data_de.lgd", f.language("Deutsch"), { "Eins?", "Zwei?", "Drei?" });
+    // Where the recordings would go stands a file: no recording could be kept there. (A
+    // read-only folder is the same case, but not for root, who may write anywhere.)
+    f.dir.writeBytes("recordings", "not a folder");
+    QVERIFY(f.start());
+    f.click("btStart");
+    f.click("btNext");
+    auto* record = f.find<QCheckBox>("cbRecord");
+    QVERIFY(!record->isEnabled());
+    QVERIFY2(record->toolTip().contains("cannot be written"), qPrintable(record->toolTip()));
+    QCOMPARE(f.interaction.messages, QStringList({ record->toolTip() }));
+    QVERIFY(!f.dir.exists("recording.part"));
+    QCOMPARE(f.dir.bytes("recordings"), QByteArray("not a folder"));
+    QCOMPARE(f.window->history().rowCount(), 2);
+}
+
+void TestRecording::settingsTestShowsTheLevelAndKeepsNothing()
+{
+    NEEDS_SOUND();
+    MainWindowFixture f;
+    f.dir.writeLanguage("data_de.lgd", f.language("Deutsch"), { "Eins?" });
+    QVERIFY(f.start());
+    SettingsWindow settings(f.window->context(), f.window->lblLanguage(), f.window->lblQuestion());
+    QTemporaryDir tones;
+    const QString tone = makeTone(tones, 440, 3.0);
+    QProcess paplay;
+    startPlayingIntoMicrophone(paplay, tone);
+    QTest::qWait(400);
+    auto* level = settings.findChild<QProgressBar*>("pbTestLevel");
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(settings.findChild<QPushButton*>("btTestMicrophone"), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return level->value() > 10; }, 3000));
+    // The first sound of an input opened afresh comes as late as the sound server gives it
+    // (about 1.3 s in the test's server, where a second opening answers in 0.1 s): printed.
+    qInfo("the level showed %lld ms after Test", clock.elapsed());
+    paplay.waitForFinished(10000);
+    QTRY_COMPARE_WITH_TIMEOUT(level->value(), 0, 5000); // the test ends by itself
+    // The test writes nothing anywhere.
+    QCOMPARE(f.dir.entries(), QStringList({ "data_de.lgd", "parlavox.sqlite" }));
 }
 
 QTEST_MAIN(TestRecording)

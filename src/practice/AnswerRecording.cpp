@@ -80,7 +80,7 @@ void AnswerRecording::sessionEnds()
 bool AnswerRecording::canKeepRecordings()
 {
     // A folder the recordings cannot go into is found before the learner answers, not after.
-    const QFileInfo folder(RecordingFiles::folder(dataDirectory_));
+    const QFileInfo folder(QDir::cleanPath(RecordingFiles::folder(dataDirectory_)));
     const QFileInfo where = folder.exists() ? folder : QFileInfo(dataDirectory_);
     if (where.isDir() && where.isWritable())
         return true;

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMediaDevices>
+#include <QScopedValueRollback>
 #include <QtEndian>
 
 namespace {
@@ -112,6 +113,12 @@ bool Recorder::open(const QAudioDevice& device)
 void Recorder::close()
 {
     abandonFile();
+    // Asked from within the device's own delivery (a failed write says so from there): the
+    // device goes once that delivery is over, never under its feet.
+    if (delivering_) {
+        QMetaObject::invokeMethod(this, &Recorder::close, Qt::QueuedConnection);
+        return;
+    }
     if (source_) {
         // The device is read from no more: what it still holds goes with it.
         disconnect(input_, nullptr, this, nullptr);
@@ -159,6 +166,7 @@ void Recorder::readAvailable()
     const QByteArray chunk = input_->readAll();
     if (chunk.isEmpty())
         return;
+    const QScopedValueRollback delivering(delivering_, true);
     const int chunkPeak = peakOf(chunk.constData(), chunk.size());
     emit levelChanged(chunkPeak / 32768.0);
     if (isRecording())

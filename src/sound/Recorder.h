@@ -80,4 +80,5 @@ private:
     QString target_;
     qint64 dataBytes_ = 0;
     int peak_ = 0;
+    bool delivering_ = false; // within the device's delivery of sound
 };
