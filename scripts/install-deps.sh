@@ -14,7 +14,7 @@ packages=(
   qt6-qpa-plugins dpkg-dev desktop-file-utils appstream
   qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng
   qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
-  pulseaudio pulseaudio-utils sox
+  pulseaudio pulseaudio-utils sox python3
 )
 
 missing=()

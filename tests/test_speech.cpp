@@ -2,6 +2,7 @@
 // server (run by tests/sound/with-private-pulse.sh), checked by its level and pitch.
 #include "app/MainWindow.h"
 #include "practice/Catalogue.h"
+#include "practice/HistoryModel.h"
 #include "practice/QuestionDraw.h"
 #include "practice/SessionTiming.h"
 #include "speech/Speaker.h"
@@ -13,6 +14,8 @@
 #include "ui/CheckGroup.h"
 #include "ui/IntervalTimer.h"
 
+#include <QLabel>
+#include <QLocalServer>
 #include <QPushButton>
 
 #include <QSignalSpy>
@@ -27,6 +30,10 @@ private slots:
     void readsAloudInTheLanguagesVoice();
     void stopEndsALongReadingAtOnce();
     void practiceReadsEachQuestionBeforeTheIntervalRuns();
+    void readingLongerThanTheIntervalIsHeardToTheEnd();
+    void startAtOnceReadsTheFirstQuestion();
+    void voicesAreListedDuringAReading();
+    void speechServiceThatNeverAnswersHoldsNothingUp();
 };
 
 void TestSpeech::localeForALanguage_data()
@@ -173,6 +180,130 @@ void TestSpeech::practiceReadsEachQuestionBeforeTheIntervalRuns()
     QVERIFY(!listen->isEnabled());
     QCOMPARE(listen->toolTip(), QString("No voice installed for this language"));
     QCOMPARE(interaction.errors, QStringList());
+}
+
+void TestSpeech::readingLongerThanTheIntervalIsHeardToTheEnd()
+{
+    if (!SoundCapture::serverRunning())
+        QSKIP("no private PulseAudio server: run through tests/sound/with-private-pulse.sh");
+    ProgramDir dir;
+    dir.writeConfig({ { "interval", "2" }, { "speak", "1" } });
+    // Read in about six seconds, three times the interval.
+    const QString longQuestion = "Was hast du am letzten Wochenende gemacht, mit wem warst du unterwegs, "
+                                 "und was möchtest du nächstes Mal anders machen?";
+    dir.writeLanguage(
+        "data_de.lgd", { { "name", "Deutsch" }, { "active", "1" }, { "selected", "1" } }, { longQuestion });
+    ScriptedInteraction interaction;
+    Speaker speaker;
+    AppServices services(dir.path(), interaction, 1);
+    MainWindow window(services.context(), nullptr, &speaker);
+    QVERIFY(window.FormCreate());
+    QVERIFY(loaded(speaker));
+    auto* timer = window.findChild<IntervalTimer*>("Timer1");
+
+    QSignalSpy finished(&speaker, &Speaker::finished);
+    const int before = window.history().rowCount();
+    QTest::mouseClick(window.findChild<QPushButton*>("btStart"), Qt::LeftButton);
+    QElapsedTimer reading;
+    reading.start();
+    QVERIFY(speaker.isSpeaking());
+    QVERIFY(!timer->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(finished.size() == 1, 30000);
+    // No question came while it was read, however long the reading took.
+    QCOMPARE(window.history().rowCount(), before + 1);
+    QVERIFY(timer->isTicking());
+    QVERIFY2(timer->remainingMs() > 1500, qPrintable(QString::number(timer->remainingMs())));
+    QCOMPARE(window.findChild<QLabel*>("lblTimer")->text(), QString("2 seconds remaining."));
+    qInfo("the question was read in %lld ms", reading.elapsed());
+    // The whole interval, then the next question.
+    QTRY_COMPARE_WITH_TIMEOUT(window.history().rowCount(), before + 2, 5000);
+    QTest::mouseClick(window.findChild<QPushButton*>("btPause"), Qt::LeftButton);
+    QVERIFY(!speaker.isSpeaking());
+    QCOMPARE(interaction.errors, QStringList());
+}
+
+void TestSpeech::startAtOnceReadsTheFirstQuestion()
+{
+    if (!SoundCapture::serverRunning())
+        QSKIP("no private PulseAudio server: run through tests/sound/with-private-pulse.sh");
+    ProgramDir dir;
+    dir.writeConfig({ { "interval", "30" }, { "speak", "1" } });
+    dir.writeLanguage("data_de.lgd", { { "name", "Deutsch" }, { "active", "1" }, { "selected", "1" } },
+        { "Guten Morgen, wie geht es dir heute?" });
+    ScriptedInteraction interaction;
+    Speaker speaker;
+    AppServices services(dir.path(), interaction, 1);
+    MainWindow window(services.context(), nullptr, &speaker);
+    QVERIFY(window.FormCreate());
+    window.show();
+    SoundCapture capture("out.monitor");
+    QVERIFY(capture.start());
+    // Start the moment the window is up, while the engine is still being made.
+    speaker.load();
+    QTest::mouseClick(window.findChild<QPushButton*>("btStart"), Qt::LeftButton);
+    QCOMPARE(
+        window.findChild<QLabel*>("lblTimer")->text(), QString("Reading aloud starts in a moment\u2026"));
+    QVERIFY(!window.findChild<IntervalTimer*>("Timer1")->isEnabled());
+    QSignalSpy finished(&speaker, &Speaker::finished);
+    QTRY_VERIFY_WITH_TIMEOUT(finished.size() == 1, 60000);
+    const SoundCapture::Measure heard = capture.stop();
+    QVERIFY2(heard.rms > 0.01, qPrintable(QString::number(heard.rms)));
+    QVERIFY2(heard.soundingSeconds > 0.8, qPrintable(QString::number(heard.soundingSeconds)));
+    QVERIFY(window.findChild<IntervalTimer*>("Timer1")->isTicking());
+    QCOMPARE(interaction.messages, QStringList());
+}
+
+void TestSpeech::voicesAreListedDuringAReading()
+{
+    if (!SoundCapture::serverRunning())
+        QSKIP("no private PulseAudio server: run through tests/sound/with-private-pulse.sh");
+    Speaker speaker;
+    QVERIFY(loaded(speaker));
+    const QStringList german = speaker.voiceNames("de");
+    QVERIFY(!german.isEmpty());
+    QVERIFY(speaker.say(QString("Warum ist der Himmel blau? ").repeated(20), "de"));
+    QTest::qWait(500);
+    QCOMPARE(speaker.voiceNames("de"), german);
+    QVERIFY(!speaker.voiceNames("fr").isEmpty());
+    QVERIFY(speaker.voiceNames("xx").isEmpty());
+    // Listing them did not disturb the reading.
+    QVERIFY(speaker.isSpeaking());
+    speaker.stop();
+}
+
+void TestSpeech::speechServiceThatNeverAnswersHoldsNothingUp()
+{
+    // A speech service that takes the connection and never answers.
+    QTemporaryDir dir;
+    QLocalServer silent;
+    QVERIFY(silent.listen(dir.filePath("speechd.sock")));
+    const QByteArray previous = qgetenv("SPEECHD_ADDRESS");
+    qputenv("SPEECHD_ADDRESS", "unix_socket:" + QFile::encodeName(dir.filePath("speechd.sock")));
+    {
+        auto speaker = std::make_unique<Speaker>();
+        speaker->setMakingDeadline(1500);
+        QSignalSpy unavailable(speaker.get(), &Speaker::unavailable);
+        speaker->load();
+        if (!speaker->isLoading())
+            QSKIP("no speech engine installed");
+        QTRY_VERIFY_WITH_TIMEOUT(unavailable.size() == 1, 10000);
+        QVERIFY2(unavailable.first().first().toString().contains("did not answer"),
+            qPrintable(unavailable.first().first().toString()));
+        QVERIFY(!speaker->isLoading());
+        QVERIFY(!speaker->isReady());
+        QCOMPARE(Speaker::enginesBeingMade(), 1);
+        // The speaker goes (as at Exit) without waiting for the engine.
+        QElapsedTimer clock;
+        clock.start();
+        speaker.reset();
+        QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+    }
+    qputenv("SPEECHD_ADDRESS", previous);
+    if (previous.isEmpty())
+        qunsetenv("SPEECHD_ADDRESS");
+    // The service goes away: the waiting thread is let go, and the engine it made is dropped.
+    silent.close();
+    QTRY_COMPARE_WITH_TIMEOUT(Speaker::enginesBeingMade(), 0, 10000);
 }
 
 QTEST_MAIN(TestSpeech)

@@ -103,8 +103,10 @@ int main(int argc, char* argv[])
     // A speech engine still being made (for seconds, or for ever when the speech service never
     // answers) cannot be interrupted, and waiting for it would keep Exit from ending the
     // program. Everything the program writes is committed by now, so it ends at once.
+    // (Only our own streams are flushed: the speech client's thread holds its socket's stream.)
     if (Speaker::enginesBeingMade() > 0) {
-        std::fflush(nullptr);
+        std::fflush(stdout);
+        std::fflush(stderr);
         std::quick_exit(status);
     }
     return status;

@@ -36,7 +36,7 @@ Speaker::Speaker(QObject* parent) : QObject(parent)
         loading_ = false;
         emit unavailable(QStringLiteral("The speech service did not answer within %1 seconds, so reading "
                                         "aloud is not available.")
-                             .arg(kMakingDeadlineMs / 1000));
+                             .arg(qMax(1, makingDeadlineMs_ / 1000)));
     });
 }
 
@@ -61,7 +61,7 @@ void Speaker::load(const QString& engineName)
         return;
     }
     loading_ = true;
-    makingDeadline_.start(kMakingDeadlineMs);
+    makingDeadline_.start(makingDeadlineMs_);
     QThread* mainThread = thread();
     const QPointer<Speaker> self(this);
     ++beingMade;

@@ -29,6 +29,8 @@ public:
     ~Speaker() override;
 
     void load(const QString& engineName = QStringLiteral("speechd"));
+    // Tests shorten the wait for an engine that never comes.
+    void setMakingDeadline(int ms) { makingDeadlineMs_ = ms; }
     virtual bool isReady() const { return engine_ != nullptr; }
     // True from load() until `ready` or `unavailable`.
     virtual bool isLoading() const { return loading_; }
@@ -75,6 +77,7 @@ private:
     VoiceMap voices_;
     QTimer watchdog_;
     QTimer makingDeadline_;
+    int makingDeadlineMs_ = kMakingDeadlineMs;
     bool loading_ = false;
     bool speaking_ = false;
     bool started_ = false; // the engine has said it is speaking this reading
