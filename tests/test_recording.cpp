@@ -74,6 +74,7 @@ private slots:
     void failedWriteEndsTheRecordingAtOnce();
     void folderThatCannotTakeRecordingsDisablesTheBox();
     void settingsTestShowsTheLevelAndKeepsNothing();
+    void recordingAnswersDoesNotGrowMemory();
 
 private:
     QAudioDevice microphone() const { return QMediaDevices::defaultAudioInput(); }
@@ -422,6 +423,61 @@ void TestRecording::settingsTestShowsTheLevelAndKeepsNothing()
     QTRY_COMPARE_WITH_TIMEOUT(level->value(), 0, 5000); // the test ends by itself
     // The test writes nothing anywhere.
     QCOMPARE(f.dir.entries(), QStringList({ "data_de.lgd", "parlavox.sqlite" }));
+}
+
+namespace {
+
+// This process's resident memory, in kB, as /proc tells it.
+qint64 residentKb()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+} // namespace
+
+void TestRecording::recordingAnswersDoesNotGrowMemory()
+{
+    NEEDS_SOUND();
+    MainWindowFixture f;
+    f.dir.writeConfig({ { "interval", "60" }, { "record", "1" } });
+    QStringList questions;
+    for (int i = 1; i <= 300; ++i)
+        questions << QString("Frage %1?").arg(i);
+    f.dir.writeLanguage("data_de.lgd", f.language("Deutsch"), questions);
+    QVERIFY(f.start());
+    QTemporaryDir tones;
+    const QString tone = makeTone(tones, 440, 100.0);
+    QProcess paplay;
+    startPlayingIntoMicrophone(paplay, tone);
+    f.click("btStart");
+    auto* level = f.find<QProgressBar>("pbLevel");
+    QVERIFY(QTest::qWaitFor([&] { return level->value() > 10; }, 5000));
+    // Short answers, each kept, one after the other as hands-free practice makes them.
+    const auto answer = [&] {
+        QTest::qWait(int(Recorder::kShortestKeptMs) + 30);
+        f.click("btNext");
+    };
+    for (int i = 0; i < 20; ++i)
+        answer();
+    const qint64 before = residentKb();
+    constexpr int kAnswers = 200;
+    for (int i = 0; i < kAnswers; ++i)
+        answer();
+    const qint64 grown = residentKb() - before;
+    paplay.kill();
+    paplay.waitForFinished(5000);
+    f.click("btPause");
+    const int kept = QDir(f.dir.file("recordings")).entryList(QDir::Files).size();
+    qInfo("%d answers kept; resident memory grew %lld kB over %d answers", kept, grown, kAnswers);
+    QVERIFY2(kept >= 200, qPrintable(QString::number(kept)));
+    QVERIFY2(grown < 5 * kAnswers, qPrintable(QString("%1 kB").arg(grown)));
 }
 
 QTEST_MAIN(TestRecording)

@@ -37,8 +37,12 @@ QVariant HistoryModel::data(const QModelIndex& index, int role) const
         return {};
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
         return shownText(entry(index.row()).text);
-    if (role == Qt::DecorationRole && !entry(index.row()).recording.isEmpty())
-        return QIcon::fromTheme(
+    if (role == Qt::DecorationRole && !entry(index.row()).recording.isEmpty()) {
+        // One icon for every row: each new QIcon would leave pictures of its own in the
+        // pixmap cache at every repaint.
+        static const QIcon microphone = QIcon::fromTheme(
             QStringLiteral("audio-input-microphone"), QIcon(QStringLiteral(":/microphone.png")));
+        return microphone;
+    }
     return {};
 }
