@@ -59,8 +59,8 @@ public:
         return {};
     }
     void message(QWidget*, const QString& text) override { messages << text; }
-    bool askYesNo(QWidget*, const QString&, const QString&) override { return true; }
-    std::optional<QString> saveFileName(QWidget*, const QString&) override { return {}; }
+    bool askYesNo(QWidget*, const QString&, const QString&, DefaultAnswer) override { return true; }
+    std::optional<QString> saveFileName(QWidget*, const QString&, const QString&) override { return {}; }
     std::optional<QString> openPictureFileName(QWidget*, const QString&) override { return {}; }
     std::optional<QString> openTextFileName(QWidget*, const QString&) override { return textFile; }
     std::unique_ptr<Progress> showProgress(QWidget*, const QString&, const QString&) override

@@ -4,6 +4,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mapfile -t sources < <(git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
+# A relative include would reach past a layer's include root, where the build cannot stop it.
+relative=$(grep -n '^[[:space:]]*#[[:space:]]*include[[:space:]]*"\.\./' "${sources[@]}" || true)
+if [ -n "$relative" ]; then
+  echo "Includes that climb out of their folder (name the layer instead: \"practice/X.h\"):"
+  echo "$relative" | sed 's/^/  /'
+  exit 1
+fi
 if [ "${1:-}" = "--fix" ]; then
   clang-format -i "${sources[@]}"
   exit 0

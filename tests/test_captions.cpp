@@ -75,25 +75,27 @@ void TestCaptions::captions_data()
     row("frmMain", "lblSeconds", "text", " seconds");
     row("frmMain", "pnlSentence", "toolTip", "F11: full screen; Esc leaves it");
 
-    // The database window: hints are kept for screen readers, and shown for the two resets.
+    // The database window: hints are kept for screen readers, and shown for the two resets;
+    // buttons whose caption is a symbol have a name a screen reader can say.
     row("frmDatabase", "", "windowTitle", "Database");
-    for (const auto& [name, text, hint, shown] : {
-             std::tuple { "btLanguageEdit", "...", "Edit selected language", false },
-             std::tuple { "btLanguageAdd", "+", "Add new language", false },
-             std::tuple { "btLanguageRemove", "x", "Remove selected language", false },
-             std::tuple { "btSentenceEdit", "...", "Edit selected sentence", false },
-             std::tuple { "btSentenceRemove", "x", "Remove selected sentence", false },
-             std::tuple { "btSentenceAdd", "+", "Add new sentence", false },
-             std::tuple { "btAddMulti", "+++", "Add multiple sentences", false },
-             std::tuple { "btImport", "Import...", "Add questions from a text file", false },
+    for (const auto& [name, text, spoken, hint, shown] : {
+             std::tuple { "btLanguageEdit", "...", "Edit language", "Edit selected language", false },
+             std::tuple { "btLanguageAdd", "+", "Add language", "Add new language", false },
+             std::tuple { "btLanguageRemove", "x", "Remove language", "Remove selected language", false },
+             std::tuple { "btSentenceEdit", "...", "Edit question", "Edit selected sentence", false },
+             std::tuple { "btSentenceRemove", "x", "Remove question", "Remove selected sentence", false },
+             std::tuple { "btSentenceAdd", "+", "Add question", "Add new sentence", false },
+             std::tuple { "btAddMulti", "+++", "Add several questions", "Add multiple sentences", false },
+             std::tuple { "btImport", "Import...", "", "Add questions from a text file", false },
              std::tuple {
-                 "btReset", "Reset Sentences", "Set all sentences in this language as unused.", true },
-             std::tuple {
-                 "btResetAll", "Reset Everything", "Set ALL sentences in ALL languages as unused.", true },
-             std::tuple { "btSaveAsText", "Save as Text", "", false },
-             std::tuple { "btClose", "     Close     ", "", false },
+                 "btReset", "Reset Sentences", "", "Set all sentences in this language as unused.", true },
+             std::tuple { "btResetAll", "Reset Everything", "",
+                 "Set ALL sentences in ALL languages as unused.", true },
+             std::tuple { "btSaveAsText", "Save as Text", "", "", false },
+             std::tuple { "btClose", "     Close     ", "", "", false },
          }) {
         row("frmDatabase", name, "text", text);
+        row("frmDatabase", name, "accessibleName", spoken);
         row("frmDatabase", name, "accessibleDescription", hint);
         row("frmDatabase", name, "toolTip", shown ? hint : "");
     }

@@ -64,7 +64,7 @@ private slots:
     void positionsTurnIntoIdsWhateverTheGaps_data();
     void positionsTurnIntoIdsWhateverTheGaps();
     void listHandsTheViewRowsAsItScrolls();
-    void removeKeepsTheScrollAndSelectsTheNeighbour();
+    void removeKeepsTheScrollAndSelectsNothing();
     void editShowsTheNewTextInPlace();
     void matchingIgnoresCaseInEveryScript_data();
     void matchingIgnoresCaseInEveryScript();
@@ -194,7 +194,7 @@ void TestCollections::listHandsTheViewRowsAsItScrolls()
     QCOMPARE(f->sentenceTexts().last(), QString("Question 2999?"));
 }
 
-void TestCollections::removeKeepsTheScrollAndSelectsTheNeighbour()
+void TestCollections::removeKeepsTheScrollAndSelectsNothing()
 {
     highlight(1);
     QListView* list = f->db->lstSentences();
@@ -208,17 +208,16 @@ void TestCollections::removeKeepsTheScrollAndSelectsTheNeighbour()
     QCOMPARE(f->interaction.questions.last().text,
         QString("Are you sure you want to remove the sentence \"Question 1201?\" from English?"));
     QCOMPARE(list->verticalScrollBar()->value(), scrolled);
-    QCOMPARE(list->currentIndex().row(), 1200);
-    QCOMPARE(list->currentIndex().data().toString(), QString("Question 1202?"));
+    QCOMPARE(list->model()->index(1200, 0).data().toString(), QString("Question 1202?"));
     QCOMPARE(f->sentenceCount(), QString("2999 sentences found."));
     QCOMPARE(f->dir.questions("data_en.lgd").size(), 2999);
-
-    // The last one removed: the one before it is selected.
-    f->selectSentence(2998);
-    f->interaction.yesNoAnswers = { true };
+    // Nothing is selected: a second x removes nothing and asks nothing.
+    QVERIFY(!list->currentIndex().isValid());
+    QVERIFY(list->selectionModel()->selectedRows().isEmpty());
+    const qsizetype asked = f->interaction.questions.size();
     f->click("btSentenceRemove");
-    QCOMPARE(list->currentIndex().row(), 2997);
-    QCOMPARE(list->currentIndex().data().toString(), QString("Question 2999?"));
+    QCOMPARE(f->interaction.questions.size(), asked);
+    QCOMPARE(f->dir.questions("data_en.lgd").size(), 2999);
 }
 
 void TestCollections::editShowsTheNewTextInPlace()
@@ -339,13 +338,14 @@ void TestCollections::actionsWorkOnTheFoundQuestions()
     f->interaction.yesNoAnswers = { true };
     f->click("btSentenceRemove");
     QCOMPARE(f->sentenceCount(), QString("110 sentences found."));
-    QCOMPARE(f->db->lstSentences()->currentIndex().data().toString(), QString("Question 121?"));
+    QCOMPARE(f->db->lstSentences()->model()->index(1, 0).data().toString(), QString("Question 121?"));
     QVERIFY(!contents(f->dir, "data_en.lgd").contains("Question 120?"));
     QCOMPARE(contents(f->dir, "data_en.lgd").size(), 2999);
-    // Save as Text writes what the list shows.
+    // Save as Text writes what the list shows, and its dialog says so.
     const QString target = f->dir.file("found.txt");
     f->interaction.fileAnswers = { target };
     f->click("btSaveAsText");
+    QCOMPARE(f->interaction.saveCaptions.last(), QString("Save the 110 questions found"));
     const QByteArray saved = f->dir.bytes("found.txt");
     QCOMPARE(saved.count("\r\n"), 110);
     QVERIFY(saved.startsWith("Question 12?\r\nQuestion 121?\r\n"));

@@ -121,6 +121,10 @@ void TestSentences::addQuestion()
     QCOMPARE(questions.at(3).used, 0);
     QCOMPARE(questions.at(4).id, 5);
     QVERIFY(!f->windows->frmMain->session().inTransaction());
+    // Nothing is selected afterwards, so x asks about nothing.
+    QVERIFY(!f->db->lstSentences()->currentIndex().isValid());
+    f->click("btSentenceRemove");
+    QCOMPARE(f->interaction.questions.size(), 0);
 }
 
 void TestSentences::addNothing_data()
@@ -239,6 +243,8 @@ void TestSentences::resetEverything()
     f->click("btResetAll");
     QCOMPARE(
         f->interaction.questions.first().text, kResetFirstLine + "ALL the sentences in ALL the languages?");
+    // Enter alone says No to resetting every language.
+    QCOMPARE(f->interaction.questions.first().defaultAnswer, UserInteraction::DefaultAnswer::No);
     QCOMPARE(usedCount("data_de.lgd"), 0);
     QCOMPARE(usedCount("data_en.lgd"), 0);
 }

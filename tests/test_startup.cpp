@@ -34,6 +34,7 @@ private slots:
     void configurationThatIsNotADatabaseIsReported();
     void quitInTheErrorReportEndsTheProgram();
     void buttonsOpenTheirWindowsModally();
+    void startAndPauseAreNeverEnabledTogether();
     void exitClosesTheMainWindow();
     void mainWindowOpensCentred();
     void mainWindowOnItsOwnOpensNothing();
@@ -216,6 +217,29 @@ void TestStartup::buttonsOpenTheirWindowsModally()
         QTest::mouseClick(windows.frmMain->findChild<QPushButton*>(button), Qt::LeftButton);
     }
     QCOMPARE(interaction.modalsShown, QStringList({ "frmDatabase", "frmSettings", "frmAbout" }));
+    QCOMPARE(interaction.errors, QStringList());
+}
+
+void TestStartup::startAndPauseAreNeverEnabledTogether()
+{
+    ProgramDir dir;
+    dir.writeConfig({});
+    dir.writeLanguage(
+        "data_en.lgd", { { "name", "English" }, { "active", "1" }, { "selected", "1" } }, { "One?", "Two?" });
+    ScriptedInteraction interaction;
+    ProgramWindows windows(dir.path(), interaction);
+    auto* start = windows.frmMain->findChild<QPushButton*>("btStart");
+    auto* pause = windows.frmMain->findChild<QPushButton*>("btPause");
+    QTest::mouseClick(start, Qt::LeftButton);
+    QVERIFY(pause->isEnabled());
+    // The database window closes during the session: the catalogue is loaded again.
+    interaction.modalScripts.push_back([](QDialog&) { return int(QDialog::Rejected); });
+    QTest::mouseClick(windows.frmMain->findChild<QPushButton*>("btDatabase"), Qt::LeftButton);
+    QVERIFY(pause->isEnabled());
+    QVERIFY(!start->isEnabled());
+    QTest::mouseClick(pause, Qt::LeftButton);
+    QVERIFY(start->isEnabled());
+    QVERIFY(!pause->isEnabled());
     QCOMPARE(interaction.errors, QStringList());
 }
 

@@ -37,26 +37,12 @@
 #include <QListView>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
-
-namespace {
-
-QPushButton* makeHintedButton(
-    const char* name, const QString& text, const QString& hint, QWidget* parent, int fixedWidth = 0)
-{
-    QPushButton* button = makeButton(name, text, parent);
-    button->setToolTip(hint);
-    // The designed width, or more where this desktop's font needs it: a caption is never cut.
-    if (fixedWidth > 0)
-        button->setFixedWidth(qMax(fixedWidth, button->sizeHint().width()));
-    return button;
-}
-
-} // namespace
 
 MainWindow::MainWindow(AppContext& context, const OtherWindows* windows, Speaker* speaker, QWidget* parent)
     : QWidget(parent), context_(context), windows_(windows)
@@ -410,6 +396,8 @@ void MainWindow::loadCatalogue()
     // language of a million questions to count them takes tens of milliseconds.
     countAfterPaint_ = true;
     update();
+    // Whatever the load found, a running session keeps Start disabled beside Pause.
+    const auto keepSessionButtons = qScopeGuard([this] { timing_->catalogueLoaded(); });
     catalogue_->load();
     draw_->setReady();
 }

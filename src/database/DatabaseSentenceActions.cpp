@@ -12,6 +12,7 @@
 #include "ui/UserInteraction.h"
 
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QSaveFile>
@@ -52,11 +53,12 @@ void DatabaseWindow::btSentenceAddClick()
         work->commit();
     }
     loadsentences();
-    // The new question is shown selected, unless a search leaves it out or it lies beyond the
-    // rows the list has been handed so far (a large language: the list starts at its top).
+    // The new question is scrolled into view, unless a search leaves it out or it lies beyond
+    // the rows the list has been handed so far (a large language: the list starts at its top).
+    // Nothing is selected, so a second x never offers to remove a question not chosen.
     const qint64 row = lstSentencesModel_->rowOf(added);
     if (!lstSentencesModel_->showsOnlySome() && row >= 0 && row < lstSentencesModel_->rowCount())
-        selectSentenceRow(int(row));
+        lstSentences_->scrollTo(lstSentencesModel_->index(int(row), 0));
 }
 
 void DatabaseWindow::btSentenceEditClick()
@@ -99,12 +101,13 @@ void DatabaseWindow::btSentenceRemoveClick()
         work->run(kDelete, { Param(":id", lstSentencesModel_->id(row)) });
         work->commit();
     }
-    // The list stays where it was, with the question that took the removed one's place
-    // selected (or the one before it, at the end).
+    // The list stays where it was, with nothing selected: a second x never offers to remove
+    // the neighbour the user did not choose.
     const int scrolled = lstSentences_->verticalScrollBar()->value();
     lstSentencesModel_->removeQuestion(row);
+    lstSentences_->clearSelection();
+    lstSentences_->setCurrentIndex(QModelIndex());
     lstSentences_->verticalScrollBar()->setValue(scrolled);
-    selectSentenceRow(row);
     showCount();
 }
 
@@ -130,8 +133,10 @@ void DatabaseWindow::btResetClick()
 
 void DatabaseWindow::btResetAllClick()
 {
+    // Every language's progress is at stake: Enter alone does not say Yes to that.
     if (!context_.interaction.askYesNo(this, QStringLiteral("Confirm Reset"),
-            kResetQuestion + QStringLiteral("ALL the sentences in ALL the languages?")))
+            kResetQuestion + QStringLiteral("ALL the sentences in ALL the languages?"),
+            UserInteraction::DefaultAnswer::No))
         return;
     BusyCursor busy;
     for (int index = 0; index < clbLanguages_->count(); ++index)
@@ -142,7 +147,11 @@ void DatabaseWindow::btSaveAsTextClick()
 {
     if (listedLanguage() < 0)
         return;
-    const std::optional<QString> target = context_.interaction.saveFileName(this, lastSaveName_);
+    // With a find text, what is saved is what the list shows: the dialog says so.
+    const QString caption = txtFind_->text().isEmpty()
+        ? QString()
+        : QStringLiteral("Save the %1 questions found").arg(lstSentencesModel_->questionCount());
+    const std::optional<QString> target = context_.interaction.saveFileName(this, lastSaveName_, caption);
     if (!target)
         return;
     lastSaveName_ = *target;

@@ -30,15 +30,23 @@ namespace {
 // How long typing in the find field pauses before the search starts.
 constexpr int kFindPauseMs = 250;
 
-// A button whose hint is kept for screen readers; `showHint` also shows it as a tooltip.
-QPushButton* makeHintedButton(
-    const char* name, const QString& text, const QString& hint, QWidget* parent, bool showHint = false)
+// A small tool bar button whose caption is a symbol ("...", "+", "x"): screen readers call it
+// by `accessibleName`, and its hint describes it.
+QPushButton* makeSymbolButton(const char* name, const QString& symbol, const QString& accessibleName,
+    const QString& hint, QWidget* parent)
 {
-    QPushButton* button = makeButton(name, text, parent);
-    button->setAccessibleDescription(hint);
-    if (showHint)
-        button->setToolTip(hint);
+    QPushButton* button = makeHintedButton(name, symbol, hint, parent, 0, HintShown::ToScreenReadersOnly);
+    button->setAccessibleName(accessibleName);
     return button;
+}
+
+// Adds the small buttons to a tool bar, each at least 30 pixels wide.
+void addSmallButtons(QHBoxLayout* bar, std::initializer_list<QPushButton*> buttons)
+{
+    for (QPushButton* button : buttons) {
+        button->setFixedWidth(qMax(30, button->sizeHint().width() / 2));
+        bar->addWidget(button);
+    }
 }
 
 // A captioned box whose content starts with a 26-pixel tool bar.
@@ -103,17 +111,14 @@ void DatabaseWindow::buildControls()
     QVBoxLayout* languagesLayout = languages.layout;
     QWidget* languageBar = languages.bar;
     QHBoxLayout* languageBarLayout = languages.barLayout;
-    btLanguageEdit_ = makeHintedButton(
-        "btLanguageEdit", QStringLiteral("..."), QStringLiteral("Edit selected language"), languageBar);
-    btLanguageAdd_ = makeHintedButton(
-        "btLanguageAdd", QStringLiteral("+"), QStringLiteral("Add new language"), languageBar);
-    btLanguageRemove_ = makeHintedButton(
-        "btLanguageRemove", QStringLiteral("x"), QStringLiteral("Remove selected language"), languageBar);
+    btLanguageEdit_ = makeSymbolButton("btLanguageEdit", QStringLiteral("..."),
+        QStringLiteral("Edit language"), QStringLiteral("Edit selected language"), languageBar);
+    btLanguageAdd_ = makeSymbolButton("btLanguageAdd", QStringLiteral("+"), QStringLiteral("Add language"),
+        QStringLiteral("Add new language"), languageBar);
+    btLanguageRemove_ = makeSymbolButton("btLanguageRemove", QStringLiteral("x"),
+        QStringLiteral("Remove language"), QStringLiteral("Remove selected language"), languageBar);
     btLanguageRemove_->setEnabled(false);
-    for (QPushButton* button : { btLanguageEdit_, btLanguageAdd_, btLanguageRemove_ }) {
-        button->setFixedWidth(qMax(30, button->sizeHint().width() / 2));
-        languageBarLayout->addWidget(button);
-    }
+    addSmallButtons(languageBarLayout, { btLanguageEdit_, btLanguageAdd_, btLanguageRemove_ });
     languageBarLayout->addStretch();
     const QFont small = Fonts::styled(font(), 11);
     for (const auto& [name, text] : { std::pair { "lblActive", "[x]: Active (in use)" },
@@ -136,29 +141,25 @@ void DatabaseWindow::buildControls()
     QVBoxLayout* sentencesLayout = sentences.layout;
     QWidget* sentenceBar = sentences.bar;
     QHBoxLayout* sentenceBarLayout = sentences.barLayout;
-    btSentenceEdit_ = makeHintedButton(
-        "btSentenceEdit", QStringLiteral("..."), QStringLiteral("Edit selected sentence"), sentenceBar);
-    btSentenceRemove_ = makeHintedButton(
-        "btSentenceRemove", QStringLiteral("x"), QStringLiteral("Remove selected sentence"), sentenceBar);
-    btSentenceAdd_ = makeHintedButton(
-        "btSentenceAdd", QStringLiteral("+"), QStringLiteral("Add new sentence"), sentenceBar);
-    for (QPushButton* button : { btSentenceEdit_, btSentenceRemove_, btSentenceAdd_ }) {
-        button->setFixedWidth(qMax(30, button->sizeHint().width() / 2));
-        sentenceBarLayout->addWidget(button);
-    }
-    btAddMulti_ = makeHintedButton(
-        "btAddMulti", QStringLiteral("+++"), QStringLiteral("Add multiple sentences"), sentenceBar);
+    btSentenceEdit_ = makeSymbolButton("btSentenceEdit", QStringLiteral("..."),
+        QStringLiteral("Edit question"), QStringLiteral("Edit selected sentence"), sentenceBar);
+    btSentenceRemove_ = makeSymbolButton("btSentenceRemove", QStringLiteral("x"),
+        QStringLiteral("Remove question"), QStringLiteral("Remove selected sentence"), sentenceBar);
+    btSentenceAdd_ = makeSymbolButton("btSentenceAdd", QStringLiteral("+"), QStringLiteral("Add question"),
+        QStringLiteral("Add new sentence"), sentenceBar);
+    addSmallButtons(sentenceBarLayout, { btSentenceEdit_, btSentenceRemove_, btSentenceAdd_ });
+    btAddMulti_ = makeSymbolButton("btAddMulti", QStringLiteral("+++"),
+        QStringLiteral("Add several questions"), QStringLiteral("Add multiple sentences"), sentenceBar);
     btAddMulti_->setFixedWidth(75);
     sentenceBarLayout->addWidget(btAddMulti_);
     btImport_ = makeHintedButton("btImport", QStringLiteral("Import..."),
-        QStringLiteral("Add questions from a text file"), sentenceBar);
-    btImport_->setFixedWidth(std::max(90, btImport_->sizeHint().width()));
+        QStringLiteral("Add questions from a text file"), sentenceBar, 90, HintShown::ToScreenReadersOnly);
     sentenceBarLayout->addWidget(btImport_);
     sentenceBarLayout->addSpacing(20);
     btReset_ = makeHintedButton("btReset", QStringLiteral("Reset Sentences"),
-        QStringLiteral("Set all sentences in this language as unused."), sentenceBar, true);
+        QStringLiteral("Set all sentences in this language as unused."), sentenceBar);
     btResetAll_ = makeHintedButton("btResetAll", QStringLiteral("Reset Everything"),
-        QStringLiteral("Set ALL sentences in ALL languages as unused."), sentenceBar, true);
+        QStringLiteral("Set ALL sentences in ALL languages as unused."), sentenceBar);
     for (QPushButton* button : { btReset_, btResetAll_ }) {
         button->setFont(small);
         sentenceBarLayout->addWidget(button);
@@ -468,17 +469,6 @@ void DatabaseWindow::finishSearch(
         return;
     lstSentencesModel_->showOnly(std::move(*ids));
     showCount();
-}
-
-void DatabaseWindow::selectSentenceRow(int row)
-{
-    lstSentencesModel_->fetchUpTo(row);
-    const int count = lstSentencesModel_->rowCount();
-    if (count == 0)
-        return;
-    const QModelIndex index = lstSentencesModel_->index(std::clamp(row, 0, count - 1), 0);
-    lstSentences_->setCurrentIndex(index);
-    lstSentences_->scrollTo(index);
 }
 
 void DatabaseWindow::clbLanguagesClick()

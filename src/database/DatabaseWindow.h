@@ -36,7 +36,6 @@ public:
     ~DatabaseWindow() override;
 
     AddMultiWindow* addMultiWindow() const { return frmAddMulti_; }
-    ImportWindow* importWindow() const { return frmImport_; }
     LanguageEditWindow* languageEditWindow() const { return frmLanguageEdit_; }
 
     // Lists every language file afresh; no language is highlighted afterwards.
@@ -101,8 +100,6 @@ private:
     void stopSearch();
     void finishSearch(int generation, std::optional<std::vector<qint64>> ids, const QString& error);
     void showCount();
-    // Selects a row of the question list (the last when past the end) and shows it.
-    void selectSentenceRow(int row);
 
     AppContext& context_;
     AddMultiWindow* frmAddMulti_;

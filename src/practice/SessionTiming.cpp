@@ -129,6 +129,12 @@ void SessionTiming::ticksChanged(bool anyTicked)
         view_.setStartEnabled(anyTicked);
 }
 
+void SessionTiming::catalogueLoaded()
+{
+    if (state_ == State::Running)
+        view_.setStartEnabled(false);
+}
+
 void SessionTiming::seTimeChange()
 {
     config_.storeInterval(view_.intervalSeconds());

@@ -32,6 +32,9 @@ public:
     // The user ticked or unticked a language: while no session runs or is paused, Start
     // follows whether any language is ticked.
     void ticksChanged(bool anyTicked);
+    // The catalogue was loaded again and set Start by its ticks: a running session keeps Start
+    // disabled, so Start and Pause are never enabled together.
+    void catalogueLoaded();
     // The question just drawn is being read aloud: no timer runs until its answer begins.
     // `caption` is what the countdown shows meanwhile.
     void beginReading(const QString& caption);

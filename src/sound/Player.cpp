@@ -33,8 +33,3 @@ void Player::stop()
     if (player_)
         player_->stop();
 }
-
-bool Player::isPlaying() const
-{
-    return player_ && player_->playbackState() == QMediaPlayer::PlayingState;
-}

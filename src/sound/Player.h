@@ -18,7 +18,6 @@ public:
 
     void play(const QString& path);
     void stop();
-    bool isPlaying() const;
 
 signals:
     void problem(const QString& text);

@@ -11,6 +11,18 @@ QPushButton* makeButton(const char* name, const QString& text, QWidget* parent)
     return button;
 }
 
+QPushButton* makeHintedButton(const char* name, const QString& text, const QString& hint, QWidget* parent,
+    int designedWidth, HintShown shown)
+{
+    QPushButton* button = makeButton(name, text, parent);
+    button->setAccessibleDescription(hint);
+    if (shown == HintShown::AsTooltip)
+        button->setToolTip(hint);
+    if (designedWidth > 0)
+        button->setFixedWidth(qMax(designedWidth, button->sizeHint().width()));
+    return button;
+}
+
 QLabel* makeLabel(const char* name, const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);

@@ -12,5 +12,12 @@ class QWidget;
 // A button that is never the window's default by accident: Enter belongs to the window's
 // own default button (or to the text box that has the focus).
 QPushButton* makeButton(const char* name, const QString& text, QWidget* parent);
+
+enum class HintShown { AsTooltip, ToScreenReadersOnly };
+// A button with a hint, which screen readers read as its description and which shows as a
+// tooltip unless told otherwise. With `designedWidth`, the button is that wide, or wider where
+// this desktop's font needs it: a caption is never cut.
+QPushButton* makeHintedButton(const char* name, const QString& text, const QString& hint, QWidget* parent,
+    int designedWidth = 0, HintShown shown = HintShown::AsTooltip);
 // A label that shows its text as plain text, never as markup.
 QLabel* makeLabel(const char* name, const QString& text, QWidget* parent);

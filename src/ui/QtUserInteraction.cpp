@@ -78,18 +78,22 @@ void QtUserInteraction::message(QWidget* parent, const QString& text)
     box.exec();
 }
 
-bool QtUserInteraction::askYesNo(QWidget* parent, const QString& caption, const QString& text)
+bool QtUserInteraction::askYesNo(
+    QWidget* parent, const QString& caption, const QString& text, DefaultAnswer defaultAnswer)
 {
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Yes | QMessageBox::No, parent);
     makePlain(box);
-    box.setDefaultButton(QMessageBox::Yes);
+    box.setDefaultButton(defaultAnswer == DefaultAnswer::Yes ? QMessageBox::Yes : QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 
-std::optional<QString> QtUserInteraction::saveFileName(QWidget* parent, const QString& proposed)
+std::optional<QString> QtUserInteraction::saveFileName(
+    QWidget* parent, const QString& proposed, const QString& caption)
 {
     // The dialog asks before replacing a file and only accepts folders that exist.
     SaveDialog dialog(parent, proposed);
+    if (!caption.isEmpty())
+        dialog.setWindowTitle(caption);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().first();

@@ -8,8 +8,10 @@ public:
     std::optional<QString> inputText(
         QWidget* parent, const QString& caption, const QString& prompt, const QString& proposed) override;
     void message(QWidget* parent, const QString& text) override;
-    bool askYesNo(QWidget* parent, const QString& caption, const QString& text) override;
-    std::optional<QString> saveFileName(QWidget* parent, const QString& proposed) override;
+    bool askYesNo(QWidget* parent, const QString& caption, const QString& text,
+        DefaultAnswer defaultAnswer = DefaultAnswer::Yes) override;
+    std::optional<QString> saveFileName(
+        QWidget* parent, const QString& proposed, const QString& caption = QString()) override;
     std::optional<QString> openPictureFileName(QWidget* parent, const QString& proposed) override;
     std::optional<QString> openTextFileName(QWidget* parent, const QString& proposed) override;
     std::unique_ptr<Progress> showProgress(

@@ -31,9 +31,16 @@ public:
         QWidget* parent, const QString& caption, const QString& prompt, const QString& proposed)
         = 0;
     virtual void message(QWidget* parent, const QString& text) = 0;
-    // A Yes/No question, Yes being the default; true for Yes.
-    virtual bool askYesNo(QWidget* parent, const QString& caption, const QString& text) = 0;
-    virtual std::optional<QString> saveFileName(QWidget* parent, const QString& proposed) = 0;
+    enum class DefaultAnswer { Yes, No };
+
+    // A Yes/No question, `defaultAnswer` being the one Enter gives; true for Yes.
+    virtual bool askYesNo(QWidget* parent, const QString& caption, const QString& text,
+        DefaultAnswer defaultAnswer = DefaultAnswer::Yes)
+        = 0;
+    // A file to save to; `caption` titles the dialog (empty: the toolkit's own title).
+    virtual std::optional<QString> saveFileName(
+        QWidget* parent, const QString& proposed, const QString& caption = QString())
+        = 0;
     virtual std::optional<QString> openPictureFileName(QWidget* parent, const QString& proposed) = 0;
     virtual std::optional<QString> openTextFileName(QWidget* parent, const QString& proposed) = 0;
     // Shows the progress of work until the returned object is destroyed.

@@ -26,15 +26,18 @@ void ScriptedInteraction::message(QWidget*, const QString& text)
     messages << text;
 }
 
-bool ScriptedInteraction::askYesNo(QWidget*, const QString& caption, const QString& text)
+bool ScriptedInteraction::askYesNo(
+    QWidget*, const QString& caption, const QString& text, DefaultAnswer defaultAnswer)
 {
-    questions.append({ caption, text });
+    questions.append({ caption, text, defaultAnswer });
     return next(yesNoAnswers, "askYesNo", false);
 }
 
-std::optional<QString> ScriptedInteraction::saveFileName(QWidget*, const QString& proposed)
+std::optional<QString> ScriptedInteraction::saveFileName(
+    QWidget*, const QString& proposed, const QString& caption)
 {
     fileDialogProposals << proposed;
+    saveCaptions << caption;
     return next<std::optional<QString>>(fileAnswers, "saveFileName", std::nullopt);
 }
 

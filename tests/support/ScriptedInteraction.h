@@ -23,10 +23,12 @@ public:
     struct Question {
         QString caption;
         QString text;
+        DefaultAnswer defaultAnswer = DefaultAnswer::Yes;
     };
 
     std::deque<std::optional<QString>> textAnswers;
     std::deque<bool> yesNoAnswers;
+    QStringList saveCaptions; // the title of each save dialog asked for
     std::deque<std::optional<QString>> fileAnswers;
     std::deque<std::optional<QFont>> fontAnswers;
     std::deque<std::function<int(QDialog&)>> modalScripts;
@@ -52,8 +54,10 @@ public:
     std::optional<QString> inputText(
         QWidget*, const QString& caption, const QString& prompt, const QString& proposed) override;
     void message(QWidget*, const QString& text) override;
-    bool askYesNo(QWidget*, const QString& caption, const QString& text) override;
-    std::optional<QString> saveFileName(QWidget*, const QString& proposed) override;
+    bool askYesNo(QWidget*, const QString& caption, const QString& text,
+        DefaultAnswer defaultAnswer = DefaultAnswer::Yes) override;
+    std::optional<QString> saveFileName(
+        QWidget*, const QString& proposed, const QString& caption = QString()) override;
     std::optional<QString> openPictureFileName(QWidget*, const QString& proposed) override;
     std::optional<QString> openTextFileName(QWidget*, const QString& proposed) override;
     std::unique_ptr<Progress> showProgress(QWidget*, const QString& caption, const QString& text) override;
