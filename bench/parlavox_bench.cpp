@@ -77,7 +77,7 @@ public:
         errors << text;
         return ErrorChoice::Continue;
     }
-    void openUrl(const QUrl&) override { }
+    bool openUrl(const QUrl&) override { return true; }
     void setClipboardText(const QString&) override { }
 };
 

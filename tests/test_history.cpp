@@ -23,6 +23,7 @@ private slots:
     void helpOpensTheBuiltInAddressAndPauses();
     void helpAddresses_data();
     void helpAddresses();
+    void helpWithoutABrowserSaysSoAndCopiesTheAddress();
     void emptyTemplateOpensNothing();
     void onlyWebAddressesAreOpened_data();
     void onlyWebAddressesAreOpened();
@@ -198,6 +199,22 @@ void TestHistory::helpAddresses()
     f.click("btHelp");
     QCOMPARE(f.interaction.openedUrls.size(), 1);
     QCOMPARE(f.interaction.openedUrls.first().toEncoded(), address);
+}
+
+void TestHistory::helpWithoutABrowserSaysSoAndCopiesTheAddress()
+{
+    MainWindowFixture f;
+    f.dir.writeLanguage("data_en.lgd", f.language("English"), { "How are you?" });
+    QVERIFY(f.start());
+    QVERIFY(f.draw());
+    f.interaction.browserInstalled = false;
+    f.click("btHelp");
+    const QString address = "https://translate.google.com/#auto/en/How%20are%20you%3F";
+    QCOMPARE(f.interaction.clipboardTexts, QStringList({ address }));
+    QCOMPARE(f.interaction.messages,
+        QStringList({ "No web browser is set up to open " + address
+            + "\n\nThe address was copied to the clipboard." }));
+    QCOMPARE(f.interaction.errors, QStringList());
 }
 
 void TestHistory::emptyTemplateOpensNothing()

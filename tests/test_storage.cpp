@@ -58,7 +58,7 @@ private slots:
     void storedNumbers();
     void switchThatIsNotANumberFailsItsReaderOnly();
     void dataFolderIsChosenByHowTheProgramIsLaidOut();
-    void dataFolderIsFilledWithMissingStarterFilesOnly();
+    void dataFolderIsFilledOnceWithMissingStarterFilesOnly();
     void unusableDataFoldersAreRefusedByName();
 };
 
@@ -447,7 +447,7 @@ void TestStorage::dataFolderIsChosenByHowTheProgramIsLaidOut()
     QVERIFY(errorOf([&] { DataDirectory::prepare(nowhere); }).contains("--data-dir"));
 }
 
-void TestStorage::dataFolderIsFilledWithMissingStarterFilesOnly()
+void TestStorage::dataFolderIsFilledOnceWithMissingStarterFilesOnly()
 {
     QTemporaryDir root;
     const QString starter = root.path() + "/starter/";
@@ -463,7 +463,7 @@ void TestStorage::dataFolderIsFilledWithMissingStarterFilesOnly()
     QFile::setPermissions(starter + "data_en.lgd", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     const QString data = root.path() + "/home/data/";
     QVERIFY(QDir().mkpath(data));
-    write(data + "parlavox.sqlite", "the user's own configuration");
+    write(data + "data_en.lgd", "the user's own English");
 
     DataDirectory::Choice choice { data, starter, true };
     QVERIFY(DataDirectory::prepare(choice));
@@ -471,11 +471,18 @@ void TestStorage::dataFolderIsFilledWithMissingStarterFilesOnly()
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     };
-    QCOMPARE(read(data + "parlavox.sqlite"), QByteArray("the user's own configuration"));
-    QCOMPARE(read(data + "data_en.lgd"), QByteArray("shipped English"));
+    QCOMPARE(read(data + "parlavox.sqlite"), QByteArray("shipped configuration"));
+    QCOMPARE(read(data + "data_en.lgd"), QByteArray("the user's own English"));
     QCOMPARE(read(data + "flags/en.png"), QByteArray("shipped flag"));
-    QVERIFY(QFile::permissions(data + "data_en.lgd") & QFile::WriteOwner);
+    QVERIFY(QFile::permissions(data + "parlavox.sqlite") & QFile::WriteOwner);
     QCOMPARE(QDir(data).entryList(QDir::Files), QStringList({ "data_en.lgd", "parlavox.sqlite" }));
+
+    // What the learner deletes later stays deleted: only the first start fills the folder.
+    QVERIFY(QFile::remove(data + "data_en.lgd"));
+    QVERIFY(QFile::remove(data + "flags/en.png"));
+    QVERIFY(DataDirectory::prepare(choice));
+    QCOMPARE(QDir(data).entryList(QDir::Files), QStringList({ "parlavox.sqlite" }));
+    QVERIFY(!QFile::exists(data + "flags/en.png"));
 
     // An installation whose starter folder is gone starts empty, and says so.
     choice.starterDirectory = root.path() + "/gone/";
@@ -491,6 +498,9 @@ void TestStorage::unusableDataFoldersAreRefusedByName()
         const QString error = errorOf([&] { DataDirectory::prepare({ path + "/", QString(), false }); });
         QVERIFY2(error.contains(path), qPrintable(error));
     }
+    // A file given as the folder is said to be a file, not to be missing.
+    const QString error = errorOf([&] { DataDirectory::prepare({ file + "/", QString(), false }); });
+    QVERIFY2(error.contains("not a folder"), qPrintable(error));
     QVERIFY(QFileInfo(file).isFile());
 }
 

@@ -36,6 +36,13 @@ void describe(QCoreApplication& application, QCommandLineParser& options)
     options.addVersionOption();
     options.addOption(kDataDir);
     options.process(application); // prints and exits for --help, --version and a wrong option
+    // The program takes no file or word of its own: anything more is a mistake, said with the usage.
+    if (!options.positionalArguments().isEmpty()) {
+        std::fprintf(stderr, "parlavox: unknown argument: %s\n\n%s",
+            options.positionalArguments().join(QLatin1Char(' ')).toLocal8Bit().constData(),
+            options.helpText().toLocal8Bit().constData());
+        std::exit(1);
+    }
 }
 
 // --help and --version answer on the terminal without needing a display.

@@ -81,7 +81,13 @@ void HistoryTools::btHelpClick()
                 .arg(helpTemplate));
         return;
     }
-    context_.interaction.openUrl(url);
+    // Without a browser the address is not lost: it is said, and ready to be pasted.
+    if (!context_.interaction.openUrl(url)) {
+        context_.interaction.setClipboardText(address);
+        context_.interaction.message(nullptr,
+            QStringLiteral("No web browser is set up to open %1\n\nThe address was copied to the clipboard.")
+                .arg(address));
+    }
 }
 
 QString HistoryTools::helpAddress(const QString& helpTemplate, const QString& question)

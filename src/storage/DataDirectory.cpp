@@ -1,5 +1,7 @@
 #include "DataDirectory.h"
 
+#include "ConfigStore.h"
+
 #include "StorageError.h"
 
 #include <QDir>
@@ -24,7 +26,8 @@ QString withSlash(const QString& path)
 
 void makeFolder(const QString& path)
 {
-    const QFileInfo info(path);
+    // Without its closing "/": a file given as the folder is then seen to be a file.
+    const QFileInfo info(QDir::cleanPath(path));
     if (info.exists() && !info.isDir())
         refuse(QStringLiteral("it is a file, not a folder."), path);
     if (!info.exists() && !QDir().mkpath(path))
@@ -82,18 +85,28 @@ bool prepare(const Choice& choice)
         return true;
     if (!QFileInfo(choice.starterDirectory).isDir())
         return false;
+    // The folder is filled once, at the first start: a configuration there means it was, and
+    // starter languages or flags the learner has deleted since are not brought back. The
+    // configuration is copied last, so an interrupted first fill is completed at the next start.
+    const QString configuration = choice.dataDirectory + QLatin1String(ConfigStore::kFileName);
+    if (QFileInfo::exists(configuration) || QFileInfo(configuration).isSymLink())
+        return true;
     const QDir starter(choice.starterDirectory);
     QDirIterator files(
         choice.starterDirectory, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QString source = files.next();
         const QString relative = starter.relativeFilePath(source);
+        if (relative == QLatin1String(ConfigStore::kFileName))
+            continue;
         const QString target = choice.dataDirectory + relative;
         const QString folder = QFileInfo(target).absolutePath();
         if (!QDir().mkpath(folder))
             refuse(QStringLiteral("the folder %1 cannot be made.").arg(folder), choice.dataDirectory);
         copyMissing(source, target);
     }
+    if (QFileInfo::exists(choice.starterDirectory + QLatin1String(ConfigStore::kFileName)))
+        copyMissing(choice.starterDirectory + QLatin1String(ConfigStore::kFileName), configuration);
     return true;
 }
 

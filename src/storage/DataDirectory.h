@@ -24,10 +24,11 @@ struct Choice {
 Choice choose(const QString& programDirectory, const std::optional<QString>& explicitDirectory,
     const QString& userDataDirectory);
 
-// Makes the data folder when it is missing, then copies every starter file it lacks (never
-// replacing one that is there). A folder that cannot be made or written, or a path that is a
-// file, raises a StorageError naming it; nothing is written anywhere else. False when an
-// installed program's starter folder is missing: it then starts without languages.
+// Makes the data folder when it is missing, then, at the first start (while the folder holds
+// no configuration), copies every starter file it lacks (never replacing one that is there). A folder that
+// cannot be made or written, or a path that is a file, raises a StorageError naming it; nothing is written
+// anywhere else. False when an installed program's starter folder is missing: it then starts without
+// languages.
 bool prepare(const Choice& choice);
 
 } // namespace DataDirectory

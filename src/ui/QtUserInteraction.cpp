@@ -191,9 +191,9 @@ UserInteraction::ErrorChoice QtUserInteraction::reportError(QWidget* parent, con
     return box.clickedButton() == quit ? ErrorChoice::Quit : ErrorChoice::Continue;
 }
 
-void QtUserInteraction::openUrl(const QUrl& address)
+bool QtUserInteraction::openUrl(const QUrl& address)
 {
-    QDesktopServices::openUrl(address);
+    return QDesktopServices::openUrl(address);
 }
 
 void QtUserInteraction::setClipboardText(const QString& text)

@@ -19,6 +19,6 @@ public:
     std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) override;
     int showModal(QDialog& dialog) override;
     ErrorChoice reportError(QWidget* parent, const QString& text) override;
-    void openUrl(const QUrl& address) override;
+    bool openUrl(const QUrl& address) override;
     void setClipboardText(const QString& text) override;
 };

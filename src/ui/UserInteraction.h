@@ -53,6 +53,7 @@ public:
     // The general error report: shows the text, lets the user go on or end the program.
     virtual ErrorChoice reportError(QWidget* parent, const QString& text) = 0;
 
-    virtual void openUrl(const QUrl& address) = 0;
+    // Opens an address in the desktop's browser (or file manager); false when nothing could.
+    virtual bool openUrl(const QUrl& address) = 0;
     virtual void setClipboardText(const QString& text) = 0;
 };

@@ -78,5 +78,11 @@ wait_for_exit $pid || { echo "FAIL: the refusal did not end the program"; exit 1
 status=0; wait $pid || status=$?
 [ "$status" -eq 1 ] || { echo "FAIL: refusal ended with status $status"; exit 1; }
 grep -q "not-a-folder" "$work/refused.log" || { echo "FAIL: the refusal does not name the folder"; cat "$work/refused.log"; exit 1; }
-echo "package: validated, installed program started on an empty home, Exit ended it, a file as data folder refused"
+grep -q "not a folder" "$work/refused.log" || { echo "FAIL: the refusal does not say it is a file"; cat "$work/refused.log"; exit 1; }
+# Words the program does not take are refused with the usage, before any window.
+status=0; "$program" --data-dir "$work/home-data" stray-word > "$work/stray.log" 2>&1 || status=$?
+[ "$status" -eq 1 ] || { echo "FAIL: a stray argument ended with status $status"; exit 1; }
+grep -q "unknown argument: stray-word" "$work/stray.log" && grep -q -- "--data-dir" "$work/stray.log" \
+  || { echo "FAIL: a stray argument is not refused with the usage"; cat "$work/stray.log"; exit 1; }
+echo "package: validated, installed program started on an empty home, Exit ended it, a file as data folder and a stray argument refused"
 ' _ "$work"

@@ -102,9 +102,10 @@ UserInteraction::ErrorChoice ScriptedInteraction::reportError(QWidget*, const QS
     return choice;
 }
 
-void ScriptedInteraction::openUrl(const QUrl& address)
+bool ScriptedInteraction::openUrl(const QUrl& address)
 {
     openedUrls << address;
+    return browserInstalled;
 }
 
 void ScriptedInteraction::setClipboardText(const QString& text)

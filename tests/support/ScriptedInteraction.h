@@ -46,6 +46,7 @@ public:
     QStringList modalsShown;
     QStringList errors;
     QList<QUrl> openedUrls;
+    bool browserInstalled = true; // what openUrl answers
     QStringList clipboardTexts;
     QStringList progressShown; // caption: text
     int progressUpdates = 0;
@@ -64,7 +65,7 @@ public:
     std::optional<QFont> chooseFont(QWidget*, const QFont& initial) override;
     int showModal(QDialog& dialog) override;
     ErrorChoice reportError(QWidget*, const QString& text) override;
-    void openUrl(const QUrl& address) override;
+    bool openUrl(const QUrl& address) override;
     void setClipboardText(const QString& text) override;
 
 private:
