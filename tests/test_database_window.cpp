@@ -38,6 +38,7 @@ private slots:
     void storedPicturePaths_data();
     void storedPicturePaths();
     void removeLanguage();
+    void questionActionsKeepToTheListedLanguage();
 };
 
 void TestDatabaseWindow::layoutOfTheWindow()
@@ -493,6 +494,33 @@ void TestDatabaseWindow::removeLanguage()
     QCOMPARE(f.languageItems(), QStringList({ "Deutsch[x]" }));
     QCOMPARE(f.languages()->currentRow(), -1);
     QCOMPARE(f.sentenceTexts(), QStringList());
+}
+
+void TestDatabaseWindow::questionActionsKeepToTheListedLanguage()
+{
+    DatabaseWindowFixture f;
+    f.dir.writeLanguage("data_de.lgd", f.language("Deutsch"), { "Eins?", "Zwei?" });
+    f.dir.writeLanguage("data_en.lgd", f.language("English"), { "One?" });
+    f.start();
+    f.clickLanguage(0);
+    QCOMPARE(f.sentenceTexts(), QStringList({ "Eins?", "Zwei?" }));
+    // English goes behind the program's back; highlighting it lists nothing.
+    QVERIFY(QFile::remove(f.dir.file("data_en.lgd")));
+    f.clickLanguage(1);
+    QCOMPARE(f.sentenceTexts(), QStringList());
+    QVERIFY(!f.interaction.errors.isEmpty());
+    QVERIFY(f.interaction.errors.last().contains(f.dir.file("data_en.lgd")));
+    // Save as Text then saves nothing: an earlier export is not replaced by an empty file.
+    const QString target = f.dir.file("export.txt");
+    f.dir.writeBytes("export.txt", "Eins?\r\nZwei?\r\n");
+    f.interaction.fileAnswers = { target };
+    f.click("btSaveAsText");
+    QCOMPARE(f.dir.bytes("export.txt"), QByteArray("Eins?\r\nZwei?\r\n"));
+    // Nor do the other question actions reach the highlighted, unlisted language.
+    f.interaction.textAnswers = { QString("Drei?") };
+    f.click("btSentenceAdd");
+    QVERIFY(!f.dir.exists("data_en.lgd"));
+    QCOMPARE(f.dir.questions("data_de.lgd").size(), 2);
 }
 
 QTEST_MAIN(TestDatabaseWindow)
