@@ -14,6 +14,8 @@ private slots:
     void keysDriveTheSession();
     void keysUsedByTheFocusedControlStayItsOwn();
     void fullScreenShowsTheQuestionOnly();
+    void historyListLeavesTheSessionKeysAlone();
+    void tabCyclesThroughEveryControlInReadingOrder();
 
 private:
     QWidget* home() const { return f->find<QWidget>("pnlSentence"); }
@@ -98,6 +100,66 @@ void TestKeyboard::fullScreenShowsTheQuestionOnly()
     press(Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(!f->window->isFullScreen(), 5000);
     QVERIFY(f->find<QWidget>("pnlBottom")->isVisible());
+}
+
+void TestKeyboard::historyListLeavesTheSessionKeysAlone()
+{
+    press(Qt::Key_Space);
+    press(Qt::Key_N);
+    QCOMPARE(f->window->history().rowCount(), 2);
+    // A recall by double-click leaves the keyboard in the list.
+    auto* history = f->find<QListView>("lstHistory");
+    const QRect older = history->visualRect(history->model()->index(1, 0));
+    QTest::mouseClick(history->viewport(), Qt::LeftButton, {}, older.center());
+    QTest::mouseDClick(history->viewport(), Qt::LeftButton, {}, older.center());
+    QCOMPARE(QApplication::focusWidget(), history);
+    const QString recalled = f->find<QLabel>("lblQuestion")->text();
+    QCOMPARE(f->window->history().entry(1).text.section(") ", 1), recalled);
+    press(Qt::Key_Space); // pauses
+    QVERIFY(!f->button("btPause")->isEnabled());
+    press(Qt::Key_Space); // starts again, with a new question
+    QVERIFY(f->button("btPause")->isEnabled());
+    QCOMPARE(f->window->history().rowCount(), 3);
+    press(Qt::Key_N);
+    press(Qt::Key_Right);
+    QCOMPARE(f->window->history().rowCount(), 5);
+    // The list keeps its own keys: Down moves, Enter recalls.
+    history->setCurrentIndex(history->model()->index(0, 0));
+    press(Qt::Key_Down);
+    QCOMPARE(history->currentIndex().row(), 1);
+    press(Qt::Key_Return);
+    QCOMPARE(f->find<QLabel>("lblQuestion")->text(), f->window->history().entry(1).text.section(") ", 1));
+    QCOMPARE(f->interaction.errors, QStringList());
+}
+
+void TestKeyboard::tabCyclesThroughEveryControlInReadingOrder()
+{
+    press(Qt::Key_Space); // a session runs: Pause, Next and Listen's neighbours are enabled
+    press(Qt::Key_Space); // paused: Start is enabled again
+    const auto walk = [&](Qt::KeyboardModifiers modifiers) {
+        QStringList names;
+        for (int i = 0; i < 40; ++i) {
+            press(Qt::Key_Tab, modifiers);
+            QWidget* focus = QApplication::focusWidget();
+            names << (focus ? (focus->objectName().isEmpty() ? QString("box") : focus->objectName())
+                            : "none");
+        }
+        return names;
+    };
+    const QStringList forward = walk(Qt::NoModifier);
+    const QStringList cycle = { "box", "seTime", "cbRecord", "btStart", "btNext", "pnlSentence", "lstHistory",
+        "btSettings", "btDatabase", "btHelp", "btSentenceCopy", "btAbout", "btClose" };
+    // Twice round, in that order, from wherever the first Tab lands.
+    const qsizetype start = cycle.indexOf(forward.first());
+    QVERIFY2(start >= 0, qPrintable(forward.join(" ")));
+    for (qsizetype i = 0; i < 2 * cycle.size(); ++i)
+        QCOMPARE(forward.at(i), cycle.at((start + i) % cycle.size()));
+    // Shift+Tab goes round the other way.
+    const QStringList backward = walk(Qt::ShiftModifier);
+    const qsizetype back = cycle.indexOf(backward.first());
+    QVERIFY2(back >= 0, qPrintable(backward.join(' ')));
+    for (qsizetype i = 0; i < 2 * cycle.size(); ++i)
+        QCOMPARE(backward.at(i), cycle.at(((back - i) % cycle.size() + cycle.size()) % cycle.size()));
 }
 
 QTEST_MAIN(TestKeyboard)

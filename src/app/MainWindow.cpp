@@ -245,7 +245,7 @@ void MainWindow::buildControls()
     // so Space goes on starting and pausing, and Start never sends the focus elsewhere.
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setFocusPolicy(Qt::TabFocus);
-    setFocusProxy(pnlSentence_);
+    lstHistory_->installEventFilter(this);
     setMinimumSize(kMinimumSize);
 
     Timer1_ = new IntervalTimer(10000, this);
@@ -300,7 +300,8 @@ void MainWindow::connectHandlers()
     connect(Timer1_, &IntervalTimer::timeout, this, guard.guarded([this] { timing_->Timer1Timer(); }));
     connect(Timer2_, &IntervalTimer::timeout, this, guard.guarded([this] { timing_->Timer2Timer(); }));
     connect(seTime_, &QSpinBox::valueChanged, this, guard.guarded([this] { timing_->seTimeChange(); }));
-    connect(lstHistory_, &QListView::doubleClicked, this, guard.guarded([this] {
+    // A double-click, or Enter on a line, recalls it.
+    connect(lstHistory_, &QListView::activated, this, guard.guarded([this] {
         historyTools_->lstHistoryDblClick();
         readAloud_->questionShown(false);
     }));
@@ -397,9 +398,23 @@ void MainWindow::loadCatalogue()
     countAfterPaint_ = true;
     update();
     // Whatever the load found, a running session keeps Start disabled beside Pause.
-    const auto keepSessionButtons = qScopeGuard([this] { timing_->catalogueLoaded(); });
+    const auto keepSessionButtons = qScopeGuard([this] {
+        timing_->catalogueLoaded();
+        orderTabs();
+    });
     catalogue_->load();
     draw_->setReady();
+}
+
+void MainWindow::orderTabs()
+{
+    QList<QWidget*> order;
+    for (int i = 0; i < cgLanguages_->count(); ++i)
+        order << cgLanguages_->box(i);
+    order << seTime_ << cbRecord_ << btStart_ << btPause_ << btNext_ << btListen_ << btReplay_ << pnlSentence_
+          << lstHistory_ << btSettings_ << btDatabase_ << btHelp_ << btSentenceCopy_ << btAbout_ << btClose_;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i - 1), order.at(i));
 }
 
 void MainWindow::btDatabaseClick()
@@ -564,14 +579,44 @@ void MainWindow::showEvent(QShowEvent* event)
     if (!placed_) {
         placed_ = true;
         centreOnScreen(*this);
+        // The keyboard starts at the question, from where the keys drive the practice. (Not
+        // through a focus proxy: Tab would then jump from the last catalogue box to the question.)
+        pnlSentence_->setFocus(Qt::OtherFocusReason);
     }
     QWidget::showEvent(event);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // The list would take Space for its selection and N or R for a search by the first letter;
+    // it keeps Up, Down, Home, End and Enter.
+    if (watched == lstHistory_ && event->type() == QEvent::KeyPress
+        && sessionKey(static_cast<QKeyEvent*>(event)))
+        return true;
+    return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event)
 {
     // Only keys the focused control did not use arrive here: Space in the spin box, or Ctrl+C
     // in a field with selected text, stay theirs.
+    if (sessionKey(event))
+        return;
+    const int key = event->key();
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::NoModifier && key == Qt::Key_F11) {
+        setPracticeFullScreen(!isFullScreen());
+        return;
+    }
+    if (modifiers == Qt::NoModifier && key == Qt::Key_Escape && isFullScreen()) {
+        setPracticeFullScreen(false);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool MainWindow::sessionKey(QKeyEvent* event)
+{
     const int key = event->key();
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     QPushButton* target = nullptr;
@@ -587,19 +632,10 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
         target = btSentenceCopy_;
     else if (modifiers == Qt::NoModifier && key == Qt::Key_F1)
         target = btHelp_;
-    if (target) {
-        target->click(); // does nothing while the button is disabled
-        return;
-    }
-    if (modifiers == Qt::NoModifier && key == Qt::Key_F11) {
-        setPracticeFullScreen(!isFullScreen());
-        return;
-    }
-    if (modifiers == Qt::NoModifier && key == Qt::Key_Escape && isFullScreen()) {
-        setPracticeFullScreen(false);
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!target)
+        return false;
+    target->click(); // does nothing while the button is disabled
+    return true;
 }
 
 void MainWindow::setPracticeFullScreen(bool fullScreen)

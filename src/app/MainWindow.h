@@ -103,12 +103,19 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     // Space, N or Right, L, Ctrl+C, F1, F11 and Esc, when the focused control does not use them.
     void keyPressEvent(QKeyEvent* event) override;
+    // The history list hands the session's keys to the window.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Closing ends a reading aloud too.
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildControls();
     void connectHandlers();
+    // Tab and Shift+Tab go round every control in reading order; the catalogue's boxes are
+    // made anew at each load, so the order is set again then.
+    void orderTabs();
+    // Space, N or Right, L, R, Ctrl+C and F1: true when `event` was one of them and was acted on.
+    bool sessionKey(QKeyEvent* event);
     void applyStartupSetting(const QString& key, const QString& value);
     // Builds the catalogue afresh; once it is read, drawing and recall may go on.
     void loadCatalogue();

@@ -11,6 +11,8 @@ CheckGroup::CheckGroup(const QString& caption, QWidget* parent) : QGroupBox(capt
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // The boxes take the keyboard, not the area they scroll in.
+    scroll->setFocusPolicy(Qt::NoFocus);
     auto* content = new QWidget(scroll);
     grid_ = new QGridLayout(content);
     grid_->setSpacing(6);
