@@ -77,6 +77,8 @@ private slots:
     void importSkipsDuplicatesUnlessToldNot();
     void importTabbedCollectionTakesOneCode();
     void importTabbedFileWithoutTheChosenCodeAddsNothing();
+    void importReportsEveryLineLeftOut();
+    void importLeavesOutLinesWithControlCharacters();
     void importOfNothing_data();
     void importOfNothing();
     void importCancelAddsNothing();
@@ -423,13 +425,14 @@ void TestCollections::importTabbedCollectionTakesOneCode()
     QCOMPARE(preselected, QString("deu"));
     QCOMPARE(offered,
         QString("deu German (3 lines) | eng English (3 lines) | \\N (1 lines) | fra French (1 lines)"));
-    QCOMPARE(f->interaction.messages.last(), QString("2 questions added, 1 skipped."));
+    QCOMPARE(f->interaction.messages.last(),
+        QString("2 questions added, 1 skipped. 5 lines were of another language."));
     QCOMPARE(contents(f->dir, "data_de.lgd"),
         QStringList({ "Eins?", "Zwei?", "Drei?", "Wo ist der Bahnhof?", "Wie spät ist es?" }));
 
     // Another code may be chosen.
     importFile("sentences.csv", collection, acceptImport(QString("fra")));
-    QCOMPARE(f->interaction.messages.last(), QString("1 questions added, 0 skipped."));
+    QCOMPARE(f->interaction.messages.last(), QString("1 questions added, 0 skipped. 7 lines were of another language."));
     QCOMPARE(contents(f->dir, "data_de.lgd").last(), QString("Où est la gare ?"));
 
     // Two-letter file codes find their three-letter names.
@@ -457,8 +460,38 @@ void TestCollections::importTabbedFileWithoutTheChosenCodeAddsNothing()
         return int(QDialog::Accepted);
     });
     f->click("btImport");
-    QCOMPARE(f->interaction.messages.last(), QString("0 questions added, 0 skipped."));
+    QCOMPARE(f->interaction.messages.last(), QString("0 questions added, 0 skipped. 2 lines were of another language."));
     QCOMPARE(contents(f->dir, "data_de.lgd").size(), 5);
+}
+
+void TestCollections::importReportsEveryLineLeftOut()
+{
+    highlight(0);
+    // Eight German lines, a thousand plain ones, two broken ones, one English, and blank ones.
+    QByteArray mixed;
+    for (int i = 1; i <= 8; ++i)
+        mixed += QByteArray::number(i) + "\tdeu\tFrage " + QByteArray::number(i) + "?\n";
+    for (int i = 1; i <= 1000; ++i)
+        mixed += "plain line " + QByteArray::number(i) + "\n";
+    mixed += "9\tdeu\n\tdeu\tno id\n10\teng\tQuestion?\n\n   \n";
+    importFile("mixed.tsv", mixed, acceptImport(QString("deu")));
+    QCOMPARE(f->interaction.messages.last(),
+        QString("8 questions added, 0 skipped. 1 lines were of another language. 1002 lines were not in the "
+                "form \"id, language code, text\" and were left out."));
+    QCOMPARE(contents(f->dir, "data_de.lgd").size(), 3 + 8);
+}
+
+void TestCollections::importLeavesOutLinesWithControlCharacters()
+{
+    highlight(0);
+    importFile("controls.txt", QByteArray("vor\0nach\nbell\x07 here\nfine\twith a tab\nVier?\n", 42));
+    QCOMPARE(f->interaction.messages.last(),
+        QString("2 questions added, 2 skipped. 2 of the skipped lines held control characters (such as NUL), "
+                "which a question cannot hold."));
+    const QStringList stored = contents(f->dir, "data_de.lgd");
+    QCOMPARE(stored.mid(3), QStringList({ "fine\twith a tab", "Vier?" }));
+    for (const QString& question : stored)
+        QVERIFY(!question.contains(QChar(0)));
 }
 
 void TestCollections::importOfNothing_data()

@@ -25,6 +25,22 @@ constexpr const char* kUpdate = "update questions set content = :sentence where 
 constexpr const char* kDelete = "delete from questions where id = :id;";
 constexpr const char* kReset = "update questions set used = 0 where 1;";
 
+// What an import did, and every kind of line it left out.
+QString importSummary(const QuestionImport::Result& result)
+{
+    QString summary = QStringLiteral("%1 questions added, %2 skipped.").arg(result.added).arg(result.skipped);
+    if (result.withControls > 0)
+        summary += QStringLiteral(" %1 of the skipped lines held control characters (such as NUL), which a "
+                                  "question cannot hold.")
+                       .arg(result.withControls);
+    if (result.otherLanguage > 0)
+        summary += QStringLiteral(" %1 lines were of another language.").arg(result.otherLanguage);
+    if (result.notInForm > 0)
+        summary += QStringLiteral(" %1 lines were not in the form \"id, language code, text\" and were left out.")
+                       .arg(result.notInForm);
+    return summary;
+}
+
 const QString kSelectLanguageFirst = QStringLiteral("You must first select a language!");
 const QString kResetQuestion
     = QStringLiteral("Are you sure you want to reset (i.e. mark as `unused\u00B4)\r\n");
@@ -269,6 +285,5 @@ void DatabaseWindow::btImportClick()
     }
     loadsentences();
     if (result)
-        context_.interaction.message(
-            this, QStringLiteral("%1 questions added, %2 skipped.").arg(result->added).arg(result->skipped));
+        context_.interaction.message(this, importSummary(*result));
 }

@@ -131,6 +131,18 @@ bool needsQuestionText(std::string_view text)
     return false;
 }
 
+// NUL and the other control characters below space, but for tab and those that end lines
+// elsewhere (CR, VT, FF): text no one can see, which a question must not carry.
+bool holdsControls(std::string_view text)
+{
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 && u != '\t' && u != '\r' && u != '\v' && u != '\f')
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 std::optional<QuestionImport::Survey> QuestionImport::survey(const QString& path, const Progress& progress)
@@ -208,9 +220,15 @@ std::optional<QuestionImport::Result> QuestionImport::addQuestions(
         std::string_view text = line;
         if (options.code) {
             std::string_view code;
-            if (!splitTabbed(line, code, text)
-                || code != std::string_view(wantedCode.constData(), size_t(wantedCode.size())))
+            if (!splitTabbed(line, code, text)) {
+                if (!Utf8::trimmed(line).empty())
+                    ++result.notInForm;
                 continue;
+            }
+            if (code != std::string_view(wantedCode.constData(), size_t(wantedCode.size()))) {
+                ++result.otherLanguage;
+                continue;
+            }
         }
         if (!Utf8::isValid(text))
             throw StorageError(QStringLiteral("The file %1 is not UTF-8 text at line %2; nothing was added.")
@@ -219,6 +237,11 @@ std::optional<QuestionImport::Result> QuestionImport::addQuestions(
         std::string_view question = Utf8::trimmed(text);
         if (question.empty())
             continue;
+        if (holdsControls(question)) {
+            ++result.skipped;
+            ++result.withControls;
+            continue;
+        }
         if (needsQuestionText(question)) {
             rewritten
                 = LanguageFile::questionText(QString::fromUtf8(question.data(), qsizetype(question.size())))

@@ -31,7 +31,10 @@ struct Options {
 
 struct Result {
     qint64 added = 0;
-    qint64 skipped = 0;
+    qint64 skipped = 0; // already in the language, or holding control characters
+    qint64 withControls = 0; // of the skipped: lines holding NUL or another control character
+    qint64 otherLanguage = 0; // tabbed lines of another code than the chosen one
+    qint64 notInForm = 0; // lines of a tabbed file that are not "id<TAB>code<TAB>text"
 };
 
 // Told how many bytes of how many have been read; returns false to cancel.
