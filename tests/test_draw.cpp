@@ -7,7 +7,10 @@
 #include "ui/FlagLabel.h"
 #include "ui/ShownText.h"
 
+#include <SQLiteCpp/Database.h>
+
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
@@ -55,6 +58,7 @@ private slots:
     void missingFlagIsNoError();
     void damagedFlagEndsTheDrawBeforeTheHistory();
     void removedLanguageFileIsReportedAndNotCreated();
+    void lockedFileIsGivenUpOnSoon();
     void fileWithoutQuestionsTableIsReportedAndTheNextDrawWorks();
     void emptyLanguageGivesAnEmptyQuestion();
     void veryLongQuestionIsShownCutShortAndKeptWhole();
@@ -452,6 +456,27 @@ void TestDraw::removedLanguageFileIsReportedAndNotCreated()
     QVERIFY(f.interaction.errors.first().contains(f.dir.file("data_en.lgd")));
     QVERIFY(!f.dir.exists("data_en.lgd"));
     QCOMPARE(label(f, "lblQuestion")->text(), QString());
+}
+
+void TestDraw::lockedFileIsGivenUpOnSoon()
+{
+    MainWindowFixture f;
+    f.dir.writeLanguage("data_en.lgd", f.language("English"), { "One?", "Two?" });
+    QVERIFY(f.start());
+    SQLite::Database other(f.dir.file("data_en.lgd").toStdString(), SQLite::OPEN_READWRITE);
+    other.exec("BEGIN EXCLUSIVE");
+    QElapsedTimer waited;
+    waited.start();
+    QVERIFY(!f.draw());
+    const qint64 ms = waited.elapsed();
+    other.exec("ROLLBACK");
+    // Half a second, where other work waits two: the window cannot paint while a draw waits.
+    QVERIFY2(ms >= 400 && ms < 1500, qPrintable(QString::number(ms)));
+    QCOMPARE(f.interaction.errors.size(), 1);
+    QVERIFY2(f.interaction.errors.first().contains("database is locked"), qPrintable(f.interaction.errors.first()));
+    QCOMPARE(f.session().busyTimeout(), 2000);
+    QVERIFY(f.draw());
+    QCOMPARE(f.interaction.errors.size(), 1);
 }
 
 void TestDraw::fileWithoutQuestionsTableIsReportedAndTheNextDrawWorks()

@@ -12,6 +12,7 @@ namespace {
 
 constexpr const char* kResetAll = "update questions set used = 0 WHERE 1;";
 constexpr const char* kMarkUsed = "update questions set used = 1 WHERE id = :id;";
+constexpr int kDrawBusyTimeoutMs = 500;
 
 } // namespace
 
@@ -71,8 +72,11 @@ void QuestionDraw::nextsentence()
     const QString path = context_.filePath(fileName);
 
     // One unit of storage work from here to the used mark's commit: nothing in between returns
-    // to the event loop, so the session stays pointed at this file throughout.
+    // to the event loop, so the session stays pointed at this file throughout. A file another
+    // program holds locked is waited for half a second, not the usual two: the window cannot
+    // paint meanwhile.
     DatabaseSession& session = context_.session;
+    const DatabaseSession::ShortWait shortWait(session, kDrawBusyTimeoutMs);
     session.point(path);
     const LanguageFile::Info info = LanguageFile::readInfo(session);
     const QString label = info.name ? *info.name : LanguageFile::languageCode(fileName);

@@ -198,6 +198,13 @@ template <typename Work> auto DatabaseSession::translated(Work&& work) -> declty
 
 DatabaseSession::DatabaseSession(int busyTimeoutMs) : busyTimeoutMs_(busyTimeoutMs) { }
 
+void DatabaseSession::setBusyTimeout(int ms)
+{
+    busyTimeoutMs_ = ms;
+    if (database_)
+        database_->setBusyTimeout(ms);
+}
+
 DatabaseSession::~DatabaseSession()
 {
     close();

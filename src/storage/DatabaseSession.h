@@ -68,6 +68,26 @@ public:
     DatabaseSession& operator=(const DatabaseSession&) = delete;
 
     void point(const QString& path, OpenMode mode = OpenMode::ExistingOnly);
+    // How long a statement waits for a file another program holds locked, from now on (also
+    // for connections opened later) until it is set again.
+    void setBusyTimeout(int ms);
+    int busyTimeout() const { return busyTimeoutMs_; }
+
+    // A shorter wait for as long as it lives: work the window waits for gives up sooner.
+    class ShortWait {
+    public:
+        ShortWait(DatabaseSession& session, int ms) : session_(session), saved_(session.busyTimeout())
+        {
+            session_.setBusyTimeout(ms);
+        }
+        ~ShortWait() { session_.setBusyTimeout(saved_); }
+        ShortWait(const ShortWait&) = delete;
+        ShortWait& operator=(const ShortWait&) = delete;
+
+    private:
+        DatabaseSession& session_;
+        int saved_;
+    };
     void close();
     // Gives the open connection a 16 MiB page cache in place of the default 2 MiB, for work
     // that reads or writes a whole language.
