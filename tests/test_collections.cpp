@@ -258,8 +258,14 @@ void TestCollections::matchingIgnoresCaseInEveryScript_data()
                               << "вокзал" << true;
     QTest::newRow("final sigma") << "ΟΔΟΣ"
                                  << "οδος" << true;
-    QTest::newRow("ascii needle, other text") << "Größe"
-                                              << "GRÖSSE" << false;
+    QTest::newRow("sharp s folds to ss") << "Größe"
+                                         << "GRÖSSE" << true;
+    QTest::newRow("ss finds the sharp s") << "Straße"
+                                          << "STRASSE" << true;
+    QTest::newRow("sharp s finds ss in ascii text") << "Strasse" << QString::fromUtf8("ß") << true;
+    QTest::newRow("dotted capital I") << QString::fromUtf8("İstanbul") << QString::fromUtf8("i̇stanbul") << true;
+    QTest::newRow("dotted capital I, plain i") << QString::fromUtf8("İstanbul")
+                                               << "istanbul" << false;
     QTest::newRow("kelvin sign folds to k") << "ok" << QString(QChar(0x212A)) << true;
     QTest::newRow("chinese") << "火车站在哪里？"
                              << "车站" << true;

@@ -1,6 +1,8 @@
 #include "TextMatch.h"
 
 #include <sqlite3.h>
+#include <unicode/uchar.h>
+#include <unicode/ustring.h>
 
 #include <algorithm>
 #include <memory>
@@ -40,9 +42,32 @@ bool asciiContains(std::string_view text, const QByteArray& needle)
     return false;
 }
 
+// Unicode's full case folding, where one letter may fold to several ("ß" to "ss").
+QString fullyFolded(QStringView text)
+{
+    if (text.isEmpty())
+        return {};
+    static_assert(sizeof(UChar) == sizeof(QChar));
+    const auto* source = reinterpret_cast<const UChar*>(text.utf16());
+    QString folded(text.size() + 8, Qt::Uninitialized);
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t length = u_strFoldCase(reinterpret_cast<UChar*>(folded.data()), int32_t(folded.size()), source,
+        int32_t(text.size()), U_FOLD_CASE_DEFAULT, &status);
+    if (status == U_BUFFER_OVERFLOW_ERROR) {
+        folded.resize(length);
+        status = U_ZERO_ERROR;
+        length = u_strFoldCase(reinterpret_cast<UChar*>(folded.data()), int32_t(folded.size()), source,
+            int32_t(text.size()), U_FOLD_CASE_DEFAULT, &status);
+    }
+    if (U_FAILURE(status))
+        return text.toString().toCaseFolded(); // simple folding rather than none
+    folded.resize(length);
+    return folded;
+}
+
 } // namespace
 
-TextMatch::TextMatch(const QString& needle) : folded_(needle.toCaseFolded())
+TextMatch::TextMatch(const QString& needle) : folded_(fullyFolded(needle))
 {
     const QByteArray utf8 = folded_.toUtf8();
     asciiNeedle_ = allAscii(std::string_view(utf8.constData(), size_t(utf8.size())));
@@ -61,7 +86,7 @@ bool TextMatch::foundIn(std::string_view utf8) const
 
 bool TextMatch::foundIn(QStringView text) const
 {
-    return text.contains(folded_, Qt::CaseInsensitive);
+    return fullyFolded(text).contains(folded_);
 }
 
 namespace {

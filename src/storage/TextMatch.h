@@ -7,9 +7,10 @@
 
 struct sqlite3;
 
-// A search text, matched as a substring with the letter case ignored in every script (Qt's
-// case folding, so "STRASSE" finds nothing in "straße" but "ÉTÉ" finds "été"). Quotes,
-// percent signs, backslashes and pattern characters are plain characters.
+// A search text, matched as a substring with the letter case ignored in every script: both
+// sides are compared after Unicode's full case folding (ICU's), so "STRASSE" finds "Straße",
+// "ÉTÉ" finds "été" and "i̇stanbul" finds "İstanbul". Quotes, percent signs, backslashes and
+// pattern characters are plain characters.
 class TextMatch {
 public:
     explicit TextMatch(const QString& needle);
