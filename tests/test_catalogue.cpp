@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QTemporaryDir>
 
 using Rows = ProgramDir::Rows;
 
@@ -16,11 +17,15 @@ private slots:
     void ampersandInANameIsShownLiterally();
     void hintsShowTheProgressAndLongNamesWhole();
     void fileWithoutTablesGetsAnEmptyInfoTable();
+    void emptyFileIsReportedAndLeftAsItIs();
+    void noFileIsMadeThroughALink();
     void countsTheQuestionsOfListedLanguages();
     void questionsAreCountedOnceTheWindowHasPainted();
     void unreadableFileDoesNotHideTheOthers_data();
     void unreadableFileDoesNotHideTheOthers();
     void loadingWritesNoTicks();
+    void storedCommandsNeverRun();
+    void damagedValueIsSaidOnceAndLocksNothing();
     void userTickIsStoredAsOneSelectedRow();
     void tickSurvivesARestart();
     void tickOfARemovedFileIsReportedWithoutCreatingIt();
@@ -107,11 +112,44 @@ void TestCatalogue::startFollowsTheSelectedLanguages()
 void TestCatalogue::fileWithoutTablesGetsAnEmptyInfoTable()
 {
     MainWindowFixture f;
-    f.dir.writeBytes("data_nn.lgd", QByteArray());
+    // A database with nothing in it yet (a header and no table).
+    f.dir.writeLanguage("data_nn.lgd", {}, {});
+    f.dir.exec("data_nn.lgd", "DROP TABLE info;");
+    f.dir.exec("data_nn.lgd", "DROP TABLE questions;");
+    QVERIFY(f.dir.bytes("data_nn.lgd").startsWith("SQLite format 3"));
     QVERIFY(f.start());
     QCOMPARE(f.cgLanguages()->count(), 0);
     QCOMPARE(f.dir.rows("data_nn.lgd", "info"), Rows());
     QCOMPARE(f.interaction.errors, QStringList());
+}
+
+void TestCatalogue::emptyFileIsReportedAndLeftAsItIs()
+{
+    MainWindowFixture f;
+    f.dir.writeBytes("data_zz.lgd", QByteArray());
+    f.dir.writeLanguage("data_en.lgd", f.language("English"), { "One?" });
+    QVERIFY(!f.start());
+    QCOMPARE(f.catalogueItems(), QStringList({ "English[x]" }));
+    QCOMPARE(f.interaction.errors,
+        QStringList({ "data_zz.lgd is empty, not a language file; it was left as it is." }));
+    QCOMPARE(QFileInfo(f.dir.file("data_zz.lgd")).size(), 0);
+}
+
+void TestCatalogue::noFileIsMadeThroughALink()
+{
+    QTemporaryDir elsewhere;
+    MainWindowFixture f;
+    f.dir.writeLanguage("data_en.lgd", f.language("English"), { "One?" });
+    QVERIFY(!f.dir.exists("parlavox.sqlite"));
+    QVERIFY(QFile::link(elsewhere.filePath("config.sqlite"), f.dir.file("parlavox.sqlite")));
+    f.services = std::make_unique<AppServices>(f.dir.path(), f.interaction, 1);
+    f.window = std::make_unique<MainWindow>(f.services->context());
+    QVERIFY(!f.window->FormCreate());
+    QCOMPARE(f.interaction.errors.size(), 1);
+    QVERIFY2(f.interaction.errors.first().contains("is a link to a file that does not exist"),
+        qPrintable(f.interaction.errors.first()));
+    QVERIFY(!QFile::exists(elsewhere.filePath("config.sqlite")));
+    QVERIFY(QFileInfo(f.dir.file("parlavox.sqlite")).isSymLink());
 }
 
 void TestCatalogue::questionsAreCountedOnceTheWindowHasPainted()
@@ -238,6 +276,47 @@ void TestCatalogue::tickOfARemovedFileIsReportedWithoutCreatingIt()
     QCOMPARE(f.interaction.errors.size(), 1);
     QVERIFY(f.interaction.errors.first().contains(f.dir.file("data_de.lgd")));
     QVERIFY(!f.dir.exists("data_de.lgd"));
+}
+
+void TestCatalogue::storedCommandsNeverRun()
+{
+    MainWindowFixture f;
+    f.dir.writeLanguage("data_de.lgd", f.language("Deutsch"), { "Eins?", "Zwei?" });
+    f.dir.exec("data_de.lgd",
+        "CREATE TRIGGER t1 AFTER UPDATE ON questions BEGIN INSERT INTO info (key, val) VALUES ('fired', "
+        "'1'); "
+        "END;");
+    f.dir.exec("data_de.lgd", "CREATE VIEW v1 AS SELECT * FROM questions;");
+    f.dir.writeLanguage("data_fr.lgd", f.language("Français"), { "Un ?", "Deux ?" });
+    const QByteArray before = f.dir.bytes("data_de.lgd");
+    QVERIFY(!f.start());
+    QCOMPARE(f.catalogueItems(), QStringList({ "Français[x]" }));
+    QCOMPARE(f.interaction.errors,
+        QStringList({ "data_de.lgd holds stored commands (trigger t1, view v1) and was not opened" }));
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(f.draw());
+    QCOMPARE(f.dir.bytes("data_de.lgd"), before);
+    QCOMPARE(f.dir.values("data_de.lgd", "info", "fired"), QStringList());
+    // The session refuses it whoever asks (the database window's actions, say).
+    QVERIFY(!f.window->guard().run([&] { f.session().point(f.dir.file("data_de.lgd")); }));
+    QVERIFY(f.interaction.errors.last().contains("stored commands"));
+    QCOMPARE(f.dir.bytes("data_de.lgd"), before);
+}
+
+void TestCatalogue::damagedValueIsSaidOnceAndLocksNothing()
+{
+    MainWindowFixture f;
+    f.dir.writeLanguage("data_de.lgd", f.language("Deutsch", "yes"), { "Eins?" });
+    f.dir.writeLanguage("data_fr.lgd", f.language("Français"), { "Un ?" });
+    QVERIFY(!f.start());
+    QCOMPARE(f.catalogueItems(), QStringList({ "Français[x]" }));
+    QCOMPARE(f.interaction.errors.size(), 1);
+    QVERIFY(f.button("btStart")->isEnabled());
+    f.click("btStart");
+    QCOMPARE(f.historyTexts(), QStringList({ "(Français) Un ?" }));
+    // Loading the catalogue again (after the database window) says nothing new.
+    QVERIFY(f.window->guard().run([&] { f.window->catalogue().load(); }));
+    QCOMPARE(f.interaction.errors.size(), 1);
 }
 
 QTEST_MAIN(TestCatalogue)

@@ -263,9 +263,9 @@ void TestCollections::matchingIgnoresCaseInEveryScript_data()
     QTest::newRow("ss finds the sharp s") << "Straße"
                                           << "STRASSE" << true;
     QTest::newRow("sharp s finds ss in ascii text") << "Strasse" << QString::fromUtf8("ß") << true;
-    QTest::newRow("dotted capital I") << QString::fromUtf8("İstanbul") << QString::fromUtf8("i̇stanbul") << true;
-    QTest::newRow("dotted capital I, plain i") << QString::fromUtf8("İstanbul")
-                                               << "istanbul" << false;
+    QTest::newRow("dotted capital I")
+        << QString::fromUtf8("İstanbul") << QString::fromUtf8("i̇stanbul") << true;
+    QTest::newRow("dotted capital I, plain i") << QString::fromUtf8("İstanbul") << "istanbul" << false;
     QTest::newRow("kelvin sign folds to k") << "ok" << QString(QChar(0x212A)) << true;
     QTest::newRow("chinese") << "火车站在哪里？"
                              << "车站" << true;
@@ -438,7 +438,8 @@ void TestCollections::importTabbedCollectionTakesOneCode()
 
     // Another code may be chosen.
     importFile("sentences.csv", collection, acceptImport(QString("fra")));
-    QCOMPARE(f->interaction.messages.last(), QString("1 questions added, 0 skipped. 7 lines were of another language."));
+    QCOMPARE(f->interaction.messages.last(),
+        QString("1 questions added, 0 skipped. 7 lines were of another language."));
     QCOMPARE(contents(f->dir, "data_de.lgd").last(), QString("Où est la gare ?"));
 
     // Two-letter file codes find their three-letter names.
@@ -466,7 +467,8 @@ void TestCollections::importTabbedFileWithoutTheChosenCodeAddsNothing()
         return int(QDialog::Accepted);
     });
     f->click("btImport");
-    QCOMPARE(f->interaction.messages.last(), QString("0 questions added, 0 skipped. 2 lines were of another language."));
+    QCOMPARE(f->interaction.messages.last(),
+        QString("0 questions added, 0 skipped. 2 lines were of another language."));
     QCOMPARE(contents(f->dir, "data_de.lgd").size(), 5);
 }
 

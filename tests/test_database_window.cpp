@@ -30,6 +30,7 @@ private slots:
     void addLanguageRefusals();
     void addLanguageGivesANamelessFileItsName();
     void failedAddLeavesNoFileBehind();
+    void addLanguageMakesNothingThroughALink();
     void editLanguageWritesItsKeysTogether();
     void editLanguageShowsTheStoredValues();
     void editLanguageCancelWritesNothing();
@@ -77,13 +78,14 @@ void TestDatabaseWindow::unreadableFileIsReportedAndTheOthersListed()
     f.dir.writeBytes("data_bb.lgd", QByteArray("junk").repeated(300));
     f.dir.writeLanguage("data_cc.lgd", f.language("Cc"), {});
     f.start();
-    f.interaction.errors.clear();
-    f.interaction.modalScripts.push_back([](QDialog&) { return int(QDialog::Rejected); });
-    QTest::mouseClick(f.windows->frmMain->findChild<QPushButton*>("btDatabase"), Qt::LeftButton);
-    QCOMPARE(f.interaction.modalsShown, QStringList({ "frmDatabase" }));
-    QCOMPARE(f.languageItems(), QStringList({ "Aa[x]", "Cc[x]" }));
-    // Once from the database window, once from the main catalogue after it closed.
-    QCOMPARE(f.interaction.errors.size(), 2);
+    for (int opening = 0; opening < 2; ++opening) {
+        f.interaction.modalScripts.push_back([](QDialog&) { return int(QDialog::Rejected); });
+        QTest::mouseClick(f.windows->frmMain->findChild<QPushButton*>("btDatabase"), Qt::LeftButton);
+        QCOMPARE(f.languageItems(), QStringList({ "Aa[x]", "Cc[x]" }));
+    }
+    QCOMPARE(f.interaction.modalsShown, QStringList({ "frmDatabase", "frmDatabase" }));
+    // Said once, at start-up: not again at each opening of the window or loading of the catalogue.
+    QCOMPARE(f.interaction.errors.size(), 1);
     QVERIFY(f.interaction.errors.first().contains(f.dir.file("data_bb.lgd")));
 }
 
@@ -292,6 +294,22 @@ void TestDatabaseWindow::failedAddLeavesNoFileBehind()
     QCOMPARE(f.languageItems(), QStringList({ "Deutsch[x]" }));
 }
 
+void TestDatabaseWindow::addLanguageMakesNothingThroughALink()
+{
+    DatabaseWindowFixture f;
+    f.start();
+    QTemporaryDir elsewhere;
+    QVERIFY(QFile::link(elsewhere.filePath("target.lgd"), f.dir.file("data_qq.lgd")));
+    f.interaction.textAnswers = { QString("Qq"), QString("qq") };
+    f.click("btLanguageAdd");
+    QCOMPARE(f.interaction.errors.size(), 1);
+    QVERIFY2(f.interaction.errors.first().contains("is a link to a file that does not exist"),
+        qPrintable(f.interaction.errors.first()));
+    QVERIFY(!QFile::exists(elsewhere.filePath("target.lgd")));
+    // The link is the user's: it stays.
+    QVERIFY(QFileInfo(f.dir.file("data_qq.lgd")).isSymLink());
+}
+
 void TestDatabaseWindow::editLanguageWritesItsKeysTogether()
 {
     DatabaseWindowFixture f;
@@ -340,10 +358,14 @@ void TestDatabaseWindow::editLanguageShowsTheStoredValues()
     QVERIFY(!edit->isSelected());
     QCOMPARE(edit->picturePath(), QString());
 
-    // A switch that is not a number is reported by the listing and by the edit window.
-    QCOMPARE(f.db->lstLanguagesCode(), QStringList({ "data_a.lgd" }));
-    QVERIFY(!f.run([&] { edit->load("data_b.lgd"); }));
-    QVERIFY(f.interaction.errors.last().contains("\"yes\""));
+    // A switch that is not a number: the language is listed, marked, and the edit window shows
+    // it unticked, so OK mends it.
+    QCOMPARE(f.db->lstLanguagesCode(), QStringList({ "data_a.lgd", "data_b.lgd" }));
+    QCOMPARE(f.languageItems(), QStringList({ "a[x]", "b (damaged: active is not a number)[ ]" }));
+    QVERIFY(f.run([&] { edit->load("data_b.lgd"); }));
+    QVERIFY(!edit->isActive());
+    QVERIFY(!edit->isSelected());
+    QCOMPARE(f.interaction.errors, QStringList());
 }
 
 void TestDatabaseWindow::editLanguageCancelWritesNothing()

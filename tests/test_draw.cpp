@@ -473,7 +473,8 @@ void TestDraw::lockedFileIsGivenUpOnSoon()
     // Half a second, where other work waits two: the window cannot paint while a draw waits.
     QVERIFY2(ms >= 400 && ms < 1500, qPrintable(QString::number(ms)));
     QCOMPARE(f.interaction.errors.size(), 1);
-    QVERIFY2(f.interaction.errors.first().contains("database is locked"), qPrintable(f.interaction.errors.first()));
+    QVERIFY2(f.interaction.errors.first().contains("database is locked"),
+        qPrintable(f.interaction.errors.first()));
     QCOMPARE(f.session().busyTimeout(), 2000);
     QVERIFY(f.draw());
     QCOMPARE(f.interaction.errors.size(), 1);

@@ -65,7 +65,8 @@ void DatabaseWindow::btLanguageAddClick()
     }
 
     const QString path = context_.filePath(LanguageFile::fileNameForCode(code));
-    const bool existed = QFileInfo::exists(path);
+    // A link (even one to nothing) is the user's: never removed below.
+    const bool existed = QFileInfo::exists(path) || QFileInfo(path).isSymLink();
     try {
         addLanguageFile(path, name);
     } catch (...) {

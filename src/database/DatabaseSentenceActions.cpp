@@ -36,8 +36,9 @@ QString importSummary(const QuestionImport::Result& result)
     if (result.otherLanguage > 0)
         summary += QStringLiteral(" %1 lines were of another language.").arg(result.otherLanguage);
     if (result.notInForm > 0)
-        summary += QStringLiteral(" %1 lines were not in the form \"id, language code, text\" and were left out.")
-                       .arg(result.notInForm);
+        summary
+            += QStringLiteral(" %1 lines were not in the form \"id, language code, text\" and were left out.")
+                   .arg(result.notInForm);
     return summary;
 }
 

@@ -355,8 +355,14 @@ void DatabaseWindow::load()
             const QString path = context_.filePath(fileName);
             const LanguageFile::Info info = LanguageFile::openAndReadInfo(session, path);
             session.commit();
-            const bool active = info.activeValue(path) != 0;
-            auto* item = new QListWidgetItem(info.displayName(fileName));
+            // A language with a damaged value is listed, marked, so it can be mended, saved
+            // as text or removed here.
+            const QString damage = info.damage();
+            const bool active = damage.isEmpty() && info.activeValue(path) != 0;
+            const QString name = damage.isEmpty()
+                ? info.displayName(fileName)
+                : QStringLiteral("%1 (damaged: %2)").arg(info.displayName(fileName), damage);
+            auto* item = new QListWidgetItem(name);
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(active ? Qt::Checked : Qt::Unchecked);
             clbLanguages_->addItem(item);
@@ -367,8 +373,9 @@ void DatabaseWindow::load()
     }
     clbLanguages_->setCurrentRow(-1);
     clbLanguages_->clearSelection();
-    if (!errors.isEmpty())
-        throw StorageError(errors.join(QLatin1Char('\n')));
+    const QStringList fresh = context_.notYetTold(errors);
+    if (!fresh.isEmpty())
+        throw StorageError(fresh.join(QLatin1Char('\n')));
 }
 
 void DatabaseWindow::loadsentences()

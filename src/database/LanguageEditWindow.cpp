@@ -133,8 +133,10 @@ void LanguageEditWindow::load(const QString& fileName)
     const QString path = context_.filePath(fileName);
     const LanguageFile::Info info = LanguageFile::openAndReadInfo(session, path);
     session.commit();
-    const int active = info.activeValue(path);
-    const int selected = info.selectedValue(path);
+    // A damaged value shows as unticked; OK stores both switches anew, which mends the file.
+    const bool damaged = !info.damage().isEmpty();
+    const int active = damaged ? 0 : info.activeValue(path);
+    const int selected = damaged ? 0 : info.selectedValue(path);
     session.close();
     txtLanguageName_->setText(info.displayName(fileName));
     txtLanguageNameChange();

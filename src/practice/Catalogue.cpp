@@ -54,8 +54,10 @@ void Catalogue::load()
             errors << QString::fromUtf8(error.what());
         }
     }
-    if (!errors.isEmpty())
-        throw StorageError(errors.join(QLatin1Char('\n')));
+    // Each file is said once: the catalogue is loaded again whenever the database window closes.
+    const QStringList fresh = context_.notYetTold(errors);
+    if (!fresh.isEmpty())
+        throw StorageError(fresh.join(QLatin1Char('\n')));
 }
 
 void Catalogue::countQuestions()

@@ -1,5 +1,7 @@
 #include "DatabaseSession.h"
 
+#include "StoredCommands.h"
+
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Exception.h>
 
@@ -244,6 +246,16 @@ void DatabaseSession::point(const QString& path, OpenMode mode)
     if (mode == OpenMode::ExistingOnly && !QFileInfo::exists(path))
         throw StorageError(
             QStringLiteral("%1 : the file does not exist (%2)").arg(QLatin1String(kConnectionName), path));
+    // A file is never made through a link: it would land wherever the link points.
+    const QFileInfo file(path);
+    if (mode == OpenMode::CreateIfMissing && file.isSymLink() && !file.exists())
+        throw StorageError(
+            QStringLiteral("%1 is a link to a file that does not exist, so nothing was made there.")
+                .arg(path));
+    // An empty language file is no language: writing its tables into it would make it one.
+    if (path.endsWith(QLatin1String(".lgd"), Qt::CaseInsensitive) && file.isFile() && file.size() == 0)
+        throw StorageError(
+            QStringLiteral("%1 is empty, not a language file; it was left as it is.").arg(file.fileName()));
     // The session lives on the user-interface thread alone: SQLite need not lock for it.
     int flags = SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX;
     if (mode == OpenMode::CreateIfMissing)
@@ -252,6 +264,16 @@ void DatabaseSession::point(const QString& path, OpenMode mode)
         database_ = std::make_unique<SQLite::Database>(path.toStdString(), flags, busyTimeoutMs_);
         openedIdentity_ = fileIdentity(path);
     });
+    StoredCommands::guard(database_->getHandle());
+    // Language files come from other people; the configuration and the practice log are the
+    // program's own.
+    if (!path.endsWith(QLatin1String(".lgd"), Qt::CaseInsensitive))
+        return;
+    const QStringList commands = StoredCommands::found(database_->getHandle());
+    if (!commands.isEmpty()) {
+        close();
+        throw StorageError(StoredCommands::refusal(path, commands));
+    }
 }
 
 void DatabaseSession::useLargeCache()

@@ -4,6 +4,7 @@
 #include "StoredNumber.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 namespace LanguageFile {
 
@@ -53,6 +54,16 @@ int Info::activeValue(const QString& filePath) const
 int Info::selectedValue(const QString& filePath) const
 {
     return selected ? readStoredNumber(*selected, QLatin1String(kSelected), filePath) : 0;
+}
+
+QString Info::damage() const
+{
+    static const QRegularExpression decimal(QStringLiteral("^[+-]?[0-9]+$"));
+    for (const auto& [key, value] : { std::pair { kActive, &active }, std::pair { kSelected, &selected } }) {
+        if (*value && !decimal.match(**value).hasMatch())
+            return QStringLiteral("%1 is not a number").arg(QLatin1String(key));
+    }
+    return {};
 }
 
 QStringList listFiles(const QString& directory)

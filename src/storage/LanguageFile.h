@@ -56,6 +56,8 @@ struct Info {
     // when the stored text is not a number.
     int activeValue(const QString& filePath) const;
     int selectedValue(const QString& filePath) const;
+    // What is wrong with the stored values ("active is not a number"); empty when nothing is.
+    QString damage() const;
 };
 
 // The bare names of the language files in a directory: normal files matching "*.lgd" in any

@@ -1,5 +1,7 @@
 #include "QuestionPages.h"
 
+#include "StoredCommands.h"
+
 #include "StorageError.h"
 #include "TextMatch.h"
 
@@ -85,6 +87,7 @@ sqlite3* openForReading(const QString& path)
         throw error;
     }
     sqlite3_busy_timeout(db, 2000);
+    StoredCommands::guard(db);
     return db;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <random>
 
@@ -25,8 +26,23 @@ struct AppContext {
     // Above 0 while work that holds a language file for long runs (an import, say): practice
     // draws wait for it instead of meeting the file locked.
     int longStorageWork = 0;
+    // What was said about files that cannot be used, so each is said once per run, not at
+    // every loading of the catalogue or opening of the database window.
+    QStringList toldFileProblems;
 
     QString filePath(const QString& bareName) const { return programDirectory + bareName; }
+    // The problems not said yet (and from now on counted as said).
+    QStringList notYetTold(const QStringList& problems)
+    {
+        QStringList fresh;
+        for (const QString& problem : problems) {
+            if (!toldFileProblems.contains(problem)) {
+                toldFileProblems << problem;
+                fresh << problem;
+            }
+        }
+        return fresh;
+    }
 };
 
 class AppContext::LongWork {
