@@ -15,6 +15,12 @@ echo "package: $(basename "$deb")"
 dpkg-deb -f "$deb" Depends | grep -q "libqt6widgets6" || { echo "FAIL: no library dependencies"; exit 1; }
 dpkg-deb -f "$deb" Depends | grep -q "qt6-qpa-plugins" || { echo "FAIL: no platform plugin dependency"; exit 1; }
 dpkg-deb -x "$deb" "$work/root"
+# Debian's own checks: no error (a missing licence or changelog, an unstripped program...).
+lintian --fail-on error --suppress-tags no-manual-page "$deb" 2>&1 | grep -v "running with root privileges" \
+  || true
+lintian --fail-on error "$deb" > /dev/null 2>&1 || { echo "FAIL: lintian reports errors"; exit 1; }
+grep -q "CC0-1.0" "$work/root/usr/share/doc/parlavox/copyright" || { echo "FAIL: no licence terms"; exit 1; }
+dpkg-deb -f "$deb" Recommends | grep -q "fonts-noto-cjk" || { echo "FAIL: no CJK font recommended"; exit 1; }
 
 desktop-file-validate "$work"/root/usr/share/applications/*.desktop
 appstreamcli validate --no-net "$work"/root/usr/share/metainfo/*.metainfo.xml
