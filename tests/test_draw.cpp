@@ -4,6 +4,7 @@
 #include "storage/DatabaseSession.h"
 #include "support/MainWindowFixture.h"
 #include "ui/FittingLabel.h"
+#include "ui/Fonts.h"
 #include "ui/FlagLabel.h"
 #include "ui/ShownText.h"
 
@@ -61,6 +62,7 @@ private slots:
     void lockedFileIsGivenUpOnSoon();
     void fileWithoutQuestionsTableIsReportedAndTheNextDrawWorks();
     void emptyLanguageGivesAnEmptyQuestion();
+    void languageNameInAnyScriptIsDrawnInLetters();
     void veryLongQuestionIsShownCutShortAndKeptWhole();
     void longQuestionShrinksToFitItsPanel();
     void flagsAreScaledSmoothly();
@@ -560,6 +562,38 @@ void TestDraw::flagsAreScaledSmoothly()
     const QImage shown = flag->grab().toImage();
     const QColor middle = shown.pixelColor(shown.width() / 2, shown.height() / 2);
     QVERIFY2(middle.red() > 40 && middle.blue() > 40, qPrintable(middle.name()));
+}
+
+void TestDraw::languageNameInAnyScriptIsDrawnInLetters()
+{
+    MainWindowFixture f;
+    const QString arabic = QString::fromUtf8("العربية");
+    f.dir.writeLanguage("data_ar.lgd", f.language(arabic), { QString::fromUtf8("كيف حالك؟") });
+    f.dir.writeLanguage("data_de.lgd", f.language("Deutsch", "1", "0"), { "Wie geht's?" });
+    QVERIFY(f.start());
+    QVERIFY(f.draw());
+    QLabel* language = label(f, "lblLanguage");
+    QVERIFY(language->font().italic());
+    // The slanted face has no Arabic letters here: the name is drawn upright, in letters.
+    const QFont shown = Fonts::covering(language->font(), language->text());
+    QVERIFY(!shown.italic());
+    for (const char32_t letter : arabic.toUcs4())
+        QVERIFY(QFontMetrics(shown).inFontUcs4(letter));
+    // What the label paints is what that upright font paints.
+    QImage painted(language->size(), QImage::Format_ARGB32);
+    painted.fill(Qt::white);
+    language->render(&painted);
+    QLabel upright(language->text());
+    upright.setFont(shown);
+    upright.setAlignment(language->alignment());
+    upright.setContentsMargins(language->contentsMargins());
+    upright.resize(language->size());
+    QImage expected(language->size(), QImage::Format_ARGB32);
+    expected.fill(Qt::white);
+    upright.render(&expected);
+    QCOMPARE(painted, expected);
+    // A Latin name keeps the italic.
+    QVERIFY(Fonts::covering(language->font(), "[de - Deutsch]").italic());
 }
 
 void TestDraw::veryLongQuestionIsShownCutShortAndKeptWhole()

@@ -1,5 +1,7 @@
 #include "ElidingLabel.h"
 
+#include "Fonts.h"
+
 #include <QHelpEvent>
 #include <QPainter>
 #include <QStyle>
@@ -19,13 +21,15 @@ bool ElidingLabel::isElided() const
 
 void ElidingLabel::paintEvent(QPaintEvent* event)
 {
-    if (!isElided() || text().isEmpty()) {
+    const QFont shownFont = Fonts::covering(font(), text());
+    if ((!isElided() && shownFont == font()) || text().isEmpty()) {
         QLabel::paintEvent(event);
         return;
     }
     QPainter painter(this);
+    painter.setFont(shownFont);
     const QRect room = contentsRect();
-    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, room.width());
+    const QString shown = QFontMetrics(shownFont).elidedText(text(), Qt::ElideRight, room.width());
     style()->drawItemText(&painter, room, int(QStyle::visualAlignment(layoutDirection(), alignment())),
         palette(), isEnabled(), shown, foregroundRole());
 }

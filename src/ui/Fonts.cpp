@@ -1,5 +1,7 @@
 #include "Fonts.h"
 
+#include <QFontMetrics>
+
 #include <QWidget>
 
 #include <algorithm>
@@ -19,6 +21,23 @@ QFont styled(const QFont& base, int pixelHeight, Style style)
     font.setPixelSize(pixelHeight);
     font.setBold(style & Bold);
     font.setItalic(style & Italic);
+    return font;
+}
+
+QFont covering(const QFont& font, const QString& text)
+{
+    if (!font.italic())
+        return font;
+    QFont upright = font;
+    upright.setItalic(false);
+    const QFontMetrics slanted(font);
+    const QFontMetrics straight(upright);
+    for (const char32_t letter : text.toUcs4()) {
+        if (QChar::isSpace(letter) || !QChar::isPrint(letter))
+            continue;
+        if (!slanted.inFontUcs4(letter) && straight.inFontUcs4(letter))
+            return upright;
+    }
     return font;
 }
 

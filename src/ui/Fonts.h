@@ -27,6 +27,11 @@ QFont styled(const QFont& base, int pixelHeight, Style style = Plain);
 inline constexpr int kMinPointSize = 6;
 inline constexpr int kMaxPointSize = 144;
 
+// `font`, or its upright form where `text` has letters the italic form lacks and the upright
+// one has: the slanted faces of many typefaces cover fewer scripts (DejaVu Sans Oblique has no
+// Arabic), and an empty box says less than an upright letter.
+QFont covering(const QFont& font, const QString& text);
+
 void setPointSize(QWidget* widget, int points);
 void setFamily(QWidget* widget, const QString& family);
 
