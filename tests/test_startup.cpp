@@ -4,6 +4,7 @@
 #include "app/ProgramDirectory.h"
 #include "app/ProgramWindows.h"
 #include "practice/QuestionDraw.h"
+#include "practice/SessionTiming.h"
 #include "support/MainWindowFixture.h"
 #include "support/ProgramDir.h"
 #include "support/ScriptedInteraction.h"
@@ -39,6 +40,7 @@ private slots:
     void mainWindowOpensCentred();
     void mainWindowOnItsOwnOpensNothing();
     void nothingOverlapsAtTheMinimumSize();
+    void fullScreenKeepsTheCountdownUnderTheQuestion();
     void storedDisplayValuesCannotPushTheWindowOffScreen();
     void programDirectoryFromTheExecutablePath_data();
     void programDirectoryFromTheExecutablePath();
@@ -291,6 +293,39 @@ void TestStartup::nothingOverlapsAtTheMinimumSize()
         for (int j = i + 1; j < bottomBar.size(); ++j)
             QVERIFY(!bottomBar.at(i).intersects(bottomBar.at(j)));
     QVERIFY(window.findChild<QWidget*>("pnlSentence")->height() > 100);
+
+    // The longest captions are not cut: every button's text, and the longest countdown.
+    window.setCountdownText("99 seconds remaining.");
+    QApplication::processEvents();
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (!button->isVisible())
+            continue;
+        const int needed = button->fontMetrics().horizontalAdvance(button->text().remove('&'));
+        QVERIFY2(needed <= button->contentsRect().width() - 4,
+            qPrintable(QString("%1: %2 of %3").arg(button->objectName()).arg(needed).arg(button->contentsRect().width())));
+    }
+    auto* countdown = window.findChild<QLabel*>("lblTimer");
+    QVERIFY2(countdown->fontMetrics().horizontalAdvance(countdown->text()) <= countdown->contentsRect().width(),
+        qPrintable(QString::number(countdown->contentsRect().width())));
+}
+
+void TestStartup::fullScreenKeepsTheCountdownUnderTheQuestion()
+{
+    MainWindowFixture f;
+    f.dir.writeLanguage("data_en.lgd", f.language("English"), { "One?" });
+    QVERIFY(f.start());
+    f.click("btStart");
+    f.window->setPracticeFullScreen(true);
+    QTRY_VERIFY_WITH_TIMEOUT(f.window->isFullScreen(), 5000);
+    f.window->timing().Timer2Timer();
+    auto* countdown = f.window->findChild<QLabel*>("lblTimer");
+    QVERIFY(countdown->isVisible());
+    QCOMPARE(countdown->text(), QString("9 seconds remaining."));
+    auto* question = f.window->findChild<QLabel*>("lblQuestion");
+    QVERIFY(countdown->mapTo(f.window.get(), QPoint(0, 0)).y() >= question->mapTo(f.window.get(), QPoint(0, question->height())).y() - 1);
+    f.window->setPracticeFullScreen(false);
+    QTRY_VERIFY_WITH_TIMEOUT(!f.window->isFullScreen(), 5000);
+    QVERIFY(countdown->isVisible());
 }
 
 void TestStartup::mainWindowOnItsOwnOpensNothing()

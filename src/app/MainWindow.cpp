@@ -182,9 +182,15 @@ void MainWindow::buildControls()
     lblQuestion_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // Long questions wrap inside the panel instead of widening the window.
     lblQuestion_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    // The countdown sits under the question, where the learner looks, with the panel's whole
+    // width (the bottom bar had too little room for it at the smallest window), and stays in
+    // full screen with the question.
+    lblTimer_ = makeLabel("lblTimer", QString(), pnlSentence_);
+    lblTimer_->setAlignment(Qt::AlignCenter);
     sentenceLayout->addWidget(lblLanguage_, 0, 0);
     sentenceLayout->addWidget(imgFlag_, 0, 0, Qt::AlignLeft | Qt::AlignTop);
     sentenceLayout->addWidget(lblQuestion_, 1, 0);
+    sentenceLayout->addWidget(lblTimer_, 2, 0);
     sentenceLayout->setRowStretch(1, 1);
     middle->addWidget(pnlSentence_, 1);
 
@@ -228,15 +234,13 @@ void MainWindow::buildControls()
     btSentenceCopy_ = makeHintedButton("btSentenceCopy", QStringLiteral("Copy to Clipboard"),
         QStringLiteral("Copy the current sentence to clipboard. (Ctrl+C)"), pnlBottom);
     btSentenceCopy_->setFont(Fonts::styled(font(), 11));
-    lblTimer_ = makeLabel("lblTimer", QString(), pnlBottom);
-    lblTimer_->setAlignment(Qt::AlignCenter);
     btAbout_ = makeHintedButton("btAbout", QStringLiteral("About..."), QString(), pnlBottom);
     btClose_ = makeHintedButton("btClose", QStringLiteral("Exit"), QString(), pnlBottom);
     bottomLayout->addWidget(btSettings_);
     bottomLayout->addWidget(btDatabase_);
     bottomLayout->addWidget(btHelp_);
     bottomLayout->addWidget(btSentenceCopy_);
-    bottomLayout->addWidget(lblTimer_, 1);
+    bottomLayout->addStretch(1);
     bottomLayout->addWidget(btAbout_);
     bottomLayout->addWidget(btClose_);
     lowerLayout->addWidget(pnlBottom);
