@@ -4,8 +4,8 @@
 #include "storage/DatabaseSession.h"
 #include "support/MainWindowFixture.h"
 #include "ui/FittingLabel.h"
-#include "ui/Fonts.h"
 #include "ui/FlagLabel.h"
+#include "ui/Fonts.h"
 #include "ui/ShownText.h"
 
 #include <SQLiteCpp/Database.h>

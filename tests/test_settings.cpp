@@ -24,6 +24,7 @@ private slots:
     void helpAddressIsShownAndStoredTrimmed();
     void blankHelpAddressStoresNothing();
     void unreadableConfigurationKeepsTheWindowClosed();
+    void fontSamplesAreShownWhole();
     void choosingAFontStoresAndAppliesNameAndSize();
     void fontDialogGetsTheSampleAndOnlyNameAndSizeCount();
     void cancelledFontDialogChangesNothing();
@@ -105,6 +106,25 @@ void TestSettings::unreadableConfigurationKeepsTheWindowClosed()
     QCOMPARE(f.interaction.modalsShown, QStringList());
     QCOMPARE(f.interaction.errors.size(), 1);
     QVERIFY(f.interaction.errors.first().contains(f.dir.file("parlavox.sqlite")));
+}
+
+void TestSettings::fontSamplesAreShownWhole()
+{
+    DatabaseWindowFixture f;
+    f.dir.writeConfig({ { "sentencesize", "40" } });
+    f.start();
+    QFont larger("DejaVu Serif");
+    larger.setPointSize(60);
+    f.interaction.fontAnswers = { larger };
+    const auto whole = [](QLabel* sample) {
+        return sample->height() >= sample->heightForWidth(sample->width())
+            && sample->fontMetrics().height() * 2 <= sample->height();
+    };
+    openSettings(f, [&](SettingsWindow& w) {
+        QVERIFY(whole(w.lblSentenceDisplay()));
+        QTest::mouseClick(w.lblSentenceDisplay(), Qt::LeftButton);
+        QVERIFY(whole(w.lblSentenceDisplay()));
+    });
 }
 
 void TestSettings::choosingAFontStoresAndAppliesNameAndSize()
@@ -373,7 +393,11 @@ void TestSettings::aboutLinks()
 
     // The folder that holds the user's data is named, and opens.
     auto* dataFolder = about->findChild<ClickableLabel*>("lblDataFolder");
-    QVERIFY(dataFolder->text().endsWith(QDir::toNativeSeparators(f.dir.path())));
+    QVERIFY(dataFolder->text().endsWith("\n" + QDir::toNativeSeparators(f.dir.path())));
+    // On a line of its own, never broken at a slash.
+    QVERIFY(!dataFolder->wordWrap());
+    QVERIFY(dataFolder->width()
+        >= dataFolder->fontMetrics().horizontalAdvance(QDir::toNativeSeparators(f.dir.path())));
     QTest::mouseClick(dataFolder, Qt::LeftButton);
     QCOMPARE(f.interaction.openedUrls.last(), QUrl::fromLocalFile(f.dir.path()));
     about->hide();

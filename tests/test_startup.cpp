@@ -302,10 +302,14 @@ void TestStartup::nothingOverlapsAtTheMinimumSize()
             continue;
         const int needed = button->fontMetrics().horizontalAdvance(button->text().remove('&'));
         QVERIFY2(needed <= button->contentsRect().width() - 4,
-            qPrintable(QString("%1: %2 of %3").arg(button->objectName()).arg(needed).arg(button->contentsRect().width())));
+            qPrintable(QString("%1: %2 of %3")
+                           .arg(button->objectName())
+                           .arg(needed)
+                           .arg(button->contentsRect().width())));
     }
     auto* countdown = window.findChild<QLabel*>("lblTimer");
-    QVERIFY2(countdown->fontMetrics().horizontalAdvance(countdown->text()) <= countdown->contentsRect().width(),
+    QVERIFY2(
+        countdown->fontMetrics().horizontalAdvance(countdown->text()) <= countdown->contentsRect().width(),
         qPrintable(QString::number(countdown->contentsRect().width())));
 }
 
@@ -322,7 +326,8 @@ void TestStartup::fullScreenKeepsTheCountdownUnderTheQuestion()
     QVERIFY(countdown->isVisible());
     QCOMPARE(countdown->text(), QString("9 seconds remaining."));
     auto* question = f.window->findChild<QLabel*>("lblQuestion");
-    QVERIFY(countdown->mapTo(f.window.get(), QPoint(0, 0)).y() >= question->mapTo(f.window.get(), QPoint(0, question->height())).y() - 1);
+    QVERIFY(countdown->mapTo(f.window.get(), QPoint(0, 0)).y()
+        >= question->mapTo(f.window.get(), QPoint(0, question->height())).y() - 1);
     f.window->setPracticeFullScreen(false);
     QTRY_VERIFY_WITH_TIMEOUT(!f.window->isFullScreen(), 5000);
     QVERIFY(countdown->isVisible());

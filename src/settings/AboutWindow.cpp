@@ -114,13 +114,13 @@ AboutWindow::AboutWindow(AppContext& context, QWidget* parent) : QDialog(parent,
     credits->addWidget(Label2);
     credits->addWidget(Label3);
     credits->addWidget(Label7);
-    auto* lblDataFolder = new ClickableLabel(QStringLiteral("Your languages and settings are kept in %1")
+    // The folder on a line of its own and never broken: wrapped, a path breaks at its slashes.
+    auto* lblDataFolder = new ClickableLabel(QStringLiteral("Your languages and settings are kept in\n%1")
                                                  .arg(QDir::toNativeSeparators(context_.programDirectory)),
         GroupBox2);
     lblDataFolder->setObjectName(QStringLiteral("lblDataFolder"));
     lblDataFolder->setTextFormat(Qt::PlainText);
     lblDataFolder->setAlignment(Qt::AlignCenter);
-    lblDataFolder->setWordWrap(true);
     lblDataFolder->setToolTip(QStringLiteral("Open this folder"));
     credits->addWidget(lblDataFolder);
     credits->addStretch();

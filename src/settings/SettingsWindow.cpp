@@ -171,6 +171,7 @@ void SettingsWindow::btSettingsClick()
     seKeepDays_->setValue(isNumber && keep > 0 ? keep : ConfigStore::kDefaultKeepRecordingsDays);
     lblLanguageLabel_->setFont(lblLanguage_->font());
     lblSentenceDisplay_->setFont(lblQuestion_->font());
+    fitSamples();
 
     context_.interaction.showModal(*this);
 
@@ -218,4 +219,14 @@ void SettingsWindow::chooseFont(
     context_.config.storeFont(fontKey, sizeKey, family, points);
     Fonts::setPointSize(target, points);
     Fonts::setFamily(target, family);
+    fitSamples();
+}
+
+void SettingsWindow::fitSamples()
+{
+    // A large question font wraps its sample over lines: the window grows to show them all,
+    // never a sample cut mid-line.
+    const int needed = layout()->totalHeightForWidth(width());
+    if (needed > height())
+        resize(width(), needed);
 }

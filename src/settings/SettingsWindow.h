@@ -47,6 +47,8 @@ public:
 private:
     // Takes the typeface and size the user picks for a sample label, stores them, then
     // applies them to the main window's label.
+    // The window is tall enough for both font samples, wrapped as they are.
+    void fitSamples();
     void chooseFont(ClickableLabel* sample, const char* fontKey, const char* sizeKey, QLabel* target);
 
     AppContext& context_;
