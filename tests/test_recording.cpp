@@ -75,6 +75,7 @@ private slots:
     void folderThatCannotTakeRecordingsDisablesTheBox();
     void settingsTestShowsTheLevelAndKeepsNothing();
     void recordingAnswersDoesNotGrowMemory();
+    void untickingKeepsTheAnswerSoFarWithItsLogRow();
 
 private:
     QAudioDevice microphone() const { return QMediaDevices::defaultAudioInput(); }
@@ -478,6 +479,33 @@ void TestRecording::recordingAnswersDoesNotGrowMemory()
     qInfo("%d answers kept; resident memory grew %lld kB over %d answers", kept, grown, kAnswers);
     QVERIFY2(kept >= 200, qPrintable(QString::number(kept)));
     QVERIFY2(grown < 5 * kAnswers, qPrintable(QString("%1 kB").arg(grown)));
+}
+
+void TestRecording::untickingKeepsTheAnswerSoFarWithItsLogRow()
+{
+    NEEDS_SOUND();
+    MainWindowFixture f;
+    f.dir.writeConfig({ { "interval", "60" }, { "record", "1" } });
+    f.dir.writeLanguage("data_de.lgd", f.language("Deutsch"), { "Eins?", "Zwei?" });
+    QVERIFY(f.start());
+    QTemporaryDir tones;
+    const QString tone = makeTone(tones, 440, 1.0);
+    f.click("btStart");
+    auto* level = f.find<QProgressBar>("pbLevel");
+    QProcess paplay;
+    startPlayingIntoMicrophone(paplay, tone);
+    QVERIFY(QTest::qWaitFor([&] { return level->value() > 10; }, 5000));
+    QVERIFY(paplay.waitForFinished(10000));
+    // Recording is turned off in the middle of the answer: what was heard stays the program's.
+    QTest::mouseClick(f.find<QCheckBox>("cbRecord"), Qt::LeftButton);
+    const QString kept = f.window->history().entry(0).recording;
+    QVERIFY(QFileInfo(kept).isFile());
+    f.click("btNext");
+    QCOMPARE(f.dir.select("practice.sqlite", "SELECT recording FROM answers ORDER BY id;"),
+        QStringList({ QFileInfo(kept).fileName() }));
+    f.click("btPause");
+    QCOMPARE(f.dir.select("practice.sqlite", "SELECT count(*), count(recording) FROM answers;"),
+        QStringList({ "2|1" }));
 }
 
 QTEST_MAIN(TestRecording)

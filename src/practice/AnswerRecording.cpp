@@ -59,7 +59,8 @@ void AnswerRecording::setRecording(bool record)
 {
     record_ = record;
     if (!record_) {
-        recorder_->stop();
+        // What was recorded so far is kept with its answer, and so known to the log.
+        finishRecording();
         recorder_->close();
     }
 }
@@ -111,21 +112,28 @@ void AnswerRecording::answerBegins(
         giveUp(told_.isEmpty() ? QStringLiteral("Recording is not possible.") : told_.last());
 }
 
-void AnswerRecording::answerEnds()
+void AnswerRecording::finishRecording()
 {
-    QString kept;
-    if (recorder_->isRecording()) {
-        const int toldBefore = told_.size();
-        kept = recorder_->stop();
-        if (!kept.isEmpty())
-            history_.setRecording(recordingSerial_, kept);
-        else if (told_.size() > toldBefore && record_)
-            giveUp(told_.last()); // kept nowhere: the next answers would be lost the same way
+    if (!recorder_->isRecording())
+        return;
+    const int toldBefore = told_.size();
+    const QString kept = recorder_->stop();
+    if (!kept.isEmpty()) {
+        history_.setRecording(recordingSerial_, kept);
+        keptName_ = QFileInfo(kept).fileName();
+    } else if (told_.size() > toldBefore && record_) {
+        giveUp(told_.last()); // kept nowhere: the next answers would be lost the same way
     }
     recordingSerial_ = -1;
+}
+
+void AnswerRecording::answerEnds()
+{
+    finishRecording();
     if (answer_)
-        logAnswer(kept.isEmpty() ? QString() : QFileInfo(kept).fileName());
+        logAnswer(keptName_);
     answer_.reset();
+    keptName_.clear();
 }
 
 void AnswerRecording::logAnswer(const QString& recording)

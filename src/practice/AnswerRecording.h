@@ -60,6 +60,8 @@ private:
     // The folder recordings are kept in can take a new one; if not, recording gives up.
     bool canKeepRecordings();
     void logAnswer(const QString& recording);
+    // The recording under way ends; a kept one joins its history entry and waits for the log.
+    void finishRecording();
 
     QString dataDirectory_;
     PracticeView& view_;
@@ -74,5 +76,6 @@ private:
     bool toldLog_ = false;
     // The answer under way.
     std::optional<PracticeLog::Answer> answer_;
+    QString keptName_; // the answer's kept recording, a name inside the recordings folder
     QElapsedTimer answerClock_;
 };
