@@ -47,6 +47,13 @@ void startPlayingIntoMicrophone(QProcess& paplay, const QString& path)
     paplay.waitForStarted(5000);
 }
 
+// A practice with answers recorded, one language of three questions and a long interval.
+void writeRecordingPractice(MainWindowFixture& f)
+{
+    f.dir.writeConfig({ { "interval", "60" }, { "record", "1" } });
+    f.dir.writeLanguage("data_de.lgd", f.language("Deutsch"), { "Eins?", "Zwei?", "Drei?" });
+}
+
 SoundCapture::Measure measureWav(const QString& path)
 {
     QFile file(path);
@@ -164,8 +171,7 @@ void TestRecording::practiceRecordsEachAnswerAndPlaysItBack()
 {
     NEEDS_SOUND();
     MainWindowFixture f;
-    f.dir.writeConfig({ { "interval", "60" }, { "record", "1" } });
-    f.dir.writeLanguage("data_de.lgd", f.language("Deutsch"), { "Eins?", "Zwei?", "Drei?" });
+    writeRecordingPractice(f);
     QVERIFY(f.start());
     QVERIFY(f.find<QCheckBox>("cbRecord")->isChecked());
     auto* replay = f.button("btReplay");
@@ -216,8 +222,7 @@ void TestRecording::practiceRecordsEachAnswerAndPlaysItBack()
 void TestRecording::practiceGoesOnWhenRecordingCannot()
 {
     MainWindowFixture f;
-    f.dir.writeConfig({ { "interval", "60" }, { "record", "1" } });
-    f.dir.writeLanguage("data_de.lgd", f.language("Deutsch"), { "Eins?", "Zwei?", "Drei?" });
+    writeRecordingPractice(f);
     // Where the recording would be written stands a folder: it cannot be written.
     QVERIFY(QDir().mkpath(f.dir.file("recording.part")));
     QVERIFY(f.start());
@@ -321,8 +326,7 @@ void TestRecording::fullDiskIsSaidOnceAndPracticeGoesOn()
 {
     NEEDS_SOUND();
     MainWindowFixture f;
-    f.dir.writeConfig({ { "interval", "60" }, { "record", "1" } });
-    f.dir.writeLanguage("data_de.lgd", f.language("Deutsch"), { "Eins?", "Zwei?", "Drei?" });
+    writeRecordingPractice(f);
     // Every write of the recording meets a full disk.
     QVERIFY(QFile::link("/dev/full", f.dir.file("recording.part")));
     QVERIFY(f.start());
@@ -350,8 +354,7 @@ void TestRecording::failedWriteEndsTheRecordingAtOnce()
 {
     NEEDS_SOUND();
     MainWindowFixture f;
-    f.dir.writeConfig({ { "interval", "60" }, { "record", "1" } });
-    f.dir.writeLanguage("data_de.lgd", f.language("Deutsch"), { "Eins?", "Zwei?", "Drei?" });
+    writeRecordingPractice(f);
     QVERIFY(f.start());
     QTemporaryDir tones;
     const QString tone = makeTone(tones, 440, 2.0);
@@ -383,8 +386,7 @@ void TestRecording::folderThatCannotTakeRecordingsDisablesTheBox()
 {
     NEEDS_SOUND();
     MainWindowFixture f;
-    f.dir.writeConfig({ { "interval", "60" }, { "record", "1" } });
-    f.dir.writeLanguage("data_de.lgd", f.language("Deutsch"), { "Eins?", "Zwei?", "Drei?" });
+    writeRecordingPractice(f);
     // Where the recordings would go stands a file: no recording could be kept there. (A
     // read-only folder is the same case, but not for root, who may write anywhere.)
     f.dir.writeBytes("recordings", "not a folder");

@@ -82,6 +82,32 @@ bool loaded(Speaker& speaker)
     return speaker.isReady();
 }
 
+// A main window over a temporary program directory that reads each question aloud, with a real
+// speaker; the test fills the directory first.
+struct SpeakingPractice {
+    ProgramDir dir;
+    ScriptedInteraction interaction;
+    Speaker speaker;
+    std::unique_ptr<AppServices> services;
+    std::unique_ptr<MainWindow> window;
+
+    explicit SpeakingPractice(int interval)
+    {
+        dir.writeConfig({ { "interval", QString::number(interval) }, { "speak", "1" } });
+    }
+    void writeGerman(const QStringList& questions)
+    {
+        dir.writeLanguage(
+            "data_de.lgd", { { "name", "Deutsch" }, { "active", "1" }, { "selected", "1" } }, questions);
+    }
+    bool start()
+    {
+        services = std::make_unique<AppServices>(dir.path(), interaction, 1);
+        window = std::make_unique<MainWindow>(services->context(), nullptr, &speaker);
+        return window->FormCreate();
+    }
+};
+
 } // namespace
 
 void TestSpeech::readsAloudInTheLanguagesVoice()
@@ -136,17 +162,14 @@ void TestSpeech::practiceReadsEachQuestionBeforeTheIntervalRuns()
 {
     if (!SoundCapture::serverRunning())
         QSKIP("no private PulseAudio server: run through tests/sound/with-private-pulse.sh");
-    ProgramDir dir;
-    dir.writeConfig({ { "interval", "3" }, { "speak", "1" } });
-    dir.writeLanguage("data_de.lgd", { { "name", "Deutsch" }, { "active", "1" }, { "selected", "1" } },
-        { "Wie heißt du, und woher kommst du eigentlich?" });
-    dir.writeLanguage(
+    SpeakingPractice p(3);
+    p.writeGerman({ "Wie heißt du, und woher kommst du eigentlich?" });
+    p.dir.writeLanguage(
         "data_xx.lgd", { { "name", "Klingonisch" }, { "active", "1" }, { "selected", "0" } }, { "nuqneH?" });
-    ScriptedInteraction interaction;
-    Speaker speaker;
-    AppServices services(dir.path(), interaction, 1);
-    MainWindow window(services.context(), nullptr, &speaker);
-    QVERIFY(window.FormCreate());
+    QVERIFY(p.start());
+    MainWindow& window = *p.window;
+    Speaker& speaker = p.speaker;
+    const ScriptedInteraction& interaction = p.interaction;
     auto* listen = window.findChild<QPushButton*>("btListen");
     QVERIFY(!listen->isEnabled());
     QVERIFY(loaded(speaker));
@@ -186,18 +209,14 @@ void TestSpeech::readingLongerThanTheIntervalIsHeardToTheEnd()
 {
     if (!SoundCapture::serverRunning())
         QSKIP("no private PulseAudio server: run through tests/sound/with-private-pulse.sh");
-    ProgramDir dir;
-    dir.writeConfig({ { "interval", "2" }, { "speak", "1" } });
+    SpeakingPractice p(2);
     // Read in about six seconds, three times the interval.
     const QString longQuestion = "Was hast du am letzten Wochenende gemacht, mit wem warst du unterwegs, "
                                  "und was möchtest du nächstes Mal anders machen?";
-    dir.writeLanguage(
-        "data_de.lgd", { { "name", "Deutsch" }, { "active", "1" }, { "selected", "1" } }, { longQuestion });
-    ScriptedInteraction interaction;
-    Speaker speaker;
-    AppServices services(dir.path(), interaction, 1);
-    MainWindow window(services.context(), nullptr, &speaker);
-    QVERIFY(window.FormCreate());
+    p.writeGerman({ longQuestion });
+    QVERIFY(p.start());
+    MainWindow& window = *p.window;
+    Speaker& speaker = p.speaker;
     QVERIFY(loaded(speaker));
     auto* timer = window.findChild<IntervalTimer*>("Timer1");
 
@@ -219,22 +238,18 @@ void TestSpeech::readingLongerThanTheIntervalIsHeardToTheEnd()
     QTRY_COMPARE_WITH_TIMEOUT(window.history().rowCount(), before + 2, 5000);
     QTest::mouseClick(window.findChild<QPushButton*>("btPause"), Qt::LeftButton);
     QVERIFY(!speaker.isSpeaking());
-    QCOMPARE(interaction.errors, QStringList());
+    QCOMPARE(p.interaction.errors, QStringList());
 }
 
 void TestSpeech::startAtOnceReadsTheFirstQuestion()
 {
     if (!SoundCapture::serverRunning())
         QSKIP("no private PulseAudio server: run through tests/sound/with-private-pulse.sh");
-    ProgramDir dir;
-    dir.writeConfig({ { "interval", "30" }, { "speak", "1" } });
-    dir.writeLanguage("data_de.lgd", { { "name", "Deutsch" }, { "active", "1" }, { "selected", "1" } },
-        { "Guten Morgen, wie geht es dir heute?" });
-    ScriptedInteraction interaction;
-    Speaker speaker;
-    AppServices services(dir.path(), interaction, 1);
-    MainWindow window(services.context(), nullptr, &speaker);
-    QVERIFY(window.FormCreate());
+    SpeakingPractice p(30);
+    p.writeGerman({ "Guten Morgen, wie geht es dir heute?" });
+    QVERIFY(p.start());
+    MainWindow& window = *p.window;
+    Speaker& speaker = p.speaker;
     window.show();
     SoundCapture capture("out.monitor");
     QVERIFY(capture.start());
@@ -250,7 +265,7 @@ void TestSpeech::startAtOnceReadsTheFirstQuestion()
     QVERIFY2(heard.rms > 0.01, qPrintable(QString::number(heard.rms)));
     QVERIFY2(heard.soundingSeconds > 0.8, qPrintable(QString::number(heard.soundingSeconds)));
     QVERIFY(window.findChild<IntervalTimer*>("Timer1")->isTicking());
-    QCOMPARE(interaction.messages, QStringList());
+    QCOMPARE(p.interaction.messages, QStringList());
 }
 
 void TestSpeech::voicesAreListedDuringAReading()
