@@ -4,14 +4,12 @@
 #include "sound/RecordingFiles.h"
 #include "storage/PracticeLog.h"
 #include "storage/StorageError.h"
+#include "support/FileSizeLimit.h"
 #include "support/MainWindowFixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -147,8 +145,6 @@ void TestPracticeLog::damagedLogIsSetAsideNotDeleted()
 
 void TestPracticeLog::unwritableLogRaisesAndDeletesNothing()
 {
-    if (geteuid() == 0)
-        QSKIP("run as root: a read-only file can be written all the same");
     ProgramDir dir;
     {
         PracticeLog log(dir.path());
@@ -156,7 +152,8 @@ void TestPracticeLog::unwritableLogRaisesAndDeletesNothing()
     }
     QVERIFY(QDir().mkpath(dir.file("recordings")));
     QVERIFY(touch(dir.file("recordings/de-7-20261101-090000.wav")));
-    QVERIFY(QFile::setPermissions(dir.file("practice.sqlite"), QFile::ReadOwner));
+    // No write reaches the disk (as on a full one; a read-only file would not stop root).
+    const FileSizeLimit unwritable(0);
     PracticeLog log(dir.path());
     QVERIFY_THROWS_EXCEPTION(StorageError, log.add(answer("de", 8, 0)));
     // The recording cannot be forgotten by the log, so it is not deleted either.

@@ -373,9 +373,7 @@ void DatabaseWindow::load()
     }
     clbLanguages_->setCurrentRow(-1);
     clbLanguages_->clearSelection();
-    const QStringList fresh = context_.notYetTold(errors);
-    if (!fresh.isEmpty())
-        throw StorageError(fresh.join(QLatin1Char('\n')));
+    context_.raiseNotYetTold(errors);
 }
 
 void DatabaseWindow::loadsentences()

@@ -102,8 +102,10 @@ void AnswerRecording::answerBegins(
         return;
     const QString target
         = RecordingFiles::pathFor(dataDirectory_, code, questionId, QDateTime::currentDateTime());
-    if (recorder_->start(
-            target, Recorder::microphone(microphone_), RecordingFiles::partFile(dataDirectory_))) {
+    // The microphone open for the session; looked up again only when none is open (recording
+    // ticked during a session, say): listing the devices at every answer costs time.
+    const QAudioDevice device = recorder_->isOpen() ? recorder_->device() : Recorder::microphone(microphone_);
+    if (recorder_->start(target, device, RecordingFiles::partFile(dataDirectory_))) {
         recordingSerial_ = serial;
         return;
     }

@@ -55,9 +55,7 @@ void Catalogue::load()
         }
     }
     // Each file is said once: the catalogue is loaded again whenever the database window closes.
-    const QStringList fresh = context_.notYetTold(errors);
-    if (!fresh.isEmpty())
-        throw StorageError(fresh.join(QLatin1Char('\n')));
+    context_.raiseNotYetTold(errors);
 }
 
 void Catalogue::countQuestions()

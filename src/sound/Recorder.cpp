@@ -187,13 +187,12 @@ QByteArray Recorder::soundUnderWay() const
 {
     // Back from now, step by step, for as long as there is sound: the answer began after the
     // last quiet step (or a second ago at most).
-    qsizetype begin = preroll_.size() - preroll_.size() % 2;
+    const qsizetype end = preroll_.size() - preroll_.size() % 2; // whole samples only
+    qsizetype begin = end;
     while (
         begin >= kStepBytes && peakOf(preroll_.constData() + begin - kStepBytes, kStepBytes) >= kUnderWayPeak)
         begin -= kStepBytes;
-    if (begin == preroll_.size() - preroll_.size() % 2)
-        return {}; // quiet right now: nothing under way
-    return preroll_.mid(begin, preroll_.size() - preroll_.size() % 2 - begin);
+    return preroll_.mid(begin, end - begin); // empty when it is quiet right now
 }
 
 bool Recorder::write(const QByteArray& samples)
@@ -227,7 +226,6 @@ QString Recorder::stop()
     const bool written = file_.seek(0) && file_.write(wavHeader(dataBytes_)) == kHeaderBytes;
     const bool diskFull = file_.error() == QFileDevice::ResourceError;
     file_.close();
-    const QString part = file_.fileName();
     if (!written || file_.error() != QFileDevice::NoError) {
         const QString reason = file_.errorString();
         abandonFile();
@@ -238,8 +236,7 @@ QString Recorder::stop()
     const QString kept = freeName(target_);
     if (kept.isEmpty() || !QDir().mkpath(folder) || !file_.rename(kept)) {
         const QString reason = kept.isEmpty() ? QStringLiteral("no free name") : file_.errorString();
-        QFile::remove(part);
-        file_.setFileName(QString());
+        abandonFile();
         emit problem(QStringLiteral("The recording could not be kept in %1: %2").arg(folder, reason));
         return {};
     }

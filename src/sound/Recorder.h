@@ -45,6 +45,8 @@ public:
     // Closes the microphone; a recording under way is not kept.
     void close();
     bool isOpen() const { return source_ != nullptr; }
+    // The microphone open now (none when closed).
+    const QAudioDevice& device() const { return device_; }
 
     // Begins one recording (opening `device` first when no microphone is open). False (and
     // `problem`) when the device cannot record or the file cannot be written. The sound goes to

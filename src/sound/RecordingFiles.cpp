@@ -12,27 +12,29 @@ namespace {
 
 constexpr const char* kStampFormat = "yyyyMMdd-HHmmss";
 
-// Deletes the named recordings from the recordings folder and lets the log forget them. Only
-// plain names are taken, and only regular files are deleted: a name that has become a link,
-// or a folder, is left where it is.
+// Lets the log forget the named recordings, then deletes them from the recordings folder: a
+// log that cannot be written raises before any file goes, so the log never lists a file that
+// is gone while the program still holds it its own. Only plain names are taken, and only
+// regular files are deleted: a name that has become a link, or a folder, is left where it is.
 int removeLogged(const QString& dataDirectory, PracticeLog& log, const QStringList& names)
 {
     const QDir recordings(folder(dataDirectory));
-    QStringList gone;
-    int removed = 0;
+    QStringList missing; // removed by the learner already
+    QStringList deletable;
     for (const QString& name : names) {
         if (name.isEmpty() || name.contains(QLatin1Char('/')) || name == QLatin1String(".")
             || name == QLatin1String(".."))
             continue;
         const QFileInfo file(recordings.filePath(name));
-        if (!file.exists() && !file.isSymLink()) {
-            gone << name; // removed by the learner already
-        } else if (file.isFile() && !file.isSymLink() && QFile::remove(file.filePath())) {
-            gone << name;
-            ++removed;
-        }
+        if (!file.exists() && !file.isSymLink())
+            missing << name;
+        else if (file.isFile() && !file.isSymLink())
+            deletable << name;
     }
-    log.forgetRecordings(gone);
+    log.forgetRecordings(missing + deletable);
+    int removed = 0;
+    for (const QString& name : deletable)
+        removed += QFile::remove(recordings.filePath(name)) ? 1 : 0;
     return removed;
 }
 

@@ -4,7 +4,6 @@
 #include "StoredNumber.h"
 
 #include <QDir>
-#include <QRegularExpression>
 
 namespace LanguageFile {
 
@@ -58,9 +57,9 @@ int Info::selectedValue(const QString& filePath) const
 
 QString Info::damage() const
 {
-    static const QRegularExpression decimal(QStringLiteral("^[+-]?[0-9]+$"));
+    // The same reading as activeValue() and selectedValue(), so a value they refuse is named here.
     for (const auto& [key, value] : { std::pair { kActive, &active }, std::pair { kSelected, &selected } }) {
-        if (*value && !decimal.match(**value).hasMatch())
+        if (*value && !parseStoredNumber(**value))
             return QStringLiteral("%1 is not a number").arg(QLatin1String(key));
     }
     return {};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/StorageError.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -31,8 +33,9 @@ struct AppContext {
     QStringList toldFileProblems;
 
     QString filePath(const QString& bareName) const { return programDirectory + bareName; }
-    // The problems not said yet (and from now on counted as said).
-    QStringList notYetTold(const QStringList& problems)
+    // Raises the problems not said yet, together, as one error (and from now on counts them
+    // as said); nothing when every one was said before.
+    void raiseNotYetTold(const QStringList& problems)
     {
         QStringList fresh;
         for (const QString& problem : problems) {
@@ -41,7 +44,8 @@ struct AppContext {
                 fresh << problem;
             }
         }
-        return fresh;
+        if (!fresh.isEmpty())
+            throw StorageError(fresh.join(QLatin1Char('\n')));
     }
 };
 
