@@ -3,6 +3,7 @@
 // directly with the SQLite C API on the same files. Prints a table of medians and ratios.
 #include "BenchData.h"
 #include "Measure.h"
+#include "ScreenWatch.h"
 #include "app/MainWindow.h"
 #include "app/ProgramWindows.h"
 #include "app/StartupProbe.h"
@@ -15,12 +16,14 @@
 #include "practice/ReadAloud.h"
 #include "speech/Speaker.h"
 #include "ui/AppServices.h"
+#include "ui/UniformListView.h"
 #include "ui/UserInteraction.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -92,7 +95,8 @@ struct Result {
 struct Sizes {
     QList<qint64> draw;
     qint64 late; // the late-cycle draw and the reset of one language
-    qint64 list; // the list and the search
+    QList<qint64> lists; // the question list
+    qint64 list; // the search
     qint64 import;
     qint64 bulk;
     int catalogueFiles;
@@ -375,58 +379,108 @@ QList<Result> benchLateDraw(QTemporaryDir& root, const Sizes& sizes)
     return results;
 }
 
-// The list of a language shown on demand: from the click (the highlight moving to it) to the
-// list painted. The floor is SELECT count(*) on a connection of its own.
-Result benchList(QTemporaryDir& root, const Sizes& sizes, const QString& self)
+// The question list of one language as a user meets it: from the click on the language to
+// its first rows painted (floor: reading those rows with SQL on a fresh connection), from the
+// click to the count shown (floor: SELECT count(*) on a fresh connection), and one End press
+// selecting the last question. Memory is measured in a fresh process.
+QList<Result> benchList(QTemporaryDir& root, const Sizes& sizes, const QString& self)
 {
-    const qint64 n = sizes.list;
-    const auto made = freshDirectoryWithLanguage(root, QStringLiteral("list"), n);
-    BenchInteraction interaction;
-    ProgramWindows windows(made.dir, interaction, 1);
-    DatabaseWindow* db = windows.frmDatabase;
-    db->show();
-    db->load();
-    const Medians timed = interleavedOf(
-        sizes.repeats,
-        [&] {
-            db->clbLanguages()->setCurrentRow(-1);
-            QApplication::processEvents();
-            return onceMs([&] {
+    QList<Result> results;
+    for (const qint64 n : sizes.lists) {
+        const auto made = freshDirectoryWithLanguage(root, QStringLiteral("list-%1").arg(n), n);
+        BenchInteraction interaction;
+        ProgramWindows windows(made.dir, interaction, 1);
+        DatabaseWindow* db = windows.frmDatabase;
+        db->show();
+        db->load();
+        QApplication::processEvents();
+        std::vector<double> counted;
+        const Medians firstRows = interleavedOf(
+            sizes.repeats,
+            [&] {
+                db->clbLanguages()->setCurrentRow(-1);
+                QApplication::processEvents();
+                QElapsedTimer clock;
+                clock.start();
                 db->clbLanguages()->setCurrentRow(0);
                 QApplication::processEvents();
+                const double painted = double(clock.nsecsElapsed()) / 1e6;
+                while (!db->sentences().isComplete() && clock.elapsed() < 60000)
+                    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+                QApplication::processEvents();
+                counted.push_back(double(clock.nsecsElapsed()) / 1e6);
+                return painted;
+            },
+            [&] {
+                return onceMs([&] {
+                    sqlite3* c = BenchData::open(made.file);
+                    sqlite3_stmt* page = nullptr;
+                    sqlite3_prepare_v2(
+                        c, "SELECT id, content FROM questions ORDER BY id LIMIT 128;", -1, &page, nullptr);
+                    while (sqlite3_step(page) == SQLITE_ROW) { }
+                    sqlite3_finalize(page);
+                    sqlite3_close(c);
+                });
             });
-        },
-        [&] {
-            return onceMs([&] {
-                sqlite3* c = BenchData::open(made.file);
-                sqlite3_stmt* count = nullptr;
-                sqlite3_prepare_v2(c, "SELECT count(*) FROM questions;", -1, &count, nullptr);
-                sqlite3_step(count);
-                sqlite3_finalize(count);
-                sqlite3_close(c);
-            });
+        const double countFloor = medianMs(sizes.repeats, [&] {
+            sqlite3* c = BenchData::open(made.file);
+            sqlite3_stmt* count = nullptr;
+            sqlite3_prepare_v2(c, "SELECT count(*) FROM questions;", -1, &count, nullptr);
+            sqlite3_step(count);
+            sqlite3_finalize(count);
+            sqlite3_close(c);
         });
-    interaction.checkNoErrors();
-    if (db->sentences().questionCount() != n)
-        throw std::runtime_error("the list does not hold every question");
-    // Memory in a process of its own, so nothing measured before weighs on it.
-    QProcess child;
-    child.start(self, { QStringLiteral("--child-list-memory"), made.dir });
-    child.waitForFinished(120000);
-    const QByteArray said = child.readAllStandardOutput().trimmed();
-    bool read = false;
-    const double growth = said.startsWith("growth ") ? said.mid(7).toDouble(&read) : 0;
-    if (!read || child.exitCode() != 0)
-        throw std::runtime_error("the memory measurement failed: " + said.toStdString());
-    return { QStringLiteral("list, %1 questions, on demand").arg(count(n)), timed.program, timed.floor, 0,
-        QStringLiteral("target <= 50 ms%1; resident growth in a fresh process %2 MiB (limit 10 MiB)%3")
-            .arg(timed.program <= 50 ? QString() : QStringLiteral(" MISSED"))
-            .arg(growth, 0, 'f', 1)
-            .arg(growth <= 10 ? QString() : QStringLiteral(" OVER")) };
+        interaction.checkNoErrors();
+        if (db->sentences().questionCount() != n
+            || db->findChild<QLabel*>(QStringLiteral("lblSentenceCount"))->text()
+                != QStringLiteral("%1 sentences found.").arg(n))
+            throw std::runtime_error("the list does not show every question");
+        // One End press in the list, to the last question selected and painted.
+        QListView* list = db->lstSentences();
+        list->setFocus();
+        const double endMs = medianMs(
+            sizes.repeats,
+            [&] {
+                list->setCurrentIndex(db->sentences().index(0, 0));
+                QApplication::processEvents();
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+                QElapsedTimer clock;
+                clock.start();
+                QApplication::sendEvent(list, &press);
+                QApplication::processEvents();
+                if (list->currentIndex().row() != n - 1)
+                    throw std::runtime_error("End did not select the last question");
+            },
+            false);
+        // Memory in a process of its own, so nothing measured before weighs on it.
+        QProcess child;
+        child.start(self, { QStringLiteral("--child-list-memory"), made.dir });
+        child.waitForFinished(120000);
+        const QByteArray said = child.readAllStandardOutput().trimmed();
+        bool read = false;
+        const double growth = said.startsWith("growth ") ? said.mid(7).toDouble(&read) : 0;
+        if (!read || child.exitCode() != 0)
+            throw std::runtime_error("the memory measurement failed: " + said.toStdString());
+        const double countMs = medianOfValues(counted);
+        results << Result { QStringLiteral("list, %1 questions: click to first rows painted").arg(count(n)),
+            firstRows.program, firstRows.floor, 0,
+            QStringLiteral("target <= 50 ms%1; floor: the first 128 rows read with SQL")
+                .arg(firstRows.program <= 50 ? QString() : QStringLiteral(" MISSED")) };
+        results << Result { QStringLiteral("list, %1 questions: click to count shown").arg(count(n)), countMs,
+            countFloor, 0,
+            QStringLiteral("target <= 500 ms%1; floor: SELECT count(*); End to the last question: %2 ms "
+                           "(target <= 100 ms%3); memory after End, fresh process: +%4 MiB (limit 10 MiB%5)")
+                .arg(countMs <= 500 ? QString() : QStringLiteral(" MISSED"))
+                .arg(endMs, 0, 'f', 2)
+                .arg(endMs <= 100 ? QString() : QStringLiteral(" MISSED"))
+                .arg(growth, 0, 'f', 1)
+                .arg(growth <= 10 ? QString() : QStringLiteral(" OVER")) };
+    }
+    return results;
 }
 
 // Run in a child process: the resident growth from the language list shown to its questions
-// listed and painted.
+// listed, counted and painted, and End pressed in the list.
 int childListMemory(const QString& dir)
 {
     BenchInteraction interaction;
@@ -437,11 +491,18 @@ int childListMemory(const QString& dir)
     QApplication::processEvents();
     const double before = residentMiB();
     db->clbLanguages()->setCurrentRow(0);
+    QElapsedTimer clock;
+    clock.start();
+    while (!db->sentences().isComplete() && clock.elapsed() < 60000)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     QApplication::processEvents();
-    db->lstSentences()->scrollToBottom();
+    QListView* list = db->lstSentences();
+    list->setFocus();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+    QApplication::sendEvent(list, &press);
     QApplication::processEvents();
     const double after = residentMiB();
-    if (!interaction.errors.isEmpty())
+    if (!interaction.errors.isEmpty() || list->currentIndex().row() != db->sentences().questionCount() - 1)
         return 1;
     std::printf("growth %.2f\n", after - before);
     return 0;
@@ -593,39 +654,71 @@ Result benchImport(QTemporaryDir& root, const Sizes& sizes)
         QStringLiteral("duplicates checked; includes listing the language again") };
 }
 
-// Whole processes, from their start to their first window exposed (offscreen), in turns: the
-// program with its language files against a Qt Widgets process showing one label.
+// Whole processes, from their start to their first window on the screen, in turns: the program
+// with its language files against a Qt Widgets process showing one label. On a private Xvfb the
+// moment is the first X Damage event that brings the window something other than its
+// background; each process's own start-up probe is checked against it (the probe may come
+// later, never earlier). Without Xvfb only the probes are compared, on the offscreen platform.
 Result benchStartupProcess(QTemporaryDir& root, const Sizes& sizes, const QString& self)
 {
     const QString full = freshDirectory(root, QStringLiteral("startup-process"));
     for (int i = 0; i < sizes.catalogueFiles; ++i)
         BenchData::writeLanguage(full + QStringLiteral("data_%1.lgd").arg(i, 3, 10, QLatin1Char('0')),
             QStringLiteral("Language %1").arg(i), 100, true, i % 2 == 0);
-    const auto timeToShown = [](const QString& program, const QStringList& arguments) {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("PARLAVOX_STARTUP_PROBE"), QStringLiteral("1"));
-        process.setProcessEnvironment(environment);
-        const long long started = StartupProbe::monotonicNs();
-        process.start(program, arguments);
-        if (!process.waitForFinished(60000) || process.exitCode() != 0)
-            throw std::runtime_error("a start-up process failed: " + program.toStdString());
-        const QByteArray said = process.readAllStandardOutput();
-        const qsizetype at = said.indexOf("shown ");
-        if (at < 0)
-            throw std::runtime_error("a start-up process never showed its window");
-        const long long shown = said.mid(at + 6).trimmed().split('\n').first().toLongLong();
-        return double(shown - started) / 1e6;
+    const QString program = QStringLiteral(PARLAVOX_PROGRAM);
+    const QStringList programArguments { QStringLiteral("--data-dir"), full };
+    const QStringList floorArguments { QStringLiteral("--child-empty-window") };
+    const QString name
+        = QStringLiteral("start-up, whole process, %1 language files").arg(sizes.catalogueFiles);
+
+    if (!ScreenWatch::available()) {
+        const auto probed = [](const QString& executable, const QStringList& arguments) {
+            QProcess process;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("PARLAVOX_STARTUP_PROBE"), QStringLiteral("1"));
+            process.setProcessEnvironment(environment);
+            const long long started = StartupProbe::monotonicNs();
+            process.start(executable, arguments);
+            if (!process.waitForFinished(60000) || process.exitCode() != 0)
+                throw std::runtime_error("a start-up process failed: " + executable.toStdString());
+            const QByteArray said = process.readAllStandardOutput();
+            const qsizetype at = said.indexOf("shown ");
+            if (at < 0)
+                throw std::runtime_error("a start-up process never showed its window");
+            return double(said.mid(at + 6).trimmed().split('\n').first().toLongLong() - started) / 1e6;
+        };
+        const Medians medians = interleavedOf(
+            sizes.repeats * 2, [&] { return probed(program, programArguments); },
+            [&] { return probed(self, floorArguments); });
+        return { name, medians.program, medians.floor, 1.5,
+            QStringLiteral("exec to the first paint by the probes, offscreen (no Xvfb); floor: a Qt Widgets "
+                           "process showing one label") };
+    }
+
+    ScreenWatch screen;
+    std::vector<double> programLate;
+    std::vector<double> floorLate;
+    const auto shown = [&screen](const QString& executable, const QStringList& arguments,
+                           std::vector<double>& late) {
+        const ScreenWatch::Shown seen = screen.run(executable, arguments);
+        // The probe speaks once the frame is on the screen: a probe before the damage would
+        // be measuring something else. (Clocks read a few microseconds apart: 1 ms of slack.)
+        if (seen.probeMs < seen.contentMs - 1.0)
+            throw std::runtime_error(QStringLiteral("the start-up probe spoke %1 ms before the first paint "
+                                                    "reached the screen")
+                                         .arg(seen.contentMs - seen.probeMs, 0, 'f', 2)
+                                         .toStdString());
+        late.push_back(seen.probeMs - seen.contentMs);
+        return seen.contentMs;
     };
     const Medians medians = interleavedOf(
-        sizes.repeats * 2,
-        [&] {
-            return timeToShown(QStringLiteral(PARLAVOX_PROGRAM), { QStringLiteral("--data-dir"), full });
-        },
-        [&] { return timeToShown(self, { QStringLiteral("--child-empty-window") }); });
-    return { QStringLiteral("start-up, whole process, %1 language files").arg(sizes.catalogueFiles),
-        medians.program, medians.floor, 2.0,
-        QStringLiteral("exec to the first window exposed; floor: a Qt Widgets process showing one label") };
+        sizes.repeats * 2, [&] { return shown(program, programArguments, programLate); },
+        [&] { return shown(self, floorArguments, floorLate); });
+    return { name, medians.program, medians.floor, 1.5,
+        QStringLiteral("exec to the first content painted on Xvfb (X Damage); the probes came %1 and %2 ms "
+                       "after it (medians); floor: a Qt Widgets process showing one label")
+            .arg(medianOfValues(programLate), 0, 'f', 2)
+            .arg(medianOfValues(floorLate), 0, 'f', 2) };
 }
 
 // Run in a child process: the empty window the start-up is compared with.
@@ -880,9 +973,9 @@ int main(int argc, char* argv[])
     const QString self = QApplication::applicationFilePath();
     const QStringList args = QApplication::arguments();
     const bool tiny = args.contains(QStringLiteral("--tiny"));
-    Sizes sizes = tiny
-        ? Sizes { { 100, 1000 }, 20000, 5000, 5000, 1000, 10, 5, 200, 3 }
-        : Sizes { { 1000, 100000, 1000000 }, 1000000, 1000000, 1500000, 100000, 100, 50, 20000, 5 };
+    Sizes sizes = tiny ? Sizes { { 100, 1000 }, 20000, { 200, 5000 }, 5000, 5000, 1000, 10, 5, 200, 3 }
+                       : Sizes { { 1000, 100000, 1000000 }, 1000000, { 10000, 1000000, 3000000 }, 1000000,
+                             1500000, 100000, 100, 50, 20000, 5 };
     const qsizetype repeatsAt = args.indexOf(QStringLiteral("--repeats"));
     if (repeatsAt > 0 && repeatsAt + 1 < args.size())
         sizes.repeats = qMax(1, args.at(repeatsAt + 1).toInt());
@@ -933,7 +1026,7 @@ int main(int argc, char* argv[])
     if (wanted("late"))
         run("late draw", [&] { return benchLateDraw(root, sizes); });
     if (wanted("list"))
-        run("list", [&] { return QList<Result> { benchList(root, sizes, self) }; });
+        run("list", [&] { return benchList(root, sizes, self); });
     if (wanted("search"))
         run("search", [&] { return QList<Result> { benchSearch(root, sizes) }; });
     if (wanted("import"))

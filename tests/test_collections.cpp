@@ -6,6 +6,7 @@
 #include "storage/TextMatch.h"
 #include "support/DatabaseWindowFixture.h"
 #include "support/FileSizeLimit.h"
+#include "ui/UniformListView.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -63,7 +64,8 @@ private slots:
     void cleanup();
     void positionsTurnIntoIdsWhateverTheGaps_data();
     void positionsTurnIntoIdsWhateverTheGaps();
-    void listHandsTheViewRowsAsItScrolls();
+    void listHoldsEveryRowAndEndReachesTheLast();
+    void largeLanguageShowsItsFirstRowsThenItsCount();
     void removeKeepsTheScrollAndSelectsNothing();
     void editShowsTheNewTextInPlace();
     void matchingIgnoresCaseInEveryScript_data();
@@ -152,6 +154,14 @@ void TestCollections::positionsTurnIntoIdsWhateverTheGaps()
     const auto expected = f->dir.questions("data_xx.lgd");
     QuestionPages pages;
     pages.open(f->dir.file("data_xx.lgd"));
+    // Opening reads the first page only; the rest is learnt apart.
+    const qint64 firstPage = std::min<qint64>(expected.size(), QuestionPages::kPageRows);
+    QCOMPARE(pages.shapeKnown(), expected.size() < QuestionPages::kPageRows);
+    QCOMPARE(pages.count(), firstPage);
+    for (int row = 0; row < firstPage; ++row)
+        QCOMPARE(pages.textAt(row), expected[row].content);
+    const std::atomic<bool> never { false };
+    pages.adopt(*QuestionPages::readShape(f->dir.file("data_xx.lgd"), never));
     QCOMPARE(pages.count(), qint64(expected.size()));
     for (int row = 0; row < expected.size(); ++row) {
         QCOMPARE(pages.idAt(row), expected[row].id);
@@ -170,30 +180,79 @@ void TestCollections::positionsTurnIntoIdsWhateverTheGaps()
     }
 }
 
-void TestCollections::listHandsTheViewRowsAsItScrolls()
+void TestCollections::listHoldsEveryRowAndEndReachesTheLast()
 {
-    // (The model rules are checked on a small list in the sentence tests: the model tester
-    // fetches every row itself, which would hide what is checked here.)
     SentenceListModel& model = f->db->sentences();
+    UniformListView* list = f->db->lstSentences();
     f->dir.exec("data_en.lgd", "delete from questions where id % 10 = 0;");
     highlight(1);
-    // The view is handed the first thousand rows, then more as it scrolls to their end.
-    QCOMPARE(model.rowCount(), 1000);
-    QCOMPARE(model.questionCount(), 2700);
-    QCOMPARE(f->sentenceCount(), QString("2700 sentences found."));
-    f->db->lstSentences()->scrollToBottom();
-    QApplication::processEvents();
-    QCOMPARE(model.rowCount(), 2000);
-    f->db->lstSentences()->scrollToBottom();
-    QApplication::processEvents();
+    // A small file is counted with the click: every row is the view's at once.
+    QVERIFY(model.isComplete());
     QCOMPARE(model.rowCount(), 2700);
-    QVERIFY(!model.canFetchMore(QModelIndex()));
+    QCOMPARE(f->sentenceCount(), QString("2700 sentences found."));
+    // One End press selects the last question and shows it.
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_End);
+    QCOMPARE(list->currentIndex().row(), 2699);
+    QCOMPARE(list->currentIndex().data().toString(), QString("Question 2999?"));
+    QVERIFY(list->viewport()->rect().contains(list->visualRect(list->currentIndex())));
+    QCOMPARE(list->indexAt(list->visualRect(list->currentIndex()).center()), list->currentIndex());
+    QTest::keyClick(list, Qt::Key_Home);
+    QCOMPARE(list->currentIndex().row(), 0);
+    QVERIFY(list->visualRect(list->currentIndex()).top() >= 0);
+    QTest::keyClick(list, Qt::Key_PageDown);
+    const int page = list->currentIndex().row();
+    QVERIFY2(page > 1 && page < 100, qPrintable(QString::number(page)));
+    QVERIFY(list->viewport()->rect().contains(list->visualRect(list->currentIndex())));
+    // A click selects the row under it.
+    const QModelIndex third = model.index(2, 0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(third).center());
+    QCOMPARE(list->currentIndex(), third);
+    QVERIFY(list->selectionModel()->isSelected(third));
     // Rows far apart read their own pages.
     for (const auto& [row, text] : { std::pair { 0, "Question 1?" }, { 8, "Question 9?" },
              { 9, "Question 11?" }, { 1500, "Question 1667?" }, { 2699, "Question 2999?" } })
         QCOMPARE(model.index(row, 0).data().toString(), QString(text));
     QCOMPARE(f->sentenceTexts().size(), 2700);
-    QCOMPARE(f->sentenceTexts().last(), QString("Question 2999?"));
+}
+
+void TestCollections::largeLanguageShowsItsFirstRowsThenItsCount()
+{
+    SentenceListModel& model = f->db->sentences();
+    // Every file counts as large here: it is counted on a thread of its own.
+    model.setCountAtOnceUpTo(0);
+    f->dir.exec("data_en.lgd", "delete from questions where id between 100 and 199;");
+    QSignalSpy listed(&model, &SentenceListModel::listed);
+    highlight(1);
+    // The click shows the first page at once; the count follows (it is handed over through
+    // the event loop, which has not run since the click).
+    QVERIFY(!model.isComplete());
+    QCOMPARE(model.rowCount(), QuestionPages::kPageRows);
+    QCOMPARE(f->sentenceCount(), QString("Counting sentences\u2026"));
+    QCOMPARE(model.index(0, 0).data().toString(), QString("Question 1?"));
+    QTRY_VERIFY_WITH_TIMEOUT(model.isComplete(), 10000);
+    QCOMPARE(listed.size(), 1);
+    QCOMPARE(model.rowCount(), 2900);
+    QCOMPARE(f->sentenceCount(), QString("2900 sentences found."));
+    QCOMPARE(model.index(99, 0).data().toString(), QString("Question 200?"));
+    QCOMPARE(model.index(2899, 0).data().toString(), QString("Question 3000?"));
+    // Another language chosen before the count ends: the count is called off, not shown.
+    highlight(0);
+    highlight(1);
+    highlight(0);
+    QTest::qWait(200);
+    QCOMPARE(f->sentenceCount(), QString("3 sentences found."));
+    QCOMPARE(model.rowCount(), 3);
+    // A question added to a language still being counted is scrolled to once it is listed.
+    highlight(1);
+    f->interaction.textAnswers = { QString("A new question?") };
+    f->click("btSentenceAdd");
+    QTRY_VERIFY_WITH_TIMEOUT(model.isComplete(), 10000);
+    QCOMPARE(model.rowCount(), 2901);
+    QTRY_VERIFY_WITH_TIMEOUT(f->db->lstSentences()->viewport()->rect().contains(
+                                 f->db->lstSentences()->visualRect(model.index(2900, 0))),
+        5000);
+    QCOMPARE(f->interaction.errors, QStringList());
 }
 
 void TestCollections::removeKeepsTheScrollAndSelectsNothing()

@@ -15,6 +15,7 @@
 #include "storage/ConfigStore.h"
 #include "storage/DatabaseSession.h"
 #include "storage/StoredNumber.h"
+#include "ui/AfterPaint.h"
 #include "ui/BusyCursor.h"
 #include "ui/CheckGroup.h"
 #include "ui/ElidingLabel.h"
@@ -58,6 +59,7 @@ MainWindow::MainWindow(AppContext& context, const OtherWindows* windows, Speaker
     lstHistory_->setModel(history_.get());
     display_ = std::make_unique<PracticeDisplay>(*this, context_.programDirectory);
     readAloud_ = new ReadAloud(*display_, *this, speaker, this);
+    AfterPaint::once(*this, context_.guard.guarded([this] { readAloud_->windowShown(); }));
     recording_ = new AnswerRecording(context_.programDirectory, *this, *history_, this);
     catalogue_ = std::make_unique<Catalogue>(context_, *this);
     // The answer being recorded ends before the draw writes: a full disk freed of its part
@@ -250,6 +252,8 @@ void MainWindow::buildControls()
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setFocusPolicy(Qt::TabFocus);
     lstHistory_->installEventFilter(this);
+    // Pointing at Listen makes the speech engine, so that it is ready by the click.
+    btListen_->installEventFilter(this);
     setMinimumSize(kMinimumSize);
 
     Timer1_ = new IntervalTimer(10000, this);
@@ -386,20 +390,17 @@ void MainWindow::applyStartupSetting(const QString& key, const QString& value)
     }
 }
 
-void MainWindow::paintEvent(QPaintEvent* event)
-{
-    QWidget::paintEvent(event);
-    if (!countAfterPaint_)
-        return;
-    countAfterPaint_ = false;
-    QTimer::singleShot(0, this, context_.guard.guarded([this] { catalogue_->countQuestions(); }));
-}
-
 void MainWindow::loadCatalogue()
 {
-    // The questions are counted once the window has painted the names and ticks: reading a
+    // The questions are counted once the names and ticks are on the screen: reading a
     // language of a million questions to count them takes tens of milliseconds.
-    countAfterPaint_ = true;
+    if (!countPending_) {
+        countPending_ = true;
+        AfterPaint::once(*this, context_.guard.guarded([this] {
+            countPending_ = false;
+            catalogue_->countQuestions();
+        }));
+    }
     update();
     // Whatever the load found, a running session keeps Start disabled beside Pause.
     const auto keepSessionButtons = qScopeGuard([this] {
@@ -597,6 +598,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == lstHistory_ && event->type() == QEvent::KeyPress
         && sessionKey(static_cast<QKeyEvent*>(event)))
         return true;
+    if (watched == btListen_ && event->type() == QEvent::Enter)
+        context_.guard.run([this] { readAloud_->listenApproached(); });
     return QWidget::eventFilter(watched, event);
 }
 

@@ -100,7 +100,6 @@ public:
 protected:
     // The first showing centres the window on its screen.
     void showEvent(QShowEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
     // Space, N or Right, L, Ctrl+C, F1, F11 and Esc, when the focused control does not use them.
     void keyPressEvent(QKeyEvent* event) override;
     // The history list hands the session's keys to the window.
@@ -167,5 +166,5 @@ private:
     ReadAloud* readAloud_ = nullptr;
     AnswerRecording* recording_ = nullptr;
     // The questions are counted after the window has painted itself.
-    bool countAfterPaint_ = false;
+    bool countPending_ = false;
 };

@@ -1,36 +1,12 @@
 #include "StartupProbe.h"
 
+#include "ui/AfterPaint.h"
+
 #include <QCoreApplication>
-#include <QEvent>
 #include <QWidget>
-#include <QWindow>
 
 #include <cstdio>
 #include <ctime>
-
-namespace {
-
-class ExposeWatcher : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Expose && !reported_) {
-            reported_ = true;
-            std::printf("shown %lld\n", StartupProbe::monotonicNs());
-            std::fflush(stdout);
-            QCoreApplication::exit(0);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    bool reported_ = false;
-};
-
-} // namespace
 
 long long StartupProbe::monotonicNs()
 {
@@ -43,8 +19,16 @@ bool StartupProbe::watch(QWidget& window)
 {
     if (qEnvironmentVariableIsEmpty("PARLAVOX_STARTUP_PROBE"))
         return false;
-    // Expose events go to the window's native handle, which exists once it is shown.
-    window.winId();
-    window.windowHandle()->installEventFilter(new ExposeWatcher(&window));
+    // "stay": the process goes on (whoever measures ends it), so its window can be looked at.
+    const bool stay = qEnvironmentVariable("PARLAVOX_STARTUP_PROBE") == QLatin1String("stay");
+    AfterPaint::once(
+        window,
+        [stay] {
+            std::printf("shown %lld\n", StartupProbe::monotonicNs());
+            std::fflush(stdout);
+            if (!stay)
+                QCoreApplication::exit(0);
+        },
+        AfterPaint::Order::First);
     return true;
 }

@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QStandardPaths>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -100,12 +99,10 @@ int main(int argc, char* argv[])
     ProgramWindows windows(where.dataDirectory, interaction, std::random_device {}(), &speaker);
     if (!windows.startedOrContinued())
         return 1;
-    const bool measuringStartUp = StartupProbe::watch(*windows.frmMain);
+    StartupProbe::watch(*windows.frmMain);
+    // The speech engine is made on its own thread once the window is on the screen, and only
+    // when reading aloud is wanted (see ReadAloud).
     windows.frmMain->show();
-    // The speech engine takes seconds to make: it loads once the window is up, on its own thread.
-    // A start-up measurement ends at the window: it starts no speech service to outlive it.
-    if (!measuringStartUp)
-        QTimer::singleShot(0, &speaker, [&speaker] { speaker.load(); });
     const int status = QApplication::exec();
     // A speech engine still being made (for seconds, or for ever when the speech service never
     // answers) cannot be interrupted, and waiting for it would keep Exit from ending the

@@ -11,8 +11,10 @@
 #include "ui/ErrorGuard.h"
 #include "ui/UserInteraction.h"
 
+#include "ui/UniformListView.h"
 #include <QFileInfo>
 #include <QLineEdit>
+
 #include <QListView>
 #include <QListWidget>
 #include <QSaveFile>
@@ -70,12 +72,12 @@ void DatabaseWindow::btSentenceAddClick()
         work->commit();
     }
     loadsentences();
-    // The new question is scrolled into view, unless a search leaves it out or it lies beyond
-    // the rows the list has been handed so far (a large language: the list starts at its top).
-    // Nothing is selected, so a second x never offers to remove a question not chosen.
-    const qint64 row = lstSentencesModel_->rowOf(added);
-    if (!lstSentencesModel_->showsOnlySome() && row >= 0 && row < lstSentencesModel_->rowCount())
-        lstSentences_->scrollTo(lstSentencesModel_->index(int(row), 0));
+    // The new question is scrolled into view (once listed, in a large language), unless a
+    // search leaves it out. Nothing is selected, so a second x never offers to remove a
+    // question not chosen.
+    scrollToWhenListed_ = added;
+    if (lstSentencesModel_->isComplete())
+        sentencesListed();
 }
 
 void DatabaseWindow::btSentenceEditClick()

@@ -11,13 +11,13 @@
 #include "ui/ErrorGuard.h"
 #include "ui/Fonts.h"
 #include "ui/FormHelpers.h"
+#include "ui/UniformListView.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QShortcut>
@@ -188,13 +188,12 @@ void DatabaseWindow::buildControls()
     findTimer_->setSingleShot(true);
     findTimer_->setInterval(kFindPauseMs);
     lstSentencesModel_ = new SentenceListModel(this);
-    lstSentences_ = new QListView(gbSentences);
+    lstSentences_ = new UniformListView(gbSentences);
     lstSentences_->setObjectName(QStringLiteral("lstSentences"));
     lstSentences_->setAccessibleName(QStringLiteral("Questions"));
     lstSentences_->setModel(lstSentencesModel_);
-    // A language can hold a million questions: every row has the same height, so the view
-    // never measures them all.
-    lstSentences_->setUniformItemSizes(true);
+    // A language can hold millions of questions: every row has the same height, so the view
+    // neither measures nor keeps anything per row.
     lstSentences_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstSentences_->setSelectionMode(QAbstractItemView::SingleSelection);
     sentencesLayout->addWidget(lstSentences_, 1);
@@ -263,6 +262,20 @@ void DatabaseWindow::connectHandlers()
     // A row that cannot be read while the list paints is reported after the paint.
     connect(lstSentencesModel_, &SentenceListModel::readFailed, this,
         guard.guarded([](const QString& why) { throw StorageError(why); }), Qt::QueuedConnection);
+    // A large language is counted after its first rows show: the count follows.
+    connect(
+        lstSentencesModel_, &SentenceListModel::listed, this, guard.guarded([this] { sentencesListed(); }));
+}
+
+void DatabaseWindow::sentencesListed()
+{
+    if (!searching_ && !lstSentencesModel_->showsOnlySome() && txtFind_->text().isEmpty())
+        showCount();
+    if (const qint64 id = std::exchange(scrollToWhenListed_, 0)) {
+        const qint64 row = lstSentencesModel_->rowOf(id);
+        if (!lstSentencesModel_->showsOnlySome() && row >= 0 && row < lstSentencesModel_->rowCount())
+            lstSentences_->scrollTo(lstSentencesModel_->index(int(row), 0));
+    }
 }
 
 bool DatabaseWindow::eventFilter(QObject* watched, QEvent* event)
@@ -383,6 +396,7 @@ void DatabaseWindow::loadsentences()
     lstSentencesModel_->clear();
     lblSentenceCount_->clear();
     listedFile_.clear();
+    scrollToWhenListed_ = 0;
     const int language = highlightedLanguage();
     if (language < 0)
         return;
@@ -402,8 +416,9 @@ void DatabaseWindow::loadsentences()
 
 void DatabaseWindow::showCount()
 {
-    lblSentenceCount_->setText(
-        QString::number(lstSentencesModel_->questionCount()) + QStringLiteral(" sentences found."));
+    lblSentenceCount_->setText(lstSentencesModel_->isComplete()
+            ? QString::number(lstSentencesModel_->questionCount()) + QStringLiteral(" sentences found.")
+            : QStringLiteral("Counting sentences\u2026"));
 }
 
 void DatabaseWindow::findNow()

@@ -17,7 +17,7 @@ class QLineEdit;
 class QTimer;
 class LanguageEditWindow;
 class QLabel;
-class QListView;
+class UniformListView;
 class QListWidget;
 class QPushButton;
 class SentenceListModel;
@@ -65,7 +65,7 @@ public:
     QListWidget* clbLanguages() const { return clbLanguages_; }
     const QStringList& lstLanguagesCode() const { return lstLanguagesCode_; }
     SentenceListModel& sentences() const { return *lstSentencesModel_; }
-    QListView* lstSentences() const { return lstSentences_; }
+    UniformListView* lstSentences() const { return lstSentences_; }
     QLineEdit* txtFind() const { return txtFind_; }
 
     // The stored form of a picture path: inside the program directory it becomes relative,
@@ -100,6 +100,7 @@ private:
     void stopSearch();
     void finishSearch(int generation, std::optional<std::vector<qint64>> ids, const QString& error);
     void showCount();
+    void sentencesListed();
 
     AppContext& context_;
     AddMultiWindow* frmAddMulti_;
@@ -117,7 +118,8 @@ private:
     bool keyboardToggle_ = false;
 
     QListWidget* clbLanguages_ = nullptr;
-    QListView* lstSentences_ = nullptr;
+    UniformListView* lstSentences_ = nullptr;
+    qint64 scrollToWhenListed_ = 0; // a question added to a language still being counted
     SentenceListModel* lstSentencesModel_ = nullptr;
     QLabel* lblSentenceCount_ = nullptr;
     QLineEdit* txtFind_ = nullptr;

@@ -121,6 +121,13 @@ LanguageEditWindow::LanguageEditWindow(AppContext& context, Speaker* speaker, QW
         txtLanguageName_, &QLineEdit::textChanged, this, guard.guarded([this] { txtLanguageNameChange(); }));
     connect(btOK_, &QPushButton::clicked, this, &QDialog::accept);
     connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
+    // The voices are known once the speech engine is made, which this window asks for: the
+    // list fills in when it is ready, keeping the choice made meanwhile.
+    if (speaker_)
+        connect(speaker_, &Speaker::ready, this, guard.guarded([this] {
+            if (!voiceCode_.isEmpty())
+                showVoice(voiceCode_, voiceName(), voiceRate());
+        }));
 }
 
 void LanguageEditWindow::load(const QString& fileName)
@@ -157,15 +164,21 @@ void LanguageEditWindow::showPreview(const QString& storedPath)
 
 void LanguageEditWindow::showVoice(const QString& code, const QString& stored, const QString& rate)
 {
+    voiceCode_ = code;
     cbVoice_->clear();
     cbVoice_->addItem(QStringLiteral("Automatic"), QString());
-    const QStringList installed = speaker_ ? speaker_->voiceNames(code) : QStringList();
+    if (speaker_ && !speaker_->isReady())
+        speaker_->load();
+    const bool listed = speaker_ && speaker_->isReady();
+    const QStringList installed = listed ? speaker_->voiceNames(code) : QStringList();
     for (const QString& name : installed)
         cbVoice_->addItem(name, name);
     // A stored voice that is gone stays chosen (reading falls back to Automatic), so OK does not
     // drop it without the user's word.
     if (!stored.isEmpty() && !installed.contains(stored))
-        cbVoice_->addItem(QStringLiteral("%1 (not installed)").arg(stored), stored);
+        cbVoice_->addItem(
+            speaker_ && speaker_->isLoading() ? stored : QStringLiteral("%1 (not installed)").arg(stored),
+            stored);
     cbVoice_->setCurrentIndex(qMax(0, cbVoice_->findData(stored)));
     bool isNumber = false;
     const double speed = rate.toDouble(&isNumber);

@@ -48,6 +48,7 @@ private:
     QComboBox* cbVoice_;
     QSlider* slSpeed_;
     Speaker* speaker_;
+    QString voiceCode_; // the language whose voices are listed
     QLabel* lbFileName_;
     QLabel* imgImage_;
     QPushButton* btOK_;

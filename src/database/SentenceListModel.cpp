@@ -2,65 +2,115 @@
 
 #include "ui/ShownText.h"
 
+#include <QFileInfo>
+
+#include <memory>
+
 SentenceListModel::SentenceListModel(QObject* parent) : QAbstractListModel(parent) { }
 
-SentenceListModel::~SentenceListModel() = default;
+SentenceListModel::~SentenceListModel()
+{
+    stopCounting();
+}
 
 void SentenceListModel::open(const QString& path)
 {
+    stopCounting();
     beginResetModel();
     failureSaid_ = false;
     try {
         pages_.open(path);
+        // A small file is counted at once: its rows all come with the click.
+        if (!pages_.shapeKnown() && QFileInfo(path).size() <= countAtOnceUpTo_) {
+            const std::atomic<bool> never { false };
+            if (std::optional<QuestionPages::Shape> shape = QuestionPages::readShape(path, never))
+                pages_.adopt(std::move(*shape));
+        }
     } catch (...) {
-        exposed_ = 0;
+        pages_.close();
         endResetModel();
         throw;
     }
-    exposeFirstRows();
     endResetModel();
+    if (pages_.shapeKnown())
+        emit listed();
+    else
+        startCounting();
 }
 
-void SentenceListModel::exposeFirstRows()
+void SentenceListModel::startCounting()
 {
-    exposed_ = int(std::min<qint64>(pages_.count(), kFirstRows));
+    const int generation = ++generation_;
+    countCancelled_ = false;
+    counting_ = std::thread([this, generation, path = pages_.path()] {
+        std::optional<QuestionPages::Shape> shape;
+        QString error;
+        try {
+            shape = QuestionPages::readShape(path, countCancelled_);
+        } catch (const std::exception& failure) {
+            error = QString::fromUtf8(failure.what());
+        }
+        auto result = std::make_shared<std::optional<QuestionPages::Shape>>(std::move(shape));
+        QMetaObject::invokeMethod(
+            this, [this, generation, result, error] { adopt(generation, std::move(*result), error); },
+            Qt::QueuedConnection);
+    });
 }
 
-bool SentenceListModel::canFetchMore(const QModelIndex& parent) const
+void SentenceListModel::stopCounting()
 {
-    return !parent.isValid() && exposed_ < pages_.count();
-}
-
-void SentenceListModel::fetchMore(const QModelIndex& parent)
-{
-    if (!canFetchMore(parent))
+    ++generation_;
+    if (!counting_.joinable())
         return;
-    const qint64 more = std::min(pages_.count() - exposed_, qint64(std::max(kFirstRows, exposed_)));
-    const qint64 last = std::min<qint64>(exposed_ + more, std::numeric_limits<int>::max()) - 1;
-    beginInsertRows(QModelIndex(), exposed_, int(last));
-    exposed_ = int(last) + 1;
-    endInsertRows();
+    countCancelled_ = true;
+    counting_.join();
 }
 
-void SentenceListModel::fetchUpTo(int row)
+void SentenceListModel::adopt(int generation, std::optional<QuestionPages::Shape> shape, const QString& error)
 {
-    while (exposed_ <= row && canFetchMore(QModelIndex()))
-        fetchMore(QModelIndex());
+    if (generation != generation_)
+        return; // called off: the list changed since
+    counting_.join();
+    if (!error.isEmpty()) {
+        if (!failureSaid_) {
+            failureSaid_ = true;
+            emit readFailed(error);
+        }
+        return;
+    }
+    if (!shape)
+        return;
+    const qint64 shown = pages_.count();
+    const qint64 all = shape->count();
+    if (all >= shown) {
+        // The first rows stay as they are (the same ids in the same order); the rest join them.
+        if (all > shown)
+            beginInsertRows(QModelIndex(), int(shown), int(std::min<qint64>(all, INT_MAX) - 1));
+        pages_.adopt(std::move(*shape));
+        if (all > shown)
+            endInsertRows();
+    } else {
+        // Someone removed questions meanwhile: the list starts again from what is there now.
+        beginResetModel();
+        pages_.adopt(std::move(*shape));
+        endResetModel();
+    }
+    emit listed();
 }
 
 void SentenceListModel::clear()
 {
+    stopCounting();
     beginResetModel();
     pages_.close();
-    exposed_ = 0;
     endResetModel();
 }
 
 void SentenceListModel::showOnly(std::vector<qint64> ids)
 {
+    stopCounting();
     beginResetModel();
     pages_.showOnly(std::move(ids));
-    exposeFirstRows();
     endResetModel();
 }
 
@@ -78,9 +128,13 @@ void SentenceListModel::setText(int row, const QString&)
 
 void SentenceListModel::removeQuestion(int row)
 {
+    if (!pages_.shapeKnown()) {
+        // Still being counted, from a file that has just changed: list it again.
+        open(pages_.path());
+        return;
+    }
     beginRemoveRows(QModelIndex(), row, row);
     pages_.removeRow(row);
-    --exposed_;
     endRemoveRows();
 }
 
@@ -100,7 +154,7 @@ QStringList SentenceListModel::texts()
 
 int SentenceListModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : exposed_;
+    return parent.isValid() ? 0 : int(std::min<qint64>(pages_.count(), INT_MAX));
 }
 
 QVariant SentenceListModel::data(const QModelIndex& index, int role) const

@@ -4,15 +4,18 @@
 
 #include <QAbstractListModel>
 
+#include <atomic>
 #include <functional>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 // The questions of one language, for a list view, read from the file as the view shows them
-// (a language can hold a million): rows are questions in id order, or a search's matches.
-// The view is handed the first rows at once and more as it scrolls to the end of them (Qt's
-// fetchMore), each time as many again: laying out a million rows up front would take a list
-// view longer than reading them.
+// (a language can hold millions): rows are questions in id order, or a search's matches.
+// Opening shows the first rows at once; the rest follow in one step when the language has been
+// counted, on a thread of its own for a large file (`listed` then says so), so the click on a
+// language is answered before the count ends. Every row is the view's from then on: End goes
+// to the last question at once, and only the rows shown are read.
 class SentenceListModel : public QAbstractListModel {
     Q_OBJECT
 
@@ -28,11 +31,11 @@ public:
     void showOnly(std::vector<qint64> ids);
     bool showsOnlySome() const { return pages_.showsOnlySome(); }
     const QString& path() const { return pages_.path(); }
+    // True once every row is listed (the language counted); until then only the first rows.
+    bool isComplete() const { return pages_.shapeKnown(); }
 
-    // Every question listed, handed to the view or not yet.
+    // Every question listed (once complete).
     qint64 questionCount() const { return pages_.count(); }
-    // Hands the view every row up to `row` (clamped to the last).
-    void fetchUpTo(int row);
 
     qint64 id(int row) const { return pages_.idAt(row); }
     // The row listing a question, or -1.
@@ -48,20 +51,28 @@ public:
     // Every line listed; for small lists.
     QStringList texts();
 
+    // Files up to this size are counted at once, on the caller's thread (a few milliseconds);
+    // larger ones on a thread of their own. Tests lower it.
+    void setCountAtOnceUpTo(qint64 bytes) { countAtOnceUpTo_ = bytes; }
+
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    bool canFetchMore(const QModelIndex& parent) const override;
-    void fetchMore(const QModelIndex& parent) override;
     QVariant data(const QModelIndex& index, int role) const override;
 
 signals:
-    // Reading a row failed while the view painted it; said once for each listing.
+    // Every row of the open language is listed now: the count is known.
+    void listed();
+    // Reading a row failed while the view painted it, or counting failed; said once for each listing.
     void readFailed(const QString& why) const;
 
 private:
-    static constexpr int kFirstRows = 1000;
-    void exposeFirstRows();
+    void startCounting();
+    void stopCounting();
+    void adopt(int generation, std::optional<QuestionPages::Shape> shape, const QString& error);
 
     mutable QuestionPages pages_;
-    int exposed_ = 0; // the rows the view has been handed
     mutable bool failureSaid_ = false;
+    qint64 countAtOnceUpTo_ = 4 * 1024 * 1024;
+    std::thread counting_;
+    std::atomic<bool> countCancelled_ { false };
+    int generation_ = 0;
 };

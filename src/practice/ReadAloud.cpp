@@ -45,6 +45,8 @@ void ReadAloud::updateListen()
         view_.setListenState(false, kListenHint);
     } else if (!unavailable_.isEmpty()) {
         view_.setListenState(false, unavailable_);
+    } else if (!speaker_->isReady() && !speaker_->isLoading()) {
+        view_.setListenState(true, kListenHint); // pressing it makes the engine
     } else if (!speaker_->isReady()) {
         view_.setListenState(false, kLoading);
     } else if (!speaker_->hasVoiceFor(display_.languageCode())) {
@@ -76,8 +78,45 @@ bool ReadAloud::read(bool drawn)
     return true;
 }
 
+bool ReadAloud::wantEngine()
+{
+    if (!speaker_ || !unavailable_.isEmpty() || speaker_->isReady())
+        return false;
+    if (!speaker_->isLoading() && mayMakeEngine_) {
+        speaker_->load();
+        updateListen();
+    }
+    return speaker_->isLoading();
+}
+
+void ReadAloud::windowShown()
+{
+    mayMakeEngine_ = true;
+    if (speakEach_)
+        wantEngine();
+}
+
+void ReadAloud::setSpeakEachQuestion(bool speak)
+{
+    speakEach_ = speak;
+    if (speak)
+        wantEngine();
+}
+
+void ReadAloud::listenApproached()
+{
+    // Pointed at before the window was shown (hardly possible) it may as well be made.
+    mayMakeEngine_ = true;
+    wantEngine();
+}
+
 void ReadAloud::engineSettled()
 {
+    if (listenWaiting_) {
+        listenWaiting_ = false;
+        if (!waiting_)
+            read(false);
+    }
     if (!waiting_)
         return;
     waiting_ = false;
@@ -94,7 +133,11 @@ void ReadAloud::engineSettled()
 
 void ReadAloud::btListenClick()
 {
-    read(false);
+    if (read(false))
+        return;
+    // The first Listen makes the engine; the question is read once it is ready.
+    mayMakeEngine_ = true;
+    listenWaiting_ = wantEngine();
 }
 
 void ReadAloud::questionShown(bool drawn)
@@ -108,7 +151,7 @@ void ReadAloud::questionShown(bool drawn)
         return;
     // The engine is still being made (seconds after start-up): the question waits for it,
     // within the engine's own deadline, rather than going by unread.
-    if (speaker_ && unavailable_.isEmpty() && !speaker_->isReady() && speaker_->isLoading()) {
+    if (wantEngine()) {
         waiting_ = true;
         readingDrawn_ = true;
     }
@@ -117,6 +160,7 @@ void ReadAloud::questionShown(bool drawn)
 void ReadAloud::stop()
 {
     readingDrawn_ = false;
+    listenWaiting_ = false;
     waiting_ = false;
     if (speaker_)
         speaker_->stop();

@@ -10,7 +10,12 @@ class Speaker;
 
 // Reads the question on display aloud: on Listen, and after each draw when the learner asked
 // for every question to be read. Listen is enabled only for a shown question whose language
-// has an installed voice; its hint says why not otherwise.
+// has an installed voice (as far as is known: before the engine is made, any); its hint says
+// why not otherwise.
+//
+// Making the speech engine starts the speech service, dozens of processes that compete with
+// the window for the processor: it is made only once the window is on the screen, and only
+// when reading will be wanted (every question is to be read, or Listen is pointed at).
 class ReadAloud : public QObject {
     Q_OBJECT
 
@@ -19,10 +24,14 @@ public:
     ReadAloud(PracticeDisplay& display, PracticeView& view, Speaker* speaker, QObject* parent = nullptr);
 
     void btListenClick();
+    // Listen is about to be used (the pointer is over it): the engine is made now.
+    void listenApproached();
+    // The window is on the screen: from now on the engine may be made.
+    void windowShown();
     // A question was drawn (or recalled): Listen follows it; after a draw, it is read when
     // every question is to be read.
     void questionShown(bool drawn);
-    void setSpeakEachQuestion(bool speak) { speakEach_ = speak; }
+    void setSpeakEachQuestion(bool speak);
     bool speaksEachQuestion() const { return speakEach_; }
     // Stops a reading (Pause, Exit).
     void stop();
@@ -39,6 +48,8 @@ signals:
 
 private:
     void updateListen();
+    // Makes the engine when it is wanted and may be made; true while it is being made.
+    bool wantEngine();
     bool read(bool drawn);
     // The engine is ready or will not come: a question waiting for it is read, or goes on unread.
     void engineSettled();
@@ -49,6 +60,8 @@ private:
     bool speakEach_ = false;
     bool readingDrawn_ = false;
     bool waiting_ = false;
+    bool mayMakeEngine_ = false;
+    bool listenWaiting_ = false; // Listen was pressed while the engine was being made
     bool toldUnavailable_ = false;
     QStringList toldBadRate_; // languages whose stored speed was said to be unusable
     QString unavailable_;

@@ -28,7 +28,8 @@ public:
     explicit Speaker(QObject* parent = nullptr);
     ~Speaker() override;
 
-    void load(const QString& engineName = QStringLiteral("speechd"));
+    // Starts making the engine; nothing when it is made or being made.
+    virtual void load(const QString& engineName = QStringLiteral("speechd"));
     // Tests shorten the wait for an engine that never comes.
     void setMakingDeadline(int ms) { makingDeadlineMs_ = ms; }
     virtual bool isReady() const { return engine_ != nullptr; }

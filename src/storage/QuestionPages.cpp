@@ -17,6 +17,7 @@ namespace {
 constexpr const char* kCount = "SELECT count(*) FROM questions;";
 constexpr const char* kIdRange = "SELECT (SELECT min(id) FROM questions), (SELECT max(id) FROM questions);";
 constexpr const char* kAllIds = "SELECT id FROM questions ORDER BY id;";
+constexpr const char* kFirstPage = "SELECT id, content FROM questions ORDER BY id LIMIT ?1;";
 constexpr const char* kPageFrom = "SELECT id, content FROM questions WHERE id >= ?1 ORDER BY id LIMIT ?2;";
 constexpr const char* kOne = "SELECT content FROM questions WHERE id = ?1;";
 constexpr const char* kEvery = "SELECT id, content FROM questions ORDER BY id;";
@@ -104,12 +105,9 @@ void QuestionPages::close()
 {
     pages_.clear();
     path_.clear();
-    holes_.clear();
-    holes_.shrink_to_fit();
-    ids_.reset();
+    shape_ = Shape();
+    shapeKnown_ = false;
     someOnly_ = false;
-    low_ = 1;
-    high_ = 0;
     if (db_)
         sqlite3_close(db_);
     db_ = nullptr;
@@ -121,64 +119,111 @@ void QuestionPages::open(const QString& path)
     db_ = openForReading(path);
     path_ = path;
     try {
-        qint64 count = 0;
-        {
-            Query query(db_, path_, kCount);
-            if (query.step())
-                count = query.integer(0);
-        }
-        if (count == 0)
-            return;
-        {
-            Query query(db_, path_, kIdRange);
-            query.step();
-            low_ = query.integer(0);
-            high_ = query.integer(1);
-        }
-        const quint64 span = quint64(high_) - quint64(low_) + 1;
-        if (span == quint64(count))
-            return; // every id from the lowest to the highest: nothing to learn
-        // Some ids are missing (questions removed): one pass over the ids finds them.
+        auto first = std::make_unique<Page>(size_t(kPageRows));
         std::vector<qint64> ids;
-        ids.reserve(size_t(count));
-        Query query(db_, path_, kAllIds);
-        while (query.step())
+        Query query(db_, path_, kFirstPage);
+        query.bind(1, qint64(kPageRows));
+        while (query.step()) {
+            (*first)[ids.size()] = query.text(1);
             ids.push_back(query.integer(0));
-        if (span - ids.size() <= ids.size()) {
-            qint64 expected = low_;
-            for (const qint64 id : ids) {
-                for (; expected < id; ++expected)
-                    holes_.push_back(expected);
-                expected = id + 1;
-            }
-        } else {
-            ids_ = std::move(ids); // ids far apart: keeping them is smaller than their gaps
         }
+        shapeKnown_ = ids.size() < size_t(kPageRows);
+        shape_.ids = std::move(ids);
+        pages_.insert(0, first.release());
     } catch (...) {
         close();
         throw;
     }
 }
 
+qint64 QuestionPages::Shape::count() const
+{
+    if (ids)
+        return qint64(ids->size());
+    return high < low ? 0 : high - low + 1 - qint64(holes.size());
+}
+
+std::optional<QuestionPages::Shape> QuestionPages::readShape(
+    const QString& path, const std::atomic<bool>& cancelled)
+{
+    sqlite3* db = openForReading(path);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closing(db, sqlite3_close);
+    // Polled every few thousand steps of the engine: a count no longer wanted ends at once.
+    sqlite3_progress_handler(
+        db, 4096, [](void* flag) { return static_cast<const std::atomic<bool>*>(flag)->load() ? 1 : 0; },
+        const_cast<std::atomic<bool>*>(&cancelled));
+    Shape shape;
+    try {
+        qint64 count = 0;
+        {
+            Query query(db, path, kCount);
+            if (query.step())
+                count = query.integer(0);
+        }
+        if (count == 0)
+            return shape;
+        {
+            Query query(db, path, kIdRange);
+            query.step();
+            shape.low = query.integer(0);
+            shape.high = query.integer(1);
+        }
+        const quint64 span = quint64(shape.high) - quint64(shape.low) + 1;
+        if (span == quint64(count))
+            return shape; // every id from the lowest to the highest: nothing more to learn
+        // Some ids are missing (questions removed): one pass over the ids finds them, keeping
+        // whichever is fewer, the missing ids or the ids themselves.
+        Query query(db, path, kAllIds);
+        if (span - quint64(count) <= quint64(count)) {
+            qint64 expected = shape.low;
+            while (query.step()) {
+                const qint64 id = query.integer(0);
+                for (; expected < id; ++expected)
+                    shape.holes.push_back(expected);
+                expected = id + 1;
+            }
+        } else {
+            shape.ids.emplace();
+            shape.ids->reserve(size_t(count));
+            while (query.step())
+                shape.ids->push_back(query.integer(0));
+        }
+    } catch (const StorageError&) {
+        if (cancelled)
+            return std::nullopt;
+        throw;
+    }
+    if (cancelled)
+        return std::nullopt;
+    return shape;
+}
+
+void QuestionPages::adopt(Shape shape)
+{
+    shape_ = std::move(shape);
+    shapeKnown_ = true;
+    someOnly_ = false;
+    // The pages already read stay right: rows are placed by id.
+}
+
 qint64 QuestionPages::count() const
 {
-    if (ids_)
-        return qint64(ids_->size());
-    return high_ < low_ ? 0 : high_ - low_ + 1 - qint64(holes_.size());
+    return shape_.count();
 }
 
 qint64 QuestionPages::idAt(qint64 row) const
 {
-    if (ids_)
-        return ids_->at(size_t(row));
+    if (shape_.ids)
+        return shape_.ids->at(size_t(row));
     // The id is low + row + (holes before it); the holes before it are those whose place,
     // counted without the holes before them, is not past the row.
-    const qint64 target = low_ + row;
+    const std::vector<qint64>& holes = shape_.holes;
+    const qint64 target = shape_.low + row;
     qint64 first = 0;
-    qint64 last = qint64(holes_.size());
+    qint64 last = qint64(holes.size());
     while (first < last) {
         const qint64 middle = first + (last - first) / 2;
-        if (holes_[size_t(middle)] - middle <= target)
+        if (holes[size_t(middle)] - middle <= target)
             first = middle + 1;
         else
             last = middle;
@@ -188,16 +233,18 @@ qint64 QuestionPages::idAt(qint64 row) const
 
 qint64 QuestionPages::rowOf(qint64 id) const
 {
-    if (ids_) {
-        const auto found = std::lower_bound(ids_->begin(), ids_->end(), id);
-        return found != ids_->end() && *found == id ? qint64(found - ids_->begin()) : -1;
+    if (shape_.ids) {
+        const std::vector<qint64>& ids = *shape_.ids;
+        const auto found = std::lower_bound(ids.begin(), ids.end(), id);
+        return found != ids.end() && *found == id ? qint64(found - ids.begin()) : -1;
     }
-    if (id < low_ || id > high_)
+    if (id < shape_.low || id > shape_.high)
         return -1;
-    const auto hole = std::lower_bound(holes_.begin(), holes_.end(), id);
-    if (hole != holes_.end() && *hole == id)
+    const std::vector<qint64>& holes = shape_.holes;
+    const auto hole = std::lower_bound(holes.begin(), holes.end(), id);
+    if (hole != holes.end() && *hole == id)
         return -1;
-    return id - low_ - qint64(hole - holes_.begin());
+    return id - shape_.low - qint64(hole - holes.begin());
 }
 
 QString QuestionPages::textAt(qint64 row)
@@ -221,10 +268,10 @@ void QuestionPages::readPage(qint64 page, Page& texts)
     const qint64 end = std::min(first + kPageRows, count());
     if (first >= end)
         return;
-    if (ids_) {
+    if (shape_.ids) {
         Query query(db_, path_, kOne);
         for (qint64 row = first; row < end; ++row) {
-            query.bind(1, (*ids_)[size_t(row)]);
+            query.bind(1, (*shape_.ids)[size_t(row)]);
             if (query.step())
                 texts[size_t(row - first)] = query.text(0);
             query.reset();
@@ -245,20 +292,22 @@ void QuestionPages::readPage(qint64 page, Page& texts)
 void QuestionPages::showOnly(std::vector<qint64> ids)
 {
     pages_.clear();
-    holes_.clear();
-    ids_ = std::move(ids);
+    shape_ = Shape();
+    shape_.ids = std::move(ids);
+    shapeKnown_ = true;
     someOnly_ = true;
 }
 
 void QuestionPages::removeRow(qint64 row)
 {
     pages_.clear();
-    if (ids_) {
-        ids_->erase(ids_->begin() + row);
+    if (shape_.ids) {
+        shape_.ids->erase(shape_.ids->begin() + row);
         return;
     }
     const qint64 id = idAt(row);
-    holes_.insert(std::lower_bound(holes_.begin(), holes_.end(), id), id);
+    std::vector<qint64>& holes = shape_.holes;
+    holes.insert(std::lower_bound(holes.begin(), holes.end(), id), id);
 }
 
 void QuestionPages::forgetTexts()
@@ -270,9 +319,10 @@ void QuestionPages::forEachRow(const std::function<void(qint64, std::string_view
 {
     if (!db_)
         return;
-    if (ids_) {
+    // (Until the shape is known the ids held are only the first page's.)
+    if (shape_.ids && shapeKnown_) {
         Query query(db_, path_, kOne);
-        for (const qint64 id : *ids_) {
+        for (const qint64 id : *shape_.ids) {
             query.bind(1, id);
             if (query.step())
                 onRow(id, query.utf8(0));

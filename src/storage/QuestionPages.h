@@ -13,9 +13,10 @@
 struct sqlite3;
 
 // The questions of one language file, read by their position in id order, a page at a time,
-// for a list that can hold a million of them. Opening counts the rows and learns which ids
-// are missing (none, in a file that was only ever added to), so that any position turns into
-// its id without reading the rows before it; only the pages shown are read, and a few are
+// for a list that can hold millions of them. Opening reads only the first page; the file's
+// shape (how many rows, which ids are missing: none, in a file that was only ever added to) is
+// learnt apart (readShape, on any thread) and adopted, after which any position turns into
+// its id without reading the rows before it. Only the pages shown are read, and a few are
 // kept. The reading uses a connection of its own, opened read-only, which holds no lock
 // between reads.
 class QuestionPages {
@@ -28,12 +29,30 @@ public:
     QuestionPages(const QuestionPages&) = delete;
     QuestionPages& operator=(const QuestionPages&) = delete;
 
+    // What position means in a file: the ids from low to high less the sorted holes, or,
+    // when the ids lie far apart, the ids themselves.
+    struct Shape {
+        qint64 low = 1;
+        qint64 high = 0;
+        std::vector<qint64> holes;
+        std::optional<std::vector<qint64>> ids;
+        qint64 count() const;
+    };
+
+    // Reads the first page; the shape is known at once when that page holds every row.
     // Raises an error naming the file when it cannot be read.
     void open(const QString& path);
+    bool shapeKnown() const { return shapeKnown_; }
+    // Learns a file's shape through a connection of its own: any thread may call it. Nothing
+    // when `cancelled` became true first; raises an error naming the file when it cannot be read.
+    static std::optional<Shape> readShape(const QString& path, const std::atomic<bool>& cancelled);
+    // The open file's shape, read by readShape.
+    void adopt(Shape shape);
     void close();
     bool isOpen() const { return db_ != nullptr; }
     const QString& path() const { return path_; }
 
+    // The rows listed: until the shape is known, those of the first page.
     qint64 count() const;
     qint64 idAt(qint64 row) const;
     // The row that holds an id, or -1.
@@ -64,11 +83,9 @@ private:
 
     sqlite3* db_ = nullptr;
     QString path_;
-    // The rows shown: ids low..high less the sorted `holes_`, unless `ids_` names them all.
-    qint64 low_ = 1;
-    qint64 high_ = 0;
-    std::vector<qint64> holes_;
-    std::optional<std::vector<qint64>> ids_;
+    // The rows shown: ids low..high less the sorted holes, unless `ids` names them all.
+    Shape shape_;
+    bool shapeKnown_ = false;
     bool someOnly_ = false;
     QCache<qint64, Page> pages_;
 };

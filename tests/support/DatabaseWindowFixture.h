@@ -7,6 +7,7 @@
 #include "database/DatabaseWindow.h"
 #include "database/LanguageEditWindow.h"
 #include "database/SentenceListModel.h"
+#include "ui/UniformListView.h"
 
 #include <QLabel>
 #include <QListView>
@@ -63,11 +64,7 @@ struct DatabaseWindowFixture {
         QTest::mouseClick(languages()->viewport(), Qt::LeftButton, {}, point);
     }
 
-    void selectSentence(int row) const
-    {
-        db->sentences().fetchUpTo(row);
-        db->lstSentences()->setCurrentIndex(db->sentences().index(row, 0));
-    }
+    void selectSentence(int row) const { db->lstSentences()->setCurrentIndex(db->sentences().index(row, 0)); }
 
     QStringList sentenceTexts() const { return db->sentences().texts(); }
     QString sentenceCount() const { return db->findChild<QLabel*>("lblSentenceCount")->text(); }

@@ -1,0 +1,163 @@
+#include "ScreenWatch.h"
+
+#include "app/StartupProbe.h"
+
+#include <QStandardPaths>
+
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+template <typename Reply> using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
+
+// A window that shows only its background is one colour throughout.
+bool showsContent(xcb_connection_t* connection, xcb_drawable_t window, int width, int height)
+{
+    const Owned<xcb_get_image_reply_t> image(xcb_get_image_reply(connection,
+                                                 xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window,
+                                                     0, 0, quint16(width), quint16(height), ~0u),
+                                                 nullptr),
+        &std::free);
+    if (!image)
+        return false;
+    const auto* pixels = reinterpret_cast<const quint32*>(xcb_get_image_data(image.get()));
+    const int count = xcb_get_image_data_length(image.get()) / 4;
+    for (int i = 1; i < count; ++i)
+        if (pixels[i] != pixels[0])
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool ScreenWatch::available()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty();
+}
+
+ScreenWatch::ScreenWatch()
+{
+    // -displayfd picks a free display and says which on the given descriptor.
+    server_.start(QStringLiteral("Xvfb"),
+        { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+            QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp") });
+    if (!server_.waitForStarted(10000))
+        throw std::runtime_error("Xvfb did not start");
+    while (!server_.canReadLine() && server_.waitForReadyRead(10000)) { }
+    const QByteArray number = server_.readLine().trimmed();
+    if (number.isEmpty())
+        throw std::runtime_error("Xvfb did not say its display");
+    display_ = ":" + number;
+    connection_ = xcb_connect(display_.constData(), nullptr);
+    if (xcb_connection_has_error(connection_))
+        throw std::runtime_error("cannot connect to Xvfb");
+    const xcb_query_extension_reply_t* damage = xcb_get_extension_data(connection_, &xcb_damage_id);
+    if (!damage || !damage->present)
+        throw std::runtime_error("the X server has no Damage extension");
+    damageEvent_ = damage->first_event;
+    std::free(xcb_damage_query_version_reply(connection_,
+        xcb_damage_query_version(connection_, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION), nullptr));
+    // New top-level windows are children of the root: their mapping is reported.
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+    const quint32 mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(connection_, screen->root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(connection_);
+}
+
+ScreenWatch::~ScreenWatch()
+{
+    if (connection_)
+        xcb_disconnect(connection_);
+    server_.terminate();
+    if (!server_.waitForFinished(5000))
+        server_.kill();
+    server_.waitForFinished(5000);
+}
+
+ScreenWatch::Shown ScreenWatch::run(const QString& program, const QStringList& arguments)
+{
+    int output[2];
+    if (pipe(output) != 0)
+        throw std::runtime_error("cannot make a pipe");
+    std::vector<QByteArray> words { program.toLocal8Bit() };
+    for (const QString& argument : arguments)
+        words.push_back(argument.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+
+    const long long started = StartupProbe::monotonicNs();
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(output[1], STDOUT_FILENO);
+        close(output[0]);
+        close(output[1]);
+        setenv("DISPLAY", display_.constData(), 1);
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        // The process stays after its probe has spoken, so its window can still be looked at.
+        setenv("PARLAVOX_STARTUP_PROBE", "stay", 1);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(output[1]);
+    if (child < 0) {
+        close(output[0]);
+        throw std::runtime_error("cannot start a process");
+    }
+
+    xcb_window_t window = XCB_NONE;
+    long long content = 0;
+    std::string said;
+    bool ended = false;
+    const long long deadline = started + 60'000'000'000LL;
+    const auto probeSpoke = [&said] { return said.find('\n') != std::string::npos; };
+    while (!ended && !(content != 0 && probeSpoke()) && StartupProbe::monotonicNs() < deadline) {
+        pollfd watched[2] = { { xcb_get_file_descriptor(connection_), POLLIN, 0 }, { output[0], POLLIN, 0 } };
+        if (poll(watched, 2, 1000) < 0)
+            break;
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+            const long long now = StartupProbe::monotonicNs();
+            const quint8 type = event->response_type & 0x7f;
+            if (type == XCB_MAP_NOTIFY && window == XCB_NONE) {
+                window = reinterpret_cast<xcb_map_notify_event_t*>(event)->window;
+                xcb_damage_create(connection_, xcb_generate_id(connection_), window,
+                    XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+                xcb_flush(connection_);
+            } else if (type == damageEvent_ + XCB_DAMAGE_NOTIFY && content == 0) {
+                const auto* damage = reinterpret_cast<xcb_damage_notify_event_t*>(event);
+                if (damage->drawable == window
+                    && showsContent(connection_, window, damage->geometry.width, damage->geometry.height))
+                    content = now;
+            }
+            std::free(event);
+        }
+        if (watched[1].revents) {
+            char buffer[256];
+            const ssize_t got = read(output[0], buffer, sizeof buffer);
+            if (got <= 0)
+                ended = true;
+            else
+                said.append(buffer, size_t(got));
+        }
+    }
+    close(output[0]);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    const size_t at = said.find("shown ");
+    if (at == std::string::npos || content == 0)
+        throw std::runtime_error("a start-up process never showed its window: " + program.toStdString());
+    const long long probe = std::stoll(said.substr(at + 6));
+    return { double(content - started) / 1e6, double(probe - started) / 1e6 };
+}
