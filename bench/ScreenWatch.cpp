@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -21,22 +22,27 @@ namespace {
 
 template <typename Reply> using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
 
-// A window that shows only its background is one colour throughout.
-bool showsContent(xcb_connection_t* connection, xcb_drawable_t window, int width, int height)
+// A band of pixels across the middle of a window, as the server has them now: a first paint
+// changes it, and reading it is cheap enough not to slow the server down for the process
+// being measured.
+QByteArray windowPixels(xcb_connection_t* connection, xcb_window_t window)
 {
-    const Owned<xcb_get_image_reply_t> image(xcb_get_image_reply(connection,
-                                                 xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window,
-                                                     0, 0, quint16(width), quint16(height), ~0u),
-                                                 nullptr),
+    constexpr int kBand = 8;
+    const Owned<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr), &std::free);
+    if (!geometry)
+        return {};
+    const Owned<xcb_get_image_reply_t> image(
+        xcb_get_image_reply(connection,
+            xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0,
+                qint16(std::max(0, geometry->height / 2 - kBand / 2)), geometry->width,
+                quint16(std::min<int>(kBand, geometry->height)), ~0u),
+            nullptr),
         &std::free);
     if (!image)
-        return false;
-    const auto* pixels = reinterpret_cast<const quint32*>(xcb_get_image_data(image.get()));
-    const int count = xcb_get_image_data_length(image.get()) / 4;
-    for (int i = 1; i < count; ++i)
-        if (pixels[i] != pixels[0])
-            return true;
-    return false;
+        return {};
+    return QByteArray(reinterpret_cast<const char*>(xcb_get_image_data(image.get())),
+        xcb_get_image_data_length(image.get()));
 }
 
 } // namespace
@@ -118,7 +124,10 @@ ScreenWatch::Shown ScreenWatch::run(const QString& program, const QStringList& a
     }
 
     xcb_window_t window = XCB_NONE;
-    long long content = 0;
+    // The window as it was mapped: its background, or whatever the screen held there. The
+    // first damage that changes it is the process's own first paint.
+    QByteArray mapped;
+    quint32 content = 0; // server time, in milliseconds
     std::string said;
     bool ended = false;
     const long long deadline = started + 60'000'000'000LL;
@@ -128,18 +137,20 @@ ScreenWatch::Shown ScreenWatch::run(const QString& program, const QStringList& a
         if (poll(watched, 2, 1000) < 0)
             break;
         while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
-            const long long now = StartupProbe::monotonicNs();
             const quint8 type = event->response_type & 0x7f;
             if (type == XCB_MAP_NOTIFY && window == XCB_NONE) {
                 window = reinterpret_cast<xcb_map_notify_event_t*>(event)->window;
                 xcb_damage_create(connection_, xcb_generate_id(connection_), window,
                     XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
-                xcb_flush(connection_);
-            } else if (type == damageEvent_ + XCB_DAMAGE_NOTIFY && content == 0) {
-                const auto* damage = reinterpret_cast<xcb_damage_notify_event_t*>(event);
-                if (damage->drawable == window
-                    && showsContent(connection_, window, damage->geometry.width, damage->geometry.height))
-                    content = now;
+                mapped = windowPixels(connection_, window);
+            } else if (type == damageEvent_ + XCB_DAMAGE_NOTIFY && content == 0
+                && reinterpret_cast<xcb_damage_notify_event_t*>(event)->drawable == window) {
+                const QByteArray pixels = windowPixels(connection_, window);
+                // The server's own time of the damage (milliseconds of the monotonic clock,
+                // like ours): reading the event may come tens of milliseconds later, while the
+                // server serves the busy client first.
+                if (!pixels.isEmpty() && pixels != mapped)
+                    content = reinterpret_cast<xcb_damage_notify_event_t*>(event)->timestamp;
             }
             std::free(event);
         }
@@ -159,5 +170,8 @@ ScreenWatch::Shown ScreenWatch::run(const QString& program, const QStringList& a
     if (at == std::string::npos || content == 0)
         throw std::runtime_error("a start-up process never showed its window: " + program.toStdString());
     const long long probe = std::stoll(said.substr(at + 6));
-    return { double(content - started) / 1e6, double(probe - started) / 1e6 };
+    // Both clocks are the monotonic one: the server's in whole milliseconds, wrapping at 2^32.
+    const auto startedMs = quint32(quint64(started) / 1000000);
+    return { double(qint32(content - startedMs)) - double(started % 1000000) / 1e6,
+        double(probe - started) / 1e6 };
 }

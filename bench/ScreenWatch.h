@@ -22,7 +22,7 @@ public:
     static bool available();
 
     struct Shown {
-        double contentMs; // from the start to the first content on the screen (X Damage)
+        double contentMs; // from the start to the first content on the screen (X Damage), to 1 ms
         double probeMs; // from the start to the moment the process's probe printed
     };
     // Starts `program` on the private display with PARLAVOX_STARTUP_PROBE set and waits for it

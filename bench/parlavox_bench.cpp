@@ -390,7 +390,7 @@ QList<Result> benchList(QTemporaryDir& root, const Sizes& sizes, const QString& 
         const auto made = freshDirectoryWithLanguage(root, QStringLiteral("list-%1").arg(n), n);
         BenchInteraction interaction;
         ProgramWindows windows(made.dir, interaction, 1);
-        DatabaseWindow* db = windows.frmDatabase;
+        DatabaseWindow* db = windows.database();
         db->show();
         db->load();
         QApplication::processEvents();
@@ -485,7 +485,7 @@ int childListMemory(const QString& dir)
 {
     BenchInteraction interaction;
     ProgramWindows windows(dir, interaction, 1);
-    DatabaseWindow* db = windows.frmDatabase;
+    DatabaseWindow* db = windows.database();
     db->show();
     db->load();
     QApplication::processEvents();
@@ -517,7 +517,7 @@ Result benchSearch(QTemporaryDir& root, const Sizes& sizes)
     const auto made = freshDirectoryWithLanguage(root, QStringLiteral("search"), n);
     BenchInteraction interaction;
     ProgramWindows windows(made.dir, interaction, 1);
-    DatabaseWindow* db = windows.frmDatabase;
+    DatabaseWindow* db = windows.database();
     db->show();
     db->load();
     db->clbLanguages()->setCurrentRow(0);
@@ -603,7 +603,7 @@ Result benchImport(QTemporaryDir& root, const Sizes& sizes)
     interaction.textFile = source;
     interaction.onModal = [](QDialog&) { return int(QDialog::Accepted); };
     ProgramWindows windows(dir, interaction, 1);
-    DatabaseWindow* db = windows.frmDatabase;
+    DatabaseWindow* db = windows.database();
     db->show();
     const QString floorFile = dir + QStringLiteral("data_floor.lgd");
     const Medians medians = interleavedOf(
@@ -702,7 +702,7 @@ Result benchStartupProcess(QTemporaryDir& root, const Sizes& sizes, const QStrin
                            std::vector<double>& late) {
         const ScreenWatch::Shown seen = screen.run(executable, arguments);
         // The probe speaks once the frame is on the screen: a probe before the damage would
-        // be measuring something else. (Clocks read a few microseconds apart: 1 ms of slack.)
+        // be measuring something else. (The server's clock counts whole milliseconds.)
         if (seen.probeMs < seen.contentMs - 1.0)
             throw std::runtime_error(QStringLiteral("the start-up probe spoke %1 ms before the first paint "
                                                     "reached the screen")
@@ -737,7 +737,7 @@ Result benchReset(QTemporaryDir& root, const Sizes& sizes)
     const auto made = freshDirectoryWithLanguage(root, QStringLiteral("reset-one"), sizes.late);
     BenchInteraction interaction;
     ProgramWindows windows(made.dir, interaction, 1);
-    DatabaseWindow* db = windows.frmDatabase;
+    DatabaseWindow* db = windows.database();
     db->show();
     db->load();
     db->clbLanguages()->setCurrentRow(0);
@@ -777,7 +777,7 @@ Result benchBulk(QTemporaryDir& root, const Sizes& sizes)
 
     BenchInteraction interaction;
     ProgramWindows windows(dir, interaction, 1);
-    DatabaseWindow* db = windows.frmDatabase;
+    DatabaseWindow* db = windows.database();
     db->show();
     // The time runs from the moment OK closes the bulk entry window.
     QElapsedTimer okPressed;
@@ -919,7 +919,7 @@ Result benchResetAll(QTemporaryDir& root, const Sizes& sizes)
     }
     BenchInteraction interaction;
     ProgramWindows windows(dir, interaction, 1);
-    DatabaseWindow* db = windows.frmDatabase;
+    DatabaseWindow* db = windows.database();
     db->load();
     const double programMs = medianMs(sizes.repeats, [&] { db->btResetAllClick(); });
     const double floorMs = medianMs(sizes.repeats, [&] {

@@ -1,6 +1,12 @@
 // What every window says: captions, titles and hints of the controls, in one table. A row
 // names a window, a control in it (empty: the window itself), a property and its text.
 #include "app/ProgramWindows.h"
+#include "database/AddMultiWindow.h"
+#include "database/DatabaseWindow.h"
+#include "database/ImportWindow.h"
+#include "database/LanguageEditWindow.h"
+#include "settings/AboutWindow.h"
+#include "settings/SettingsWindow.h"
 #include "support/ProgramDir.h"
 #include "support/ScriptedInteraction.h"
 
@@ -141,8 +147,15 @@ void TestCaptions::captions()
     QFETCH(QString, control);
     QFETCH(QByteArray, property);
     QFETCH(QVariant, expected);
-    QWidget* top
-        = window == "frmMain" ? windows->frmMain.get() : windows->frmMain->findChild<QWidget*>(window);
+    // The import window is made at the first import; the captions are its own.
+    QWidget* importWindow = windows->database()->findChild<QWidget*>("frmImport");
+    if (!importWindow)
+        importWindow = new ImportWindow(windows->database());
+    const QHash<QString, QWidget*> windowsByName = { { "frmImport", importWindow },
+        { "frmMain", windows->frmMain.get() }, { "frmDatabase", windows->database() },
+        { "frmAddMulti", windows->addMulti() }, { "frmSettings", windows->settings() },
+        { "frmLanguageEdit", windows->languageEdit() }, { "frmAbout", windows->about() } };
+    QWidget* top = windowsByName.value(window);
     QVERIFY2(top, qPrintable(window));
     QObject* target = control.isEmpty() ? top : top->findChild<QWidget*>(control);
     QVERIFY2(target, qPrintable(control));

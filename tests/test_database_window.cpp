@@ -351,7 +351,7 @@ void TestDatabaseWindow::editLanguageShowsTheStoredValues()
     f.dir.writeLanguage("data_b.lgd", { { "active", "yes" } }, {});
     f.start();
     f.interaction.errors.clear();
-    LanguageEditWindow* edit = f.windows->frmLanguageEdit;
+    LanguageEditWindow* edit = f.windows->languageEdit();
     QVERIFY(f.run([&] { edit->load("data_a.lgd"); }));
     QCOMPARE(edit->languageName(), QString("a"));
     QVERIFY(edit->isActive());
@@ -389,7 +389,7 @@ void TestDatabaseWindow::editLanguageOkNeedsAName()
     DatabaseWindowFixture f;
     f.dir.writeLanguage("data_de.lgd", {}, {});
     f.start();
-    LanguageEditWindow* edit = f.windows->frmLanguageEdit;
+    LanguageEditWindow* edit = f.windows->languageEdit();
     QVERIFY(f.run([&] { edit->load("data_de.lgd"); }));
     auto* ok = edit->findChild<QPushButton*>("btOK");
     QCOMPARE(edit->languageName(), QString("de"));

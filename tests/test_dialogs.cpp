@@ -175,7 +175,7 @@ void TestDialogs::addingAQuestionThroughTheRealInputBox()
     dir.writeConfig({});
     dir.writeLanguage("data_de.lgd", { { "name", "Deutsch" } }, {});
     ProgramWindows windows(dir.path(), real);
-    DatabaseWindow* db = windows.frmDatabase;
+    DatabaseWindow* db = windows.database();
     db->show();
     QVERIFY(QTest::qWaitForWindowExposed(db));
     QVERIFY(windows.frmMain->guard().run([&] { db->load(); }));
@@ -194,7 +194,7 @@ void TestDialogs::bulkEntryWindowKeys()
     ProgramDir dir;
     dir.writeConfig({});
     ProgramWindows windows(dir.path(), real);
-    AddMultiWindow* window = windows.frmAddMulti;
+    AddMultiWindow* window = windows.addMulti();
     // Enter in the text box starts a new line; Escape cancels.
     QTimer::singleShot(50, window, [window] {
         window->txtSentences()->setFocus();

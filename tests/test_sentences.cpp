@@ -418,7 +418,7 @@ void TestSentences::bulkEntryFailureStoresNothing()
 
 void TestSentences::questionsOnly()
 {
-    AddMultiWindow* window = f->windows->frmAddMulti;
+    AddMultiWindow* window = f->windows->addMulti();
     window->setText("Wie alt bist du?\nIch bin zehn.\n\n  Wo? \nDas ist gut. Oder? Ja.\n¿Qué\nFull－width？");
     QTest::mouseClick(window->findChild<QPushButton*>("btQuestionsOnly"), Qt::LeftButton);
     QCOMPARE(window->text(), QString("Wie alt bist du?\nWo?\nDas ist gut. Oder? Ja.\n"));
@@ -429,7 +429,7 @@ void TestSentences::questionsOnly()
 
 void TestSentences::removeText()
 {
-    AddMultiWindow* window = f->windows->frmAddMulti;
+    AddMultiWindow* window = f->windows->addMulti();
     window->setText("Tom: Hallo?\nAnna: Tom: ja?\ntom: nein");
     f->interaction.textAnswers = { QString("Tom: "), std::nullopt, QString(), QString("aa") };
     window->btRemoveClick();

@@ -314,7 +314,7 @@ void TestSettings::aboutTexts()
 {
     DatabaseWindowFixture f;
     f.start();
-    AboutWindow* about = f.windows->frmAbout;
+    AboutWindow* about = f.windows->about();
     QCOMPARE(about->windowTitle(), QString("About Orvanta Parlavox"));
     QCOMPARE(about->findChild<QLabel*>("lblTitle")->text(), QString("Orvanta Parlavox"));
     QCOMPARE(about->findChild<QLabel*>("lblVersion")->text(), QString("v. 0.2 (2015-06-05)"));
@@ -330,7 +330,7 @@ void TestSettings::aboutKeys()
 {
     DatabaseWindowFixture f;
     f.start();
-    AboutWindow* about = f.windows->frmAbout;
+    AboutWindow* about = f.windows->about();
     for (const Qt::Key key : { Qt::Key_Escape, Qt::Key_Return }) {
         about->show();
         QVERIFY(QTest::qWaitForWindowExposed(about));
@@ -352,7 +352,7 @@ void TestSettings::aboutStartsOnOkAtEveryOpening()
 {
     DatabaseWindowFixture f;
     f.start();
-    AboutWindow* about = f.windows->frmAbout;
+    AboutWindow* about = f.windows->about();
     auto* ok = about->findChild<QPushButton*>("Button1");
     auto* link = about->findChild<QLabel*>("Label3");
     const int lines = about->licence()->blockCount();
@@ -380,7 +380,7 @@ void TestSettings::aboutLinks()
 {
     DatabaseWindowFixture f;
     f.start();
-    AboutWindow* about = f.windows->frmAbout;
+    AboutWindow* about = f.windows->about();
     about->show();
     QVERIFY(QTest::qWaitForWindowExposed(about));
     QTest::mouseClick(about->findChild<QLabel*>("Label1"), Qt::LeftButton);

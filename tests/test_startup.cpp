@@ -3,8 +3,13 @@
 #include "app/MainWindow.h"
 #include "app/ProgramDirectory.h"
 #include "app/ProgramWindows.h"
+#include "database/AddMultiWindow.h"
+#include "database/DatabaseWindow.h"
+#include "database/LanguageEditWindow.h"
 #include "practice/QuestionDraw.h"
 #include "practice/SessionTiming.h"
+#include "settings/AboutWindow.h"
+#include "settings/SettingsWindow.h"
 #include "support/MainWindowFixture.h"
 #include "support/ProgramDir.h"
 #include "support/ScriptedInteraction.h"
@@ -26,7 +31,7 @@ class TestStartup : public QObject {
     Q_OBJECT
 
 private slots:
-    void createsSixWindowsWithTheMainOneShownOnly();
+    void makesTheOtherWindowsWhenFirstAskedFor();
     void designStateWithEmptyConfiguration();
     void configurationRowsAreApplied();
     void startupValuesAreNotStoredAgain();
@@ -46,7 +51,7 @@ private slots:
     void programDirectoryFromTheExecutablePath();
 };
 
-void TestStartup::createsSixWindowsWithTheMainOneShownOnly()
+void TestStartup::makesTheOtherWindowsWhenFirstAskedFor()
 {
     ProgramDir dir;
     dir.writeConfig({ { "interval", "10" } });
@@ -54,13 +59,20 @@ void TestStartup::createsSixWindowsWithTheMainOneShownOnly()
     ProgramWindows windows(dir.path(), interaction);
     QVERIFY(windows.startedOrContinued());
     QCOMPARE(windows.frmMain->objectName(), QString("frmMain"));
+    // Only the main window is made at the start; the others when first asked for, once.
     const QStringList names = { "frmDatabase", "frmAddMulti", "frmSettings", "frmLanguageEdit", "frmAbout" };
+    for (const QString& name : names)
+        QVERIFY2(!windows.frmMain->findChild<QWidget*>(name), qPrintable(name));
+    const QList<QWidget*> made = { windows.database(), windows.addMulti(), windows.settings(),
+        windows.languageEdit(), windows.about() };
     for (int i = 0; i < names.size(); ++i) {
         QWidget* window = windows.frmMain->findChild<QWidget*>(names.at(i));
-        QVERIFY2(window, qPrintable(names.at(i)));
+        QCOMPARE(window, made.at(i));
         QVERIFY(window->isWindow());
         QVERIFY(!window->isVisible());
     }
+    QCOMPARE(static_cast<QWidget*>(windows.database()), made.at(0));
+    QCOMPARE(static_cast<QWidget*>(windows.settings()), made.at(2));
     QCOMPARE(windows.frmMain->windowTitle(), QString("Orvanta Parlavox v. 0.1"));
     QVERIFY(!windows.frmMain->windowIcon().isNull());
     QCOMPARE(interaction.errors, QStringList());

@@ -8,22 +8,11 @@
 
 ProgramWindows::ProgramWindows(
     const QString& programDirectory, UserInteraction& interaction, std::uint32_t randomSeed, Speaker* speaker)
-    : services(programDirectory, interaction, randomSeed)
+    : services(programDirectory, interaction, randomSeed), context_(&services.context()), speaker_(speaker)
 {
-    AppContext& context = services.context();
     const OtherWindows* others = this;
-    frmMain = std::make_unique<MainWindow>(context, others, speaker);
+    frmMain = std::make_unique<MainWindow>(services.context(), others, speaker);
     frmMain->FormCreate();
-    frmDatabase = new DatabaseWindow(context, speaker, frmMain.get());
-    frmAddMulti = frmDatabase->addMultiWindow();
-    frmSettings = new SettingsWindow(context, frmMain->lblLanguage(), frmMain->lblQuestion(), frmMain.get());
-    frmLanguageEdit = frmDatabase->languageEditWindow();
-    frmAbout = new AboutWindow(context, frmMain.get());
-    QObject::connect(frmSettings, &SettingsWindow::speakChanged, frmMain.get(),
-        [main = frmMain.get()](bool speak) { main->readAloud().setSpeakEachQuestion(speak); });
-    QObject::connect(frmSettings, &SettingsWindow::microphoneChanged, frmMain.get(),
-        [main = frmMain.get()](
-            const QString& microphone) { main->answerRecording().setMicrophone(microphone); });
 }
 
 ProgramWindows::~ProgramWindows() = default;
@@ -31,4 +20,42 @@ ProgramWindows::~ProgramWindows() = default;
 bool ProgramWindows::startedOrContinued() const
 {
     return !frmMain->guard().quitRequested();
+}
+
+DatabaseWindow* ProgramWindows::database() const
+{
+    if (!frmDatabase_)
+        frmDatabase_ = new DatabaseWindow(*context_, speaker_, frmMain.get());
+    return frmDatabase_;
+}
+
+SettingsWindow* ProgramWindows::settings() const
+{
+    if (frmSettings_)
+        return frmSettings_;
+    frmSettings_
+        = new SettingsWindow(*context_, frmMain->lblLanguage(), frmMain->lblQuestion(), frmMain.get());
+    MainWindow* main = frmMain.get();
+    QObject::connect(frmSettings_, &SettingsWindow::speakChanged, main,
+        [main](bool speak) { main->readAloud().setSpeakEachQuestion(speak); });
+    QObject::connect(frmSettings_, &SettingsWindow::microphoneChanged, main,
+        [main](const QString& microphone) { main->answerRecording().setMicrophone(microphone); });
+    return frmSettings_;
+}
+
+AboutWindow* ProgramWindows::about() const
+{
+    if (!frmAbout_)
+        frmAbout_ = new AboutWindow(*context_, frmMain.get());
+    return frmAbout_;
+}
+
+AddMultiWindow* ProgramWindows::addMulti() const
+{
+    return database()->addMultiWindow();
+}
+
+LanguageEditWindow* ProgramWindows::languageEdit() const
+{
+    return database()->languageEditWindow();
 }

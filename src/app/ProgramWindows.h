@@ -16,8 +16,8 @@ class Speaker;
 class UserInteraction;
 
 // The program's services and its six windows. The main window comes first and its start-up
-// sequence runs before any other window exists; then the five it opens, each given what it
-// needs as it is made.
+// sequence runs before any other window exists; the five it opens are made when first asked
+// for (a start shows the main window sooner without them), each given what it needs.
 class ProgramWindows final : private OtherWindows {
 public:
     // `speaker`, when given, reads questions aloud.
@@ -30,15 +30,18 @@ public:
 
     AppServices services;
     std::unique_ptr<MainWindow> frmMain;
-    // Children of the main window, so they live exactly as long.
-    DatabaseWindow* frmDatabase = nullptr;
-    AddMultiWindow* frmAddMulti = nullptr;
-    SettingsWindow* frmSettings = nullptr;
-    LanguageEditWindow* frmLanguageEdit = nullptr;
-    AboutWindow* frmAbout = nullptr;
+
+    // Children of the main window, so they live exactly as long; made on the first call.
+    DatabaseWindow* database() const override;
+    SettingsWindow* settings() const override;
+    AboutWindow* about() const override;
+    AddMultiWindow* addMulti() const;
+    LanguageEditWindow* languageEdit() const;
 
 private:
-    DatabaseWindow* database() const override { return frmDatabase; }
-    SettingsWindow* settings() const override { return frmSettings; }
-    AboutWindow* about() const override { return frmAbout; }
+    AppContext* context_;
+    Speaker* speaker_;
+    mutable DatabaseWindow* frmDatabase_ = nullptr;
+    mutable SettingsWindow* frmSettings_ = nullptr;
+    mutable AboutWindow* frmAbout_ = nullptr;
 };

@@ -255,6 +255,10 @@ void DatabaseWindow::btImportClick()
     }
     if (!survey)
         return;
+    // Made at its first use: its standard buttons look up the icon theme, a cost the
+    // program's start need not pay.
+    if (!frmImport_)
+        frmImport_ = new ImportWindow(this);
     frmImport_->prepare(*source, highlightedDisplayName(),
         LanguageFile::languageCode(lstLanguagesCode_.at(language)), *survey);
     if (context_.interaction.showModal(*frmImport_) != QDialog::Accepted)

@@ -80,7 +80,6 @@ DatabaseWindow::DatabaseWindow(AppContext& context, Speaker* speaker, QWidget* p
     : QDialog(parent),
       context_(context),
       frmAddMulti_(new AddMultiWindow(context, this)),
-      frmImport_(new ImportWindow(this)),
       frmLanguageEdit_(new LanguageEditWindow(context, speaker, this))
 {
     setObjectName(QStringLiteral("frmDatabase"));

@@ -104,7 +104,7 @@ private:
 
     AppContext& context_;
     AddMultiWindow* frmAddMulti_;
-    ImportWindow* frmImport_;
+    ImportWindow* frmImport_ = nullptr;
     LanguageEditWindow* frmLanguageEdit_;
     QStringList lstLanguagesCode_;
     // The file whose questions the list shows; empty while it shows none.

@@ -281,6 +281,13 @@ void DatabaseSession::useLargeCache()
     translated([&] { database().exec("PRAGMA cache_size = -16384;"); });
 }
 
+bool DatabaseSession::hasTable(const char* name)
+{
+    return sqlite3_table_column_metadata(
+               database().getHandle(), "main", name, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr)
+        == SQLITE_OK;
+}
+
 void DatabaseSession::rollbackPending()
 {
     if (inTransaction_)

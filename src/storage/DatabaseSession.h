@@ -92,6 +92,9 @@ public:
     // Gives the open connection a 16 MiB page cache in place of the default 2 MiB, for work
     // that reads or writes a whole language.
     void useLargeCache();
+    // Whether the open file has a table of this name; asked of the schema SQLite has read,
+    // without a statement to prepare.
+    bool hasTable(const char* name);
 
     // Runs one statement that returns no rows; returns the number of rows it changed.
     int run(const char* sql, std::initializer_list<Param> params = {});

@@ -77,7 +77,8 @@ QStringList listFiles(const QString& directory)
 Info openAndReadInfo(DatabaseSession& session, const QString& path)
 {
     session.point(path);
-    session.run(kCreateInfo);
+    if (!session.hasTable("info"))
+        session.run(kCreateInfo);
     return readInfo(session);
 }
 

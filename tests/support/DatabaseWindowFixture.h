@@ -35,7 +35,7 @@ struct DatabaseWindowFixture {
         if (!dir.exists("parlavox.sqlite"))
             dir.writeConfig({ { "interval", "10" } });
         windows = std::make_unique<ProgramWindows>(dir.path(), interaction, 1);
-        db = windows->frmDatabase;
+        db = windows->database();
         db->show();
         if (!QTest::qWaitForWindowExposed(db))
             qWarning("the database window was not exposed");
