@@ -74,7 +74,9 @@ void TestStartup::makesTheOtherWindowsWhenFirstAskedFor()
     QCOMPARE(static_cast<QWidget*>(windows.database()), made.at(0));
     QCOMPARE(static_cast<QWidget*>(windows.settings()), made.at(2));
     QCOMPARE(windows.frmMain->windowTitle(), QString("Orvanta Parlavox v. 0.1"));
-    QVERIFY(!windows.frmMain->windowIcon().isNull());
+    // The icon comes with the window's first frame on the screen.
+    windows.frmMain->show();
+    QTRY_VERIFY_WITH_TIMEOUT(!windows.frmMain->windowIcon().isNull(), 5000);
     QCOMPARE(interaction.errors, QStringList());
 }
 

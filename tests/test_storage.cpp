@@ -3,6 +3,7 @@
 #include "storage/ConfigStore.h"
 #include "storage/DataDirectory.h"
 #include "storage/DatabaseSession.h"
+#include "storage/InfoPrefetch.h"
 #include "storage/KeyValueTable.h"
 #include "storage/LanguageFile.h"
 #include "storage/StoredNumber.h"
@@ -34,6 +35,7 @@ class TestStorage : public QObject {
     Q_OBJECT
 
 private slots:
+    void infoReadAheadStandsOnlyForUnchangedCleanFiles();
     void missingFileIsNeverCreated();
     void createIfMissingMakesAnEmptyDatabase();
     void uncommittedWorkIsRolledBackWhenPointedElsewhere();
@@ -505,4 +507,36 @@ void TestStorage::unusableDataFoldersAreRefusedByName()
 }
 
 QTEST_GUILESS_MAIN(TestStorage)
+void TestStorage::infoReadAheadStandsOnlyForUnchangedCleanFiles()
+{
+    ProgramDir dir;
+    dir.writeLanguage(
+        "data_de.lgd", { { "name", "Deutsch" }, { "selected", "0" }, { "selected", "1" } }, { "Eins?" });
+    dir.writeLanguage("data_fr.lgd", { { "name", "Français" } }, { "Un ?" });
+    dir.writeLanguage("data_es.lgd", { { "name", "Español" } }, { "Uno?" });
+    dir.exec("data_es.lgd", "DROP TABLE info;");
+    dir.writeLanguage("data_it.lgd", { { "name", "Italiano" } }, { "Uno?" });
+    dir.exec("data_it.lgd", "CREATE TRIGGER t AFTER INSERT ON questions BEGIN SELECT 1; END;");
+    dir.writeBytes("data_xx.lgd",
+        "not a database at all, but long enough to have a header of a hundred bytes "
+        "so that only SQLite can tell it is damaged.......................");
+    const QStringList names = { "data_de.lgd", "data_fr.lgd", "data_es.lgd", "data_it.lgd", "data_xx.lgd" };
+    InfoPrefetch ahead(dir.path(), names);
+    // Read cleanly, with the key rules (the last row of a key wins).
+    const std::optional<LanguageFile::Info> german = ahead.take("data_de.lgd");
+    QVERIFY(german);
+    QCOMPARE(german->name.value_or(QString()), QString("Deutsch"));
+    QCOMPARE(german->selected.value_or(QString()), QString("1"));
+    // Changed since it was read: left to the ordinary reading.
+    dir.exec("data_fr.lgd", "UPDATE info SET val = 'Francais' WHERE key = 'name';");
+    QVERIFY(!ahead.take("data_fr.lgd"));
+    // No info table yet, stored commands, damage, a name not asked for: all left to the
+    // ordinary reading, which makes the table or says what is wrong; nothing was written.
+    for (const char* name : { "data_es.lgd", "data_it.lgd", "data_xx.lgd", "data_nl.lgd" })
+        QVERIFY2(!ahead.take(name), name);
+    QCOMPARE(dir.schemaObjects("data_es.lgd"), QStringList({ "table:questions", "table:sqlite_sequence" }));
+    // Each reading is taken once.
+    QVERIFY(!ahead.take("data_de.lgd"));
+}
+
 #include "test_storage.moc"

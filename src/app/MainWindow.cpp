@@ -50,7 +50,9 @@ MainWindow::MainWindow(AppContext& context, const OtherWindows* windows, Speaker
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QLatin1String(kCaption));
-    setWindowIcon(QIcon(QStringLiteral(":/parlavox.png")));
+    // Decoding the icon is left until the window is on the screen: the desktop asks for it
+    // only then.
+    AfterPaint::once(*this, [this] { setWindowIcon(QIcon(QStringLiteral(":/parlavox.png"))); });
     setFont(Fonts::design(Fonts::kLucidaSansUnicode, 16));
     resize(892, 776);
     buildControls();

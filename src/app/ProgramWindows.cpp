@@ -5,11 +5,16 @@
 #include "practice/ReadAloud.h"
 #include "settings/AboutWindow.h"
 #include "settings/SettingsWindow.h"
+#include "storage/InfoPrefetch.h"
 
 ProgramWindows::ProgramWindows(
     const QString& programDirectory, UserInteraction& interaction, std::uint32_t randomSeed, Speaker* speaker)
     : services(programDirectory, interaction, randomSeed), context_(&services.context()), speaker_(speaker)
 {
+    // The languages are read on other threads while the main window is built.
+    const QString& directory = services.context().programDirectory;
+    services.context().startupInfo
+        = std::make_unique<InfoPrefetch>(directory, LanguageFile::listFiles(directory));
     const OtherWindows* others = this;
     frmMain = std::make_unique<MainWindow>(services.context(), others, speaker);
     frmMain->FormCreate();

@@ -54,6 +54,7 @@ void Catalogue::load()
             errors << QString::fromUtf8(error.what());
         }
     }
+    context_.startupInfo.reset();
     // Each file is said once: the catalogue is loaded again whenever the database window closes.
     context_.raiseNotYetTold(errors);
 }
@@ -85,14 +86,18 @@ void Catalogue::loadFile(const QString& fileName)
 {
     const QString path = context_.filePath(fileName);
     DatabaseSession& session = context_.session;
-    // The reads run inside the transaction the create statement begins, so the file is
-    // locked once for the whole unit; the commit at the end makes any new table durable.
-    const LanguageFile::Info info = LanguageFile::openAndReadInfo(session, path);
-    const QString label = LanguageFile::trimmed(info.displayName(fileName));
-    const int active = info.activeValue(path);
-    const int selected = info.selectedValue(path);
+    std::optional<LanguageFile::Info> info
+        = context_.startupInfo ? context_.startupInfo->take(fileName) : std::nullopt;
+    if (!info) {
+        // The reads run inside the transaction the create statement begins, so the file is
+        // locked once for the whole unit; the commit at the end makes any new table durable.
+        info = LanguageFile::openAndReadInfo(session, path);
+        session.commit();
+    }
+    const QString label = LanguageFile::trimmed(info->displayName(fileName));
+    const int active = info->activeValue(path);
+    const int selected = info->selectedValue(path);
     const bool listed = !label.isEmpty() && active == 1;
-    session.commit();
     if (!listed)
         return;
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "storage/InfoPrefetch.h"
 #include "storage/StorageError.h"
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 #include <random>
 
@@ -31,6 +33,9 @@ struct AppContext {
     // What was said about files that cannot be used, so each is said once per run, not at
     // every loading of the catalogue or opening of the database window.
     QStringList toldFileProblems;
+    // The languages' names and switches read ahead while the program starts; the first
+    // loading of the catalogue takes them.
+    std::unique_ptr<InfoPrefetch> startupInfo;
 
     QString filePath(const QString& bareName) const { return programDirectory + bareName; }
     // Raises the problems not said yet, together, as one error (and from now on counts them

@@ -1,0 +1,64 @@
+#include "InfoPrefetch.h"
+
+#include "DatabaseSession.h"
+
+namespace {
+
+// A file locked by someone else is not waited for here: the ordinary reading waits for it.
+constexpr int kBusyWaitMs = 50;
+
+} // namespace
+
+InfoPrefetch::InfoPrefetch(const QString& directory, const QStringList& fileNames, int threads)
+    : names_(fileNames)
+{
+    readings_.resize(size_t(fileNames.size()));
+    for (qsizetype i = 0; i < fileNames.size(); ++i)
+        readings_[size_t(i)].path = directory + fileNames.at(i);
+    const int count = std::max(1, std::min<int>(threads, int(fileNames.size())));
+    for (int first = 0; first < count && !fileNames.isEmpty(); ++first) {
+        // Each thread reads every count-th file, through a session of its own, into readings
+        // no other thread touches.
+        threads_.emplace_back([this, first, count] {
+            DatabaseSession session(kBusyWaitMs);
+            for (size_t i = size_t(first); i < readings_.size(); i += size_t(count)) {
+                Reading& reading = readings_[i];
+                try {
+                    reading.stamp = FileStamp::of(reading.path);
+                    session.point(reading.path);
+                    if (session.hasTable("info"))
+                        reading.info = LanguageFile::readInfo(session);
+                    session.commit();
+                } catch (...) {
+                    reading.info.reset();
+                    session.close();
+                }
+            }
+            session.close();
+        });
+    }
+}
+
+InfoPrefetch::~InfoPrefetch()
+{
+    finish();
+}
+
+void InfoPrefetch::finish()
+{
+    for (std::thread& thread : threads_)
+        thread.join();
+    threads_.clear();
+}
+
+std::optional<LanguageFile::Info> InfoPrefetch::take(const QString& fileName)
+{
+    finish();
+    const qsizetype index = names_.indexOf(fileName);
+    if (index < 0)
+        return std::nullopt;
+    Reading& reading = readings_[size_t(index)];
+    if (!reading.info || !reading.stamp || FileStamp::of(reading.path) != reading.stamp)
+        return std::nullopt;
+    return std::exchange(reading.info, std::nullopt);
+}
