@@ -581,6 +581,17 @@ Result benchSearch(QTemporaryDir& root, const Sizes& sizes)
 // Import of a whole file into an empty language, from the file chosen to the list shown again.
 // The floor reads the same file line by line and runs one prepared insert per line in one
 // transaction.
+// Until the question list holds every row of its language (a large one is counted on a
+// thread of its own after the first rows show).
+void waitUntilListed(DatabaseWindow& db)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!db.sentences().isComplete() && clock.elapsed() < 60000)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    QApplication::processEvents();
+}
+
 Result benchImport(QTemporaryDir& root, const Sizes& sizes)
 {
     const QString dir = freshDirectory(root, QStringLiteral("import"));
@@ -606,6 +617,7 @@ Result benchImport(QTemporaryDir& root, const Sizes& sizes)
     DatabaseWindow* db = windows.database();
     db->show();
     const QString floorFile = dir + QStringLiteral("data_floor.lgd");
+    double peakGrowth = 0;
     const Medians medians = interleavedOf(
         sizes.repeats,
         [&] {
@@ -614,10 +626,15 @@ Result benchImport(QTemporaryDir& root, const Sizes& sizes)
             db->load();
             db->clbLanguages()->setCurrentRow(0);
             QApplication::processEvents();
-            return onceMs([&] {
+            const double before = residentMiB();
+            resetPeakMemory();
+            const double ms = onceMs([&] {
                 db->btImportClick();
                 QApplication::processEvents();
+                waitUntilListed(*db);
             });
+            peakGrowth = std::max(peakGrowth, peakMiB() - before);
+            return ms;
         },
         [&] {
             QFile::remove(floorFile);
@@ -651,7 +668,10 @@ Result benchImport(QTemporaryDir& root, const Sizes& sizes)
         || db->sentences().questionCount() != sizes.import)
         throw std::runtime_error("the import did not add every line");
     return { QStringLiteral("import, %1 lines").arg(count(sizes.import)), medians.program, medians.floor, 1.5,
-        QStringLiteral("duplicates checked; includes listing the language again") };
+        QStringLiteral("duplicates checked; includes listing the language again; peak memory growth %1 MiB "
+                       "(limit 32 MiB%2)")
+            .arg(peakGrowth, 0, 'f', 1)
+            .arg(peakGrowth <= 32 ? QString() : QStringLiteral(" OVER")) };
 }
 
 // Whole processes, from their start to their first window on the screen, in turns: the program
@@ -792,6 +812,7 @@ Result benchBulk(QTemporaryDir& root, const Sizes& sizes)
         db->load();
         db->clbLanguages()->setCurrentRow(0);
         db->btAddMultiClick();
+        waitUntilListed(*db);
         return double(okPressed.nsecsElapsed()) / 1e6;
     });
     if (db->sentences().questionCount() != sizes.bulk)

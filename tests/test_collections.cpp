@@ -471,6 +471,22 @@ void TestCollections::importSkipsDuplicatesUnlessToldNot()
     importFile("a.txt", lines, acceptImport({}, false));
     QCOMPARE(f->interaction.messages.last(), QString("5 questions added, 0 skipped."));
     QCOMPARE(contents(f->dir, "data_de.lgd").size(), 10);
+
+    // Ids too large for the compact table are still found; and a file whose sampled lines
+    // are long while most are short outgrows the table sized for it on the way.
+    f->dir.exec("data_de.lgd", "INSERT INTO questions (id, content) VALUES (5000000000, 'Weit weg?');");
+    // (Long lines at the start, the middle and the end: the file looks like a few lines.)
+    QByteArray many = QByteArray(17000, 'x') + "\nWeit weg?\n";
+    for (int i = 0; i < 10000; ++i)
+        many += QByteArray::number(i % 7500) + "\n";
+    many += QByteArray(40000, 'y') + "\n";
+    for (int i = 10000; i < 20000; ++i)
+        many += QByteArray::number(i % 7500 + 7500) + "\n";
+    for (int i = 0; i < 5000; ++i)
+        many += "n" + QByteArray::number(i) + "\n";
+    many += QByteArray(17000, 'z') + "\n";
+    importFile("b.txt", many);
+    QCOMPARE(f->interaction.messages.last(), QString("20003 questions added, 5001 skipped."));
 }
 
 void TestCollections::importTabbedCollectionTakesOneCode()

@@ -276,9 +276,9 @@ void DatabaseSession::point(const QString& path, OpenMode mode)
     }
 }
 
-void DatabaseSession::useLargeCache()
+void DatabaseSession::useLargeCache(int kib)
 {
-    translated([&] { database().exec("PRAGMA cache_size = -16384;"); });
+    translated([&] { database().exec("PRAGMA cache_size = -" + std::to_string(kib) + ";"); });
 }
 
 bool DatabaseSession::hasTable(const char* name)

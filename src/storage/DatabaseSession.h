@@ -89,9 +89,9 @@ public:
         int saved_;
     };
     void close();
-    // Gives the open connection a 16 MiB page cache in place of the default 2 MiB, for work
-    // that reads or writes a whole language.
-    void useLargeCache();
+    // Gives the open connection a larger page cache than the default 2 MiB (16 MiB unless
+    // said), for work that reads or writes a whole language.
+    void useLargeCache(int kib = 16384);
     // Whether the open file has a table of this name; asked of the schema SQLite has read,
     // without a statement to prepare.
     bool hasTable(const char* name);

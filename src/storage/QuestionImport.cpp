@@ -5,7 +5,11 @@
 #include "StorageError.h"
 #include "TextLines.h"
 
+#include <QFile>
 #include <QHash>
+
+#include <limits>
+#include <unordered_map>
 
 #include <algorithm>
 #include <vector>
@@ -14,6 +18,7 @@ namespace {
 
 constexpr const char* kInsert = "insert into questions (content) values (:sentence);";
 constexpr const char* kExisting = "SELECT id, content FROM questions;";
+constexpr const char* kIdSpan = "SELECT coalesce(max(id) - min(id) + 1, 0) FROM questions;";
 constexpr const char* kContentOf = "SELECT content FROM questions WHERE id = :id;";
 constexpr int kLinesJudged = 8;
 constexpr qint64 kProgressStep = qint64(256) << 10;
@@ -63,55 +68,97 @@ private:
 // The questions already in the language and those added so far, by a hash of their text
 // with the row that holds it: a line whose hash is known is compared with those rows' texts,
 // so two different texts never count as the same, and the texts themselves are not kept.
+// Each entry is one 64-bit word, 32 bits of the hash (which also place it) and the row's id,
+// so a million and a half lines take 16 MiB; the table is sized at the start for the lines
+// expected, so it seldom grows (holding two tables at once) on the way.
 class SeenTexts {
 public:
+    explicit SeenTexts(size_t expected)
+    {
+        size_t size = 1024;
+        while (size * 4 < expected * 5) // room for the expected entries below 80 % full
+            size *= 2;
+        slots_.assign(size, 0);
+    }
+
     void add(std::string_view text, qint64 id)
     {
-        if ((used_ + 1) * 4 > slots_.size() * 3)
+        const quint32 hash = hashOf(text);
+        if (id <= 0 || id > qint64(std::numeric_limits<quint32>::max())) {
+            wide_.emplace(hash, id); // an id too large for an entry: rare enough to keep apart
+            return;
+        }
+        if ((used_ + 1) * 20 > slots_.size() * 17) // beyond 85 % full, probing gets long
             grow();
-        place({ hashOf(text), id });
+        place((quint64(hash) << 32) | quint64(id));
         ++used_;
     }
     // Calls `same` with each row whose text may equal `text`, until it says one does.
     template <typename Same> bool contains(std::string_view text, Same&& same) const
     {
-        if (slots_.empty())
-            return false;
-        const quint64 hash = hashOf(text);
-        for (size_t at = hash & (slots_.size() - 1); slots_[at].hash != 0;
-             at = (at + 1) & (slots_.size() - 1)) {
-            if (slots_[at].hash == hash && same(slots_[at].id))
+        const quint32 hash = hashOf(text);
+        const size_t mask = slots_.size() - 1;
+        for (size_t at = hash & mask; slots_[at] != 0; at = (at + 1) & mask) {
+            if (quint32(slots_[at] >> 32) == hash && same(qint64(slots_[at] & 0xffffffffU)))
+                return true;
+        }
+        const auto [first, last] = wide_.equal_range(hash);
+        for (auto entry = first; entry != last; ++entry) {
+            if (same(entry->second))
                 return true;
         }
         return false;
     }
 
 private:
-    struct Slot {
-        quint64 hash = 0; // 0: empty
-        qint64 id = 0;
-    };
-    static quint64 hashOf(std::string_view text) { return quint64(std::hash<std::string_view> {}(text)) | 1; }
-    void place(const Slot& slot)
+    static quint32 hashOf(std::string_view text)
     {
-        size_t at = slot.hash & (slots_.size() - 1);
-        while (slots_[at].hash != 0)
-            at = (at + 1) & (slots_.size() - 1);
-        slots_[at] = slot;
+        const quint64 full = std::hash<std::string_view> {}(text);
+        return quint32(full ^ (full >> 32));
+    }
+    void place(quint64 entry)
+    {
+        const size_t mask = slots_.size() - 1;
+        size_t at = size_t(entry >> 32) & mask;
+        while (slots_[at] != 0)
+            at = (at + 1) & mask;
+        slots_[at] = entry;
     }
     void grow()
     {
-        std::vector<Slot> old(std::max<size_t>(1024, slots_.size() * 2));
+        std::vector<quint64> old(slots_.size() * 2, 0);
         old.swap(slots_);
-        for (const Slot& slot : old) {
-            if (slot.hash != 0)
-                place(slot);
+        for (const quint64 entry : old) {
+            if (entry != 0)
+                place(entry);
         }
     }
 
-    std::vector<Slot> slots_;
+    std::vector<quint64> slots_;
     size_t used_ = 0;
+    std::unordered_multimap<quint32, qint64> wide_;
 };
+
+// How many lines a file of `size` bytes holds, judged by 16 KiB at its start, middle and
+// end (lines often grow longer down a file): enough to size the table of texts seen, not to
+// count on.
+size_t expectedLines(const QString& path, qint64 size)
+{
+    constexpr qint64 kSample = 16 * 1024;
+    QFile file(path);
+    if (size <= 0 || !file.open(QIODevice::ReadOnly))
+        return 0;
+    qint64 bytes = 0;
+    qint64 breaks = 0;
+    for (const qint64 at : { qint64(0), size / 2, size - kSample }) {
+        if (!file.seek(std::max<qint64>(0, at)))
+            continue;
+        const QByteArray sample = file.read(kSample);
+        bytes += sample.size();
+        breaks += sample.count('\n');
+    }
+    return bytes == 0 ? 0 : size_t(double(size) * double(breaks + 1) / double(bytes));
+}
 
 // A line holding a character that ends lines elsewhere (CR, NEL, the line and paragraph
 // separators) is stored as a question typed by hand would be.
@@ -191,10 +238,18 @@ std::optional<QuestionImport::Result> QuestionImport::addQuestions(
 {
     TextLines lines(path);
     ProgressSteps steps(progress, lines);
-    session.useLargeCache();
+    // A moderate cache: the import's memory stays bounded whatever the file's size.
+    session.useLargeCache(2048);
     session.run(LanguageFile::kCreateQuestions);
 
-    SeenTexts seen;
+    size_t expected = 0;
+    if (options.skipDuplicates) {
+        // The id range bounds the questions there (found through the key, without a count).
+        session.forEachRow(kIdSpan,
+            [&](const Row& row) { expected = size_t(std::clamp<qint64>(row.integer(0), 0, 1 << 24)); });
+        expected += expectedLines(path, lines.size());
+    }
+    SeenTexts seen(expected);
     DatabaseSession::Repeated contentOf(session, kContentOf);
     if (options.skipDuplicates) {
         session.forEachRow(
