@@ -12,6 +12,7 @@
 #include "database/SentenceListModel.h"
 #include "practice/AnswerRecording.h"
 #include "practice/Catalogue.h"
+#include "practice/HistoryModel.h"
 #include "practice/QuestionDraw.h"
 #include "practice/ReadAloud.h"
 #include "speech/Speaker.h"
@@ -96,6 +97,7 @@ struct Sizes {
     QList<qint64> draw;
     qint64 late; // the late-cycle draw and the reset of one language
     QList<qint64> lists; // the question list
+    qint64 cycle; // a whole cycle of draws
     qint64 list; // the search
     qint64 import;
     qint64 bulk;
@@ -181,16 +183,17 @@ struct FloorDraw {
         sqlite3_finalize(lookup);
         sqlite3_finalize(mark);
     }
-    // Looks one id up; true when it names an unused question.
+    // Looks one id up; true when it names an unused question (its text then in `text`).
     bool unused(qint64 id)
     {
         sqlite3_bind_int64(lookup, 1, id);
         const bool found = sqlite3_step(lookup) == SQLITE_ROW;
         if (found)
-            sqlite3_column_text(lookup, 1);
+            text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(lookup, 1)));
         sqlite3_reset(lookup);
         return found;
     }
+    QString text; // the last question drawn
     void markUsed(qint64 id)
     {
         sqlite3_bind_int64(mark, 1, id);
@@ -244,7 +247,7 @@ private:
 };
 
 // `draws` program draws against the floor's, in turns; the program's includes the repaint.
-Medians measureDraws(const QString& dir, const QString& file, int repeats)
+Medians measureDraws(const QString& dir, const QString& file, int repeats, QString* memoryNote = nullptr)
 {
     BenchInteraction interaction;
     AppServices services(dir, interaction, 1);
@@ -256,14 +259,34 @@ Medians measureDraws(const QString& dir, const QString& file, int repeats)
     const QString floorFile = copyForFloor(file);
     sqlite3* db = BenchData::open(floorFile);
     FloorDraw floor(db);
+    // The floor shows its question too: on a bare label of the same font and size, painted.
+    QLabel bare;
+    bare.setFont(window.lblQuestion()->font());
+    bare.setWordWrap(true);
+    bare.setAlignment(Qt::AlignCenter);
+    bare.resize(window.lblQuestion()->size());
+    bare.show();
+    QApplication::processEvents();
     std::mt19937 random(2);
+    const double before = residentMiB();
+    const int historyBefore = window.history().rowCount();
     const Medians medians = interleavedMs(
         repeats,
         [&] {
             window.draw().nextsentence();
             QApplication::processEvents();
         },
-        [&] { floor.drawFromRange(random); });
+        [&] {
+            floor.drawFromRange(random);
+            bare.setText(floor.text);
+            QApplication::processEvents();
+        });
+    if (memoryNote) {
+        const int entries = window.history().rowCount() - historyBefore;
+        *memoryNote = QStringLiteral("resident growth over %1 draws: %2 MiB")
+                          .arg(entries)
+                          .arg(residentMiB() - before, 0, 'f', 1);
+    }
     sqlite3_close(db);
     window.session().close();
     interaction.checkNoErrors();
@@ -277,12 +300,16 @@ QList<Result> benchDraw(QTemporaryDir& root, const Sizes& sizes)
     QList<Result> results;
     for (qint64 n : sizes.draw) {
         const auto made = freshDirectoryWithLanguage(root, QStringLiteral("draw"), n);
-        const Medians medians = measureDraws(made.dir, made.file, sizes.repeats * 3);
+        QString memory;
+        const Medians medians = measureDraws(made.dir, made.file, sizes.repeats * 3, &memory);
         sqlite3* db = BenchData::open(made.file);
         const double orderByRandomMs = medianMs(sizes.repeats, [&] { orderByRandomDraw(db); });
         sqlite3_close(db);
-        results.append({ QStringLiteral("draw, %1 questions").arg(count(n)), medians.program, medians.floor,
-            1.3, QStringLiteral("ORDER BY RANDOM() draw: %1 ms").arg(orderByRandomMs, 0, 'f', 2) });
+        results.append(
+            { QStringLiteral("draw, %1 questions").arg(count(n)), medians.program, medians.floor, 1.2,
+                QStringLiteral("ORDER BY RANDOM() draw: %1 ms; %2")
+                    .arg(orderByRandomMs, 0, 'f', 2)
+                    .arg(memory) });
     }
     const qint64 largest = sizes.draw.last();
     const auto made = freshDirectoryWithLanguage(root, QStringLiteral("draw-noflush"), largest);
@@ -292,6 +319,48 @@ QList<Result> benchDraw(QTemporaryDir& root, const Sizes& sizes)
         medians.floor, 1.5,
         QStringLiteral("both sides with PRAGMA synchronous = OFF: the work without the disk") });
     return results;
+}
+
+// A whole cycle of a language drawn one question after another, each with its repaint: how
+// long the slowest draws take (what a learner pressing N notices), and what the window keeps
+// for them (the history's rows).
+Result benchDrawCycle(QTemporaryDir& root, const Sizes& sizes)
+{
+    const qint64 n = sizes.cycle;
+    const auto made = freshDirectoryWithLanguage(root, QStringLiteral("cycle"), n);
+    BenchInteraction interaction;
+    AppServices services(made.dir, interaction, 1);
+    MainWindow window(services.context());
+    window.FormCreate();
+    window.show();
+    QApplication::processEvents();
+    std::vector<double> times;
+    times.reserve(size_t(n));
+    const double before = residentMiB();
+    for (qint64 i = 0; i < n; ++i) {
+        times.push_back(onceMs([&] {
+            window.draw().nextsentence();
+            QApplication::processEvents();
+        }));
+    }
+    const double growth = residentMiB() - before;
+    interaction.checkNoErrors();
+    const int entries = window.history().rowCount();
+    std::sort(times.begin(), times.end());
+    const double p99 = times[size_t(double(times.size() - 1) * 0.99)];
+    const double worst = times.back();
+    return { QStringLiteral("draw cycle, %1 questions: slowest 1 %").arg(count(n)), p99, 0, 0,
+        QStringLiteral(
+            "p99 %1 ms (target <= 16 ms%2), worst %3 ms (target <= 50 ms%4), median %5 ms; resident "
+            "growth %6 MiB for %7 history entries (%8 bytes each)")
+            .arg(p99, 0, 'f', 2)
+            .arg(p99 <= 16 ? QString() : QStringLiteral(" MISSED"))
+            .arg(worst, 0, 'f', 2)
+            .arg(worst <= 50 ? QString() : QStringLiteral(" MISSED"))
+            .arg(times[times.size() / 2], 0, 'f', 2)
+            .arg(growth, 0, 'f', 1)
+            .arg(entries)
+            .arg(entries > 0 ? qRound(growth * 1024 * 1024 / entries) : 0) };
 }
 
 // Late in a cycle: 99.9 % of the questions used. The floor already knows the unused ids and
@@ -994,9 +1063,9 @@ int main(int argc, char* argv[])
     const QString self = QApplication::applicationFilePath();
     const QStringList args = QApplication::arguments();
     const bool tiny = args.contains(QStringLiteral("--tiny"));
-    Sizes sizes = tiny ? Sizes { { 100, 1000 }, 20000, { 200, 5000 }, 5000, 5000, 1000, 10, 5, 200, 3 }
-                       : Sizes { { 1000, 100000, 1000000 }, 1000000, { 10000, 1000000, 3000000 }, 1000000,
-                             1500000, 100000, 100, 50, 20000, 5 };
+    Sizes sizes = tiny ? Sizes { { 100, 1000 }, 20000, { 200, 5000 }, 300, 5000, 5000, 1000, 10, 5, 200, 3 }
+                       : Sizes { { 1000, 100000, 1000000 }, 1000000, { 10000, 1000000, 3000000 }, 20000,
+                             1000000, 1500000, 100000, 100, 50, 20000, 5 };
     const qsizetype repeatsAt = args.indexOf(QStringLiteral("--repeats"));
     if (repeatsAt > 0 && repeatsAt + 1 < args.size())
         sizes.repeats = qMax(1, args.at(repeatsAt + 1).toInt());
@@ -1032,7 +1101,7 @@ int main(int argc, char* argv[])
             std::printf("| %s | FAILED: %s |\n", name, error.what());
         }
     };
-    // --only NAME runs one case: draw, late, list, search, import, bulk, startup, reset,
+    // --only NAME runs one case: draw, cycle, late, list, search, import, bulk, startup, reset,
     // speaking or speech.
     const qsizetype onlyAt = args.indexOf(QStringLiteral("--only"));
     const QString only = onlyAt > 0 && onlyAt + 1 < args.size() ? args.at(onlyAt + 1) : QString();
@@ -1044,6 +1113,8 @@ int main(int argc, char* argv[])
     };
     if (wanted("draw"))
         run("draw", [&] { return benchDraw(root, sizes); });
+    if (wanted("cycle"))
+        run("draw cycle", [&] { return QList<Result> { benchDrawCycle(root, sizes) }; });
     if (wanted("late"))
         run("late draw", [&] { return benchLateDraw(root, sizes); });
     if (wanted("list"))
