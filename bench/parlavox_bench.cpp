@@ -346,12 +346,14 @@ Result benchDrawCycle(QTemporaryDir& root, const Sizes& sizes)
     const double growth = residentMiB() - before;
     interaction.checkNoErrors();
     const int entries = window.history().rowCount();
+    const auto slowest = std::max_element(times.begin(), times.end());
+    const qint64 slowestAt = slowest - times.begin() + 1;
     std::sort(times.begin(), times.end());
     const double p99 = times[size_t(double(times.size() - 1) * 0.99)];
     const double worst = times.back();
     return { QStringLiteral("draw cycle, %1 questions: slowest 1 %").arg(count(n)), p99, 0, 0,
         QStringLiteral(
-            "p99 %1 ms (target <= 16 ms%2), worst %3 ms (target <= 50 ms%4), median %5 ms; resident "
+            "p99 %1 ms (target <= 16 ms%2), worst %3 ms (target <= 50 ms%4, draw %9), median %5 ms; resident "
             "growth %6 MiB for %7 history entries (%8 bytes each)")
             .arg(p99, 0, 'f', 2)
             .arg(p99 <= 16 ? QString() : QStringLiteral(" MISSED"))
@@ -360,7 +362,8 @@ Result benchDrawCycle(QTemporaryDir& root, const Sizes& sizes)
             .arg(times[times.size() / 2], 0, 'f', 2)
             .arg(growth, 0, 'f', 1)
             .arg(entries)
-            .arg(entries > 0 ? qRound(growth * 1024 * 1024 / entries) : 0) };
+            .arg(entries > 0 ? qRound(growth * 1024 * 1024 / entries) : 0)
+            .arg(slowestAt) };
 }
 
 // Late in a cycle: 99.9 % of the questions used. The floor already knows the unused ids and

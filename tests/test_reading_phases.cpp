@@ -15,7 +15,15 @@ class ScriptedSpeaker : public Speaker {
 public:
     bool engineReady = true;
     bool engineLoading = false;
+    int loads = 0; // engines asked for
     QStringList said;
+
+    void load(const QString&) override
+    {
+        ++loads;
+        if (!engineReady)
+            engineLoading = true;
+    }
     int stops = 0;
 
     bool isReady() const override { return engineReady; }
@@ -62,6 +70,8 @@ private slots:
     void firstQuestionWaitsForTheEngine();
     void engineThatNeverComesIsSaidOnceAndPracticeGoesOn();
     void withoutReadingAloudTheIntervalRunsAtOnce();
+    void engineIsMadeOnlyOnceOnTheScreenAndWanted();
+    void firstListenMakesTheEngineAndReadsWhenReady();
 
 private:
     void startWindow(const QString& speak = "1");
@@ -153,6 +163,49 @@ void TestReadingPhases::nextAndPauseEndTheReadingPhase()
     QVERIFY(!timersRun());
     speaker->finishReading();
     QVERIFY(timer("Timer1")->isTicking());
+}
+
+void TestReadingPhases::engineIsMadeOnlyOnceOnTheScreenAndWanted()
+{
+    // Reading aloud off: the window comes up and nothing starts the speech service.
+    speaker->engineReady = false;
+    startWindow("0");
+    QCOMPARE(speaker->loads, 0);
+    QTest::qWait(300);
+    QCOMPARE(speaker->loads, 0);
+    // Pointing at Listen makes it, so that it is ready by the click.
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(f->button("btListen"), &enter);
+    QCOMPARE(speaker->loads, 1);
+    QApplication::sendEvent(f->button("btListen"), &enter);
+    QCOMPARE(speaker->loads, 1);
+
+    // Reading aloud on: made once the window is on the screen, not while it is built.
+    f.reset();
+    f = std::make_unique<MainWindowFixture>();
+    speaker = std::make_unique<ScriptedSpeaker>();
+    speaker->engineReady = false;
+    f->dir.writeLanguage("data_de.lgd", f->language("Deutsch"), { "Eins?" });
+    startWindow("1");
+    QCOMPARE(speaker->loads, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(speaker->loads, 1, 5000);
+}
+
+void TestReadingPhases::firstListenMakesTheEngineAndReadsWhenReady()
+{
+    speaker->engineReady = false;
+    startWindow("0");
+    f->click("btStart");
+    QPushButton* listen = f->button("btListen");
+    // Not made yet, Listen is there to be pressed; pressing it makes the engine.
+    QVERIFY(listen->isEnabled());
+    f->click("btListen");
+    QCOMPARE(speaker->loads, 1);
+    QVERIFY(!listen->isEnabled());
+    QCOMPARE(listen->toolTip(), QString("Reading aloud is getting ready"));
+    speaker->becomeReady();
+    QCOMPARE(speaker->said, QStringList({ f->find<QLabel>("lblQuestion")->text() }));
+    QVERIFY(listen->isEnabled());
 }
 
 void TestReadingPhases::firstQuestionWaitsForTheEngine()
