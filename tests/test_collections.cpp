@@ -8,6 +8,7 @@
 #include "support/FileSizeLimit.h"
 #include "ui/UniformListView.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -214,6 +215,15 @@ void TestCollections::listHoldsEveryRowAndEndReachesTheLast()
              { 9, "Question 11?" }, { 1500, "Question 1667?" }, { 2699, "Question 2999?" } })
         QCOMPARE(model.index(row, 0).data().toString(), QString(text));
     QCOMPARE(f->sentenceTexts().size(), 2700);
+    // Screen readers meet it as a list of every question, with its caption.
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(list);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::List);
+    QCOMPARE(accessible->text(QAccessible::Name), QString("Questions"));
+    QVERIFY(accessible->tableInterface());
+    QCOMPARE(accessible->tableInterface()->rowCount(), 2700);
+    QCOMPARE(
+        accessible->tableInterface()->cellAt(2699, 0)->text(QAccessible::Name), QString("Question 2999?"));
 }
 
 void TestCollections::largeLanguageShowsItsFirstRowsThenItsCount()
