@@ -246,15 +246,25 @@ private:
     }
 };
 
+// A main window over a program directory, started and shown, as the draw cases use it.
+struct PracticeWindow {
+    explicit PracticeWindow(const QString& dir) : services(dir, interaction, 1), window(services.context())
+    {
+        window.FormCreate();
+        window.show();
+        QApplication::processEvents();
+    }
+    BenchInteraction interaction;
+    AppServices services;
+    MainWindow window;
+};
+
 // `draws` program draws against the floor's, in turns; the program's includes the repaint.
 Medians measureDraws(const QString& dir, const QString& file, int repeats, QString* memoryNote = nullptr)
 {
-    BenchInteraction interaction;
-    AppServices services(dir, interaction, 1);
-    MainWindow window(services.context());
-    window.FormCreate();
-    window.show();
-    QApplication::processEvents();
+    PracticeWindow practice(dir);
+    BenchInteraction& interaction = practice.interaction;
+    MainWindow& window = practice.window;
     // The floor works on a copy: each side's writes would otherwise make the other read afresh.
     const QString floorFile = copyForFloor(file);
     sqlite3* db = BenchData::open(floorFile);
@@ -328,12 +338,9 @@ Result benchDrawCycle(QTemporaryDir& root, const Sizes& sizes)
 {
     const qint64 n = sizes.cycle;
     const auto made = freshDirectoryWithLanguage(root, QStringLiteral("cycle"), n);
-    BenchInteraction interaction;
-    AppServices services(made.dir, interaction, 1);
-    MainWindow window(services.context());
-    window.FormCreate();
-    window.show();
-    QApplication::processEvents();
+    PracticeWindow practice(made.dir);
+    BenchInteraction& interaction = practice.interaction;
+    MainWindow& window = practice.window;
     std::vector<double> times;
     times.reserve(size_t(n));
     const double before = residentMiB();
@@ -381,12 +388,11 @@ QList<Result> benchLateDraw(QTemporaryDir& root, const Sizes& sizes)
         if (!flushes)
             noFlushes.emplace();
 
-        BenchInteraction interaction;
-        AppServices services(made.dir, interaction, 1);
-        MainWindow window(services.context());
-        window.FormCreate();
-        window.show();
-        QApplication::processEvents();
+        PracticeWindow practice(made.dir);
+
+        BenchInteraction& interaction = practice.interaction;
+
+        MainWindow& window = practice.window;
         // The first draws of the process gather the unused ids, a slice at a time: they are
         // counted apart, with the slowest of them, and the measured draws come after.
         const double firstMs = onceMs([&] {
