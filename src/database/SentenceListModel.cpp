@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 
+#include <climits>
 #include <memory>
 
 SentenceListModel::SentenceListModel(QObject* parent) : QAbstractListModel(parent) { }
