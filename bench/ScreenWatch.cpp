@@ -146,10 +146,16 @@ ScreenWatch::Shown ScreenWatch::run(const QString& program, const QStringList& a
             } else if (type == damageEvent_ + XCB_DAMAGE_NOTIFY && content == 0
                 && reinterpret_cast<xcb_damage_notify_event_t*>(event)->drawable == window) {
                 const QByteArray pixels = windowPixels(connection_, window);
+                // A mapped window shows one colour (its background) until it paints; a small
+                // window may paint before it could be looked at, and then its first damage
+                // is that paint.
+                const auto* words = reinterpret_cast<const quint32*>(mapped.constData());
+                const bool paintedAlready = std::any_of(
+                    words, words + mapped.size() / 4, [&](quint32 pixel) { return pixel != words[0]; });
                 // The server's own time of the damage (milliseconds of the monotonic clock,
                 // like ours): reading the event may come tens of milliseconds later, while the
                 // server serves the busy client first.
-                if (!pixels.isEmpty() && pixels != mapped)
+                if (!pixels.isEmpty() && (pixels != mapped || paintedAlready))
                     content = reinterpret_cast<xcb_damage_notify_event_t*>(event)->timestamp;
             }
             std::free(event);
