@@ -457,6 +457,17 @@ QList<Result> benchLateDraw(QTemporaryDir& root, const Sizes& sizes)
     return results;
 }
 
+// Until the question list holds every row of its language (a large one is counted on a
+// thread of its own after the first rows show).
+void waitUntilListed(DatabaseWindow& db)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!db.sentences().isComplete() && clock.elapsed() < 60000)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    QApplication::processEvents();
+}
+
 // The question list of one language as a user meets it: from the click on the language to
 // its first rows painted (floor: reading those rows with SQL on a fresh connection), from the
 // click to the count shown (floor: SELECT count(*) on a fresh connection), and one End press
@@ -483,9 +494,7 @@ QList<Result> benchList(QTemporaryDir& root, const Sizes& sizes, const QString& 
                 db->clbLanguages()->setCurrentRow(0);
                 QApplication::processEvents();
                 const double painted = double(clock.nsecsElapsed()) / 1e6;
-                while (!db->sentences().isComplete() && clock.elapsed() < 60000)
-                    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-                QApplication::processEvents();
+                waitUntilListed(*db);
                 counted.push_back(double(clock.nsecsElapsed()) / 1e6);
                 return painted;
             },
@@ -569,11 +578,7 @@ int childListMemory(const QString& dir)
     QApplication::processEvents();
     const double before = residentMiB();
     db->clbLanguages()->setCurrentRow(0);
-    QElapsedTimer clock;
-    clock.start();
-    while (!db->sentences().isComplete() && clock.elapsed() < 60000)
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    QApplication::processEvents();
+    waitUntilListed(*db);
     QListView* list = db->lstSentences();
     list->setFocus();
     QKeyEvent press(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
@@ -659,17 +664,6 @@ Result benchSearch(QTemporaryDir& root, const Sizes& sizes)
 // Import of a whole file into an empty language, from the file chosen to the list shown again.
 // The floor reads the same file line by line and runs one prepared insert per line in one
 // transaction.
-// Until the question list holds every row of its language (a large one is counted on a
-// thread of its own after the first rows show).
-void waitUntilListed(DatabaseWindow& db)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!db.sentences().isComplete() && clock.elapsed() < 60000)
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    QApplication::processEvents();
-}
-
 Result benchImport(QTemporaryDir& root, const Sizes& sizes)
 {
     const QString dir = freshDirectory(root, QStringLiteral("import"));

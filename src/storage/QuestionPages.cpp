@@ -92,6 +92,15 @@ sqlite3* openForReading(const QString& path)
     return db;
 }
 
+// Reads on `db` end as soon as `cancelled` becomes true (it is polled every few thousand steps
+// of the engine): work no longer wanted does not run to its end.
+void callOffWhen(sqlite3* db, const std::atomic<bool>& cancelled)
+{
+    sqlite3_progress_handler(
+        db, 4096, [](void* flag) { return static_cast<const std::atomic<bool>*>(flag)->load() ? 1 : 0; },
+        const_cast<std::atomic<bool>*>(&cancelled));
+}
+
 } // namespace
 
 QuestionPages::QuestionPages() : pages_(kPagesKept) { }
@@ -148,10 +157,7 @@ std::optional<QuestionPages::Shape> QuestionPages::readShape(
 {
     sqlite3* db = openForReading(path);
     const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closing(db, sqlite3_close);
-    // Polled every few thousand steps of the engine: a count no longer wanted ends at once.
-    sqlite3_progress_handler(
-        db, 4096, [](void* flag) { return static_cast<const std::atomic<bool>*>(flag)->load() ? 1 : 0; },
-        const_cast<std::atomic<bool>*>(&cancelled));
+    callOffWhen(db, cancelled);
     Shape shape;
     try {
         qint64 count = 0;
@@ -342,10 +348,7 @@ std::optional<std::vector<qint64>> QuestionPages::search(
     const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closing(db, sqlite3_close);
     if (TextMatchSql::registerOn(db) != SQLITE_OK)
         throw errorOf(db, path);
-    // Polled every few thousand steps of the engine: a search no longer wanted ends at once.
-    sqlite3_progress_handler(
-        db, 4096, [](void* flag) { return static_cast<const std::atomic<bool>*>(flag)->load() ? 1 : 0; },
-        const_cast<std::atomic<bool>*>(&cancelled));
+    callOffWhen(db, cancelled);
     std::vector<qint64> ids;
     Query query(db, path, kSearch);
     query.bind(1, needle.toUtf8());
