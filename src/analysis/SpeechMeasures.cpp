@@ -1,0 +1,217 @@
+#include "SpeechMeasures.h"
+
+#include <aubio/aubio.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace SpeechMeasures {
+
+namespace {
+
+// Intensity is taken over 20 ms around each frame: two periods of a low voice, and short enough
+// to keep the dips between the syllables of fast speech (40 ms lost one syllable in five).
+constexpr int kIntensityWindowMs = 20;
+// A frame is voiced when YIN finds a pitch a voice could have, with this confidence.
+constexpr float kVoicedConfidence = 0.7f;
+constexpr float kLowestPitchHz = 60.0f;
+constexpr float kHighestPitchHz = 600.0f;
+// A stretch of "speech" shorter than this is a click or a knock, not speech.
+constexpr int kShortestSpeechMs = 40;
+// A peak with no neighbour on one side must fall by kDipDb within this time on that side: the
+// end of a syllable, not the steady level of a tone.
+constexpr int kEdgeDipWithinMs = 300;
+
+std::vector<double> intensityDb(const float* samples, std::size_t count, int sampleRate, std::size_t frames)
+{
+    const std::size_t hop = std::size_t(sampleRate) * kFrameMs / 1000;
+    const std::size_t half = std::size_t(sampleRate) * kIntensityWindowMs / 2000;
+    // Running sums of squares make every window one subtraction.
+    std::vector<double> sums(count + 1, 0.0);
+    for (std::size_t i = 0; i < count; ++i)
+        sums[i + 1] = sums[i] + double(samples[i]) * double(samples[i]);
+    std::vector<double> db(frames);
+    for (std::size_t f = 0; f < frames; ++f) {
+        const std::size_t centre = f * hop + hop / 2;
+        const std::size_t from = centre > half ? centre - half : 0;
+        const std::size_t to = std::min(count, centre + half);
+        const double meanSquare = to > from ? (sums[to] - sums[from]) / double(to - from) : 0.0;
+        // Full-scale sine: about -3 dB.
+        db[f] = 10.0 * std::log10(meanSquare + 1e-12);
+    }
+    return db;
+}
+
+std::vector<bool> voicedFrames(const float* samples, std::size_t count, int sampleRate, std::size_t frames)
+{
+    const uint_t hop = uint_t(sampleRate * kFrameMs / 1000);
+    uint_t window = 1;
+    while (window < uint_t(sampleRate / 20)) // at least 50 ms: two periods of the lowest voice
+        window *= 2;
+    std::vector<bool> voiced(frames, false);
+    using Pitch = std::unique_ptr<aubio_pitch_t, decltype(&del_aubio_pitch)>;
+    using Vector = std::unique_ptr<fvec_t, decltype(&del_fvec)>;
+    Pitch pitch(new_aubio_pitch("yinfast", window, hop, uint_t(sampleRate)), &del_aubio_pitch);
+    if (!pitch)
+        return voiced;
+    aubio_pitch_set_unit(pitch.get(), "Hz");
+    aubio_pitch_set_silence(pitch.get(), -60.0f);
+    Vector in(new_fvec(hop), &del_fvec);
+    Vector out(new_fvec(1), &del_fvec);
+    // Each result describes the `window` samples that end with the block just given: its
+    // centre lies half a window back.
+    const std::size_t lag = (window / 2) / hop;
+    const std::size_t blocks = frames + lag;
+    for (std::size_t b = 0; b < blocks; ++b) {
+        for (uint_t i = 0; i < hop; ++i) {
+            const std::size_t at = b * hop + i;
+            in->data[i] = at < count ? samples[at] : 0.0f;
+        }
+        aubio_pitch_do(pitch.get(), in.get(), out.get());
+        if (b < lag)
+            continue;
+        const float hz = out->data[0];
+        voiced[b - lag] = hz >= kLowestPitchHz && hz <= kHighestPitchHz
+            && aubio_pitch_get_confidence(pitch.get()) >= kVoicedConfidence;
+    }
+    return voiced;
+}
+
+double percentile(std::vector<double> values, double share)
+{
+    if (values.empty())
+        return -120.0;
+    const auto at = values.begin()
+        + std::ptrdiff_t(std::min(values.size() - 1, std::size_t(share * double(values.size()))));
+    std::nth_element(values.begin(), at, values.end());
+    return *at;
+}
+
+struct Stretch {
+    std::size_t from; // first speech frame
+    std::size_t to; // one past the last
+};
+
+// The stretches of speech, with the silences shorter than a pause closed up.
+std::vector<Stretch> speechStretches(const std::vector<double>& db, double threshold)
+{
+    std::vector<Stretch> raw;
+    for (std::size_t f = 0; f < db.size(); ++f) {
+        if (db[f] < threshold)
+            continue;
+        if (!raw.empty() && raw.back().to == f)
+            raw.back().to = f + 1;
+        else
+            raw.push_back({ f, f + 1 });
+    }
+    std::erase_if(raw, [](const Stretch& s) { return (s.to - s.from) * kFrameMs < kShortestSpeechMs; });
+    std::vector<Stretch> joined;
+    for (const Stretch& s : raw) {
+        if (!joined.empty() && (s.from - joined.back().to) * kFrameMs < kShortestPauseMs)
+            joined.back().to = s.to;
+        else
+            joined.push_back(s);
+    }
+    return joined;
+}
+
+double lowestBetween(const std::vector<double>& db, std::size_t from, std::size_t to)
+{
+    return *std::min_element(db.begin() + std::ptrdiff_t(from), db.begin() + std::ptrdiff_t(to) + 1);
+}
+
+// The syllable nuclei inside one stretch of speech.
+int nucleiIn(
+    const Stretch& stretch, const std::vector<double>& db, const std::vector<bool>& voiced, double threshold)
+{
+    std::vector<std::size_t> peaks;
+    for (std::size_t f = stretch.from; f < stretch.to; ++f) {
+        const bool rises = f == 0 || db[f] >= db[f - 1];
+        const bool falls = f + 1 >= db.size() || db[f] > db[f + 1];
+        if (rises && falls && db[f] >= threshold)
+            peaks.push_back(f);
+    }
+    // Two peaks without a dip of kDipDb between them are one nucleus: the higher stays. Merged
+    // until every neighbouring pair is apart.
+    for (bool merged = true; merged && peaks.size() > 1;) {
+        merged = false;
+        for (std::size_t i = 0; i + 1 < peaks.size(); ++i) {
+            const std::size_t a = peaks[i];
+            const std::size_t b = peaks[i + 1];
+            const double dip = lowestBetween(db, a, b);
+            const bool tooClose = (b - a) * kFrameMs < kNucleiApartMs;
+            if (tooClose || db[a] - dip < kDipDb || db[b] - dip < kDipDb) {
+                peaks.erase(peaks.begin() + std::ptrdiff_t(db[a] >= db[b] ? i + 1 : i));
+                merged = true;
+                break;
+            }
+        }
+    }
+    const std::size_t edge = kEdgeDipWithinMs / kFrameMs;
+    int nuclei = 0;
+    for (std::size_t i = 0; i < peaks.size(); ++i) {
+        const std::size_t p = peaks[i];
+        if (i == 0) {
+            const std::size_t from = p > edge ? p - edge : 0;
+            if (db[p] - lowestBetween(db, from, p) < kDipDb)
+                continue;
+        }
+        if (i + 1 == peaks.size()) {
+            const std::size_t to = std::min(db.size() - 1, p + edge);
+            if (db[p] - lowestBetween(db, p, to) < kDipDb)
+                continue;
+        }
+        // Voiced at the peak or right beside it.
+        bool isVoiced = false;
+        for (std::size_t f = p > 2 ? p - 2 : 0; f <= std::min(db.size() - 1, p + 2); ++f)
+            isVoiced = isVoiced || voiced[f];
+        if (isVoiced)
+            ++nuclei;
+    }
+    return nuclei;
+}
+
+} // namespace
+
+double Measures::syllablesPerSecond() const
+{
+    return spokenMs > 0 ? syllables * 1000.0 / double(spokenMs) : 0.0;
+}
+
+Measures measure(const float* samples, std::size_t count, int sampleRate)
+{
+    Measures result;
+    const std::size_t hop = std::size_t(sampleRate) * kFrameMs / 1000;
+    if (sampleRate <= 0 || hop == 0 || count < hop)
+        return result;
+    const std::size_t frames = count / hop;
+    const std::vector<double> db = intensityDb(samples, count, sampleRate, frames);
+    const double threshold = std::max(percentile(db, 0.99) - kBelowLoudestDb, kFloorDb);
+    const std::vector<Stretch> stretches = speechStretches(db, threshold);
+    if (stretches.empty())
+        return result;
+    const std::vector<bool> voiced = voicedFrames(samples, count, sampleRate, frames);
+    // A stretch without a syllable (a cough, a knock, a tone) is not speech: the silence
+    // around it stays one pause.
+    std::vector<Stretch> spoken;
+    for (const Stretch& s : stretches) {
+        const int nuclei = nucleiIn(s, db, voiced, threshold);
+        result.syllables += nuclei;
+        if (nuclei > 0)
+            spoken.push_back(s);
+    }
+    if (spoken.empty())
+        return result;
+    std::int64_t pausedMs = 0;
+    for (std::size_t i = 1; i < spoken.size(); ++i) {
+        const std::int64_t pause = std::int64_t(spoken[i].from - spoken[i - 1].to) * kFrameMs;
+        ++result.pauses;
+        pausedMs += pause;
+        result.longestPauseMs = std::max(result.longestPauseMs, pause);
+    }
+    result.spokenMs = std::int64_t(spoken.back().to - spoken.front().from) * kFrameMs - pausedMs;
+    return result;
+}
+
+} // namespace SpeechMeasures

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// How an answer was spoken, from its sound alone (no transcript): the temporal figures
+// second-language research uses for speaking fluency.
+//
+// The sound is cut into 10 ms frames and each frame's intensity taken in dB. A frame is speech
+// when it is louder than a threshold set from the answer's own loudness (25 dB below its 99th
+// percentile) and above an absolute floor, so that silence and hum are not speech. A pause is a
+// silence of at least 300 ms between two stretches of speech; the silences before the first
+// and after the last are not pauses. Syllables are counted as their nuclei: intensity peaks
+// at least 2 dB above the dips on both sides, at least 60 ms apart, where the voice has a pitch
+// (found with aubio's YIN). A sound without any syllable (a tone, a hum, silence) was not
+// speech: it measures nothing.
+namespace SpeechMeasures {
+
+struct Measures {
+    std::int64_t spokenMs = 0; // from the first to the last speech, less the pauses
+    int syllables = 0;
+    int pauses = 0;
+    std::int64_t longestPauseMs = 0;
+
+    // Syllables a second of the whole answer's speaking time (0 when nothing was spoken).
+    double syllablesPerSecond() const;
+};
+
+inline constexpr int kFrameMs = 10;
+inline constexpr int kShortestPauseMs = 300;
+inline constexpr double kBelowLoudestDb = 25.0;
+inline constexpr double kFloorDb = -50.0; // dB relative to full scale
+inline constexpr double kDipDb = 2.0;
+inline constexpr int kNucleiApartMs = 60;
+
+// `samples` are mono, full scale at ±1.
+Measures measure(const float* samples, std::size_t count, int sampleRate);
+inline Measures measure(const std::vector<float>& samples, int sampleRate)
+{
+    return measure(samples.data(), samples.size(), sampleRate);
+}
+
+} // namespace SpeechMeasures

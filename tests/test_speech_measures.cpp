@@ -1,0 +1,207 @@
+#include "analysis/SpeechMeasures.h"
+#include "analysis/WaveFile.h"
+#include "support/SpokenFixture.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+struct Sentence {
+    const char* text;
+    int syllables; // counted by hand
+};
+
+struct Answer {
+    const char* voice;
+    std::vector<Sentence> sentences;
+    std::vector<double> silences; // between the sentences, seconds
+};
+
+// Sentences chosen without vowels meeting across words, where a speaker may join two syllables.
+const std::vector<Answer>& answers()
+{
+    static const std::vector<Answer> list {
+        { "de", { { "Ich habe keine Zeit für dich", 8 }, { "Wir gehen morgen ins Kino", 8 } }, { 1.0 } },
+        { "de",
+            { { "Wir fahren morgen mit dem Zug nach Berlin", 11 }, { "Das Wetter ist heute sehr schön", 8 },
+                { "Ich habe heute keine Zeit", 8 } },
+            { 0.5, 1.5 } },
+        { "fr", { { "Je voudrais un café s'il vous plaît", 9 }, { "Nous partons demain matin", 7 } },
+            { 0.8 } },
+        { "fr", { { "Le train part dans cinq minutes", 7 }, { "Mon frère travaille dans une banque", 8 } },
+            { 0.4 } },
+        { "es",
+            { { "Me gusta mucho la comida mexicana", 13 }, { "Mañana vamos a la playa con mis amigos", 14 } },
+            { 1.2 } },
+        { "es", { { "El tren sale en cinco minutos", 9 }, { "Mi hermano trabaja en un banco", 10 } },
+            { 0.6 } },
+        { "it",
+            { { "Il treno parte tra cinque minuti", 11 }, { "Il nostro gatto dorme sempre sul divano", 13 } },
+            { 0.9 } },
+        { "en",
+            { { "The children played in the garden all afternoon", 12 },
+                { "I would like a cup of coffee please", 9 } },
+            { 0.7 } },
+    };
+    return list;
+}
+
+double relativeError(double measured, double truth)
+{
+    return std::abs(measured - truth) / truth;
+}
+
+} // namespace
+
+class TestSpeechMeasures : public QObject {
+    Q_OBJECT
+
+private slots:
+    void syllablesPausesAndSpokenTimeOfSynthesisedAnswers();
+    void shortSilencesInsideSpeechAreNotPauses();
+    void whatIsNotSpeechMeasuresNothing_data();
+    void whatIsNotSpeechMeasuresNothing();
+    void waveFilesAreReadAsRecorded();
+};
+
+void TestSpeechMeasures::syllablesPausesAndSpokenTimeOfSynthesisedAnswers()
+{
+    std::vector<double> syllableErrors;
+    for (const Answer& answer : answers()) {
+        SpokenFixture::Sound sound;
+        int truth = 0;
+        for (std::size_t i = 0; i < answer.sentences.size(); ++i) {
+            const SpokenFixture::Sound said = SpokenFixture::sentence(
+                QString::fromLatin1(answer.voice), QString::fromUtf8(answer.sentences[i].text));
+            QVERIFY2(!said.samples.empty(), "espeak-ng cannot speak");
+            if (i == 0) {
+                sound.sampleRate = said.sampleRate;
+                SpokenFixture::addSilence(sound, 0.6, -65); // the room before the answer
+            } else {
+                SpokenFixture::addSilence(sound, answer.silences[i - 1], -65);
+            }
+            SpokenFixture::append(sound, said);
+            truth += answer.sentences[i].syllables;
+        }
+        SpokenFixture::addSilence(sound, 0.8, -65);
+        const SpeechMeasures::Measures m = SpeechMeasures::measure(sound.samples, sound.sampleRate);
+        const double spokenError = relativeError(m.spokenMs / 1000.0, sound.spokenSeconds);
+        const double syllableError = relativeError(m.syllables, truth);
+        syllableErrors.push_back(syllableError);
+        qInfo("%s: %d of %d syllables (%+.0f%%), spoken %.2f of %.2f s (%+.0f%%), %d pauses, longest %lld ms",
+            answer.voice, m.syllables, truth, 100.0 * (m.syllables - truth) / truth, m.spokenMs / 1000.0,
+            sound.spokenSeconds, 100.0 * (m.spokenMs / 1000.0 - sound.spokenSeconds) / sound.spokenSeconds,
+            m.pauses, static_cast<long long>(m.longestPauseMs));
+        const QByteArray which = QByteArray(answer.voice) + ": " + answer.sentences.front().text;
+        QVERIFY2(syllableError <= 0.25, which);
+        QVERIFY2(spokenError <= 0.10, which);
+        // Every silence between the sentences is one pause, and none is found inside one.
+        QCOMPARE(m.pauses, int(answer.silences.size()));
+        const double longest = *std::max_element(answer.silences.begin(), answer.silences.end());
+        QVERIFY2(std::abs(m.longestPauseMs / 1000.0 - longest) <= 0.1, which);
+    }
+    std::nth_element(syllableErrors.begin(),
+        syllableErrors.begin() + std::ptrdiff_t(syllableErrors.size() / 2), syllableErrors.end());
+    QVERIFY(syllableErrors[syllableErrors.size() / 2] <= 0.15);
+}
+
+void TestSpeechMeasures::shortSilencesInsideSpeechAreNotPauses()
+{
+    SpokenFixture::Sound sound
+        = SpokenFixture::sentence(QStringLiteral("de"), QStringLiteral("Ich habe keine Zeit"));
+    QVERIFY(!sound.samples.empty());
+    SpokenFixture::addSilence(sound, 0.2);
+    SpokenFixture::append(sound, SpokenFixture::sentence(QStringLiteral("de"), QStringLiteral("für dich")));
+    const SpeechMeasures::Measures m = SpeechMeasures::measure(sound.samples, sound.sampleRate);
+    QCOMPARE(m.pauses, 0);
+    QCOMPARE(m.longestPauseMs, 0);
+    QVERIFY(m.syllables > 0);
+    // The short silence is speaking time: the learner was still speaking.
+    QVERIFY(std::abs(m.spokenMs / 1000.0 - (sound.spokenSeconds + 0.2)) <= 0.1 * sound.spokenSeconds);
+}
+
+void TestSpeechMeasures::whatIsNotSpeechMeasuresNothing_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("silence") << 0;
+    QTest::newRow("room noise") << 1;
+    QTest::newRow("tone of 220 Hz") << 2;
+    QTest::newRow("mains hum") << 3;
+    QTest::newRow("tone broken by silences") << 4;
+    QTest::newRow("too short to measure") << 5;
+}
+
+void TestSpeechMeasures::whatIsNotSpeechMeasuresNothing()
+{
+    QFETCH(int, kind);
+    SpokenFixture::Sound sound;
+    sound.sampleRate = 44100;
+    switch (kind) {
+    case 0:
+        SpokenFixture::addSilence(sound, 3.0);
+        break;
+    case 1:
+        SpokenFixture::addSilence(sound, 3.0, -60);
+        break;
+    case 2:
+        sound = SpokenFixture::tone(220, 3.0);
+        break;
+    case 3:
+        sound = SpokenFixture::hum(3.0);
+        break;
+    case 4:
+        for (int i = 0; i < 3; ++i) {
+            SpokenFixture::append(sound, SpokenFixture::tone(440, 0.8));
+            SpokenFixture::addSilence(sound, 0.5);
+        }
+        break;
+    default:
+        sound = SpokenFixture::tone(220, 0.005);
+        break;
+    }
+    const SpeechMeasures::Measures m = SpeechMeasures::measure(sound.samples, sound.sampleRate);
+    QCOMPARE(m.syllables, 0);
+    QCOMPARE(m.pauses, 0);
+    QCOMPARE(m.spokenMs, 0);
+    QCOMPARE(m.syllablesPerSecond(), 0.0);
+}
+
+void TestSpeechMeasures::waveFilesAreReadAsRecorded()
+{
+    QTemporaryDir dir;
+    const SpokenFixture::Sound tone = SpokenFixture::tone(440, 0.5, 22050, 0.5);
+    const QString path = dir.filePath(QStringLiteral("tone.wav"));
+    QVERIFY(SpokenFixture::writeWave(tone, path));
+    const std::optional<WaveFile::Sound> read = WaveFile::read(path);
+    QVERIFY(read);
+    QCOMPARE(read->sampleRate, 22050);
+    QCOMPARE(read->samples.size(), tone.samples.size());
+    float largest = 0;
+    for (std::size_t i = 0; i < tone.samples.size(); ++i)
+        largest = std::max(largest, std::abs(read->samples[i] - tone.samples[i]));
+    QVERIFY(largest < 1e-4f);
+
+    // A recording cut short keeps the sound it has; what is not a WAV says so.
+    QFile cut(path);
+    QVERIFY(cut.resize(44 + 2000));
+    const std::optional<WaveFile::Sound> shorter = WaveFile::read(path);
+    QVERIFY(shorter);
+    QCOMPARE(shorter->samples.size(), std::size_t(1000));
+    const QString text = dir.filePath(QStringLiteral("text.wav"));
+    QFile file(text);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a sound at all");
+    file.close();
+    QString why;
+    QVERIFY(!WaveFile::read(text, &why));
+    QCOMPARE(why, QStringLiteral("not a WAV file"));
+    QVERIFY(!WaveFile::read(dir.filePath(QStringLiteral("missing.wav")), &why));
+    QVERIFY(!why.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestSpeechMeasures)
+#include "test_speech_measures.moc"
