@@ -50,8 +50,9 @@ void TestPracticeLog::answersAreLoggedWithTheirSchema()
 {
     ProgramDir dir;
     PracticeLog log(dir.path());
-    log.add(answer("de", 7, 0, "de-7-20261214-101500.wav"));
-    log.add(answer("fr", 3, 1));
+    const qint64 recorded = log.add(answer("de", 7, 0, "de-7-20261214-101500.wav"));
+    const qint64 unrecorded = log.add(answer("fr", 3, 1));
+    QVERIFY(recorded > 0 && unrecorded > recorded);
     QCOMPARE(dir.select("practice.sqlite", "PRAGMA user_version;"), QStringList({ "1" }));
     QCOMPARE(dir.select("practice.sqlite",
                  "SELECT shown_at, code, question_id, question, answer_ms, spoken_ms, syllables, pauses, "
@@ -59,10 +60,22 @@ void TestPracticeLog::answersAreLoggedWithTheirSchema()
         QStringList({ "2026-12-14T10:15:00.000Z|de|7|Question "
                       "7?|1500|NULL|NULL|NULL|NULL|de-7-20261214-101500.wav|NULL",
             "2026-12-13T10:15:00.000Z|fr|3|Question 3?|1500|NULL|NULL|NULL|NULL|NULL|NULL" }));
-    // A second log on the same folder (another window, another instance) adds to the same file.
+    // The measures of a recorded answer arrive after its row; the others' stay NULL.
+    log.setMeasures(recorded, { 2900, 16, 1, 1020 });
+    QCOMPARE(dir.select("practice.sqlite",
+                 "SELECT id, spoken_ms, syllables, pauses, longest_pause_ms FROM answers ORDER BY id;"),
+        QStringList({ QString("%1|2900|16|1|1020").arg(recorded),
+            QString("%1|NULL|NULL|NULL|NULL").arg(unrecorded) }));
+    // A second log on the same folder (another window, another instance) adds to the same file,
+    // measures and all.
     PracticeLog other(dir.path());
-    other.add(answer("de", 8, 0));
+    PracticeLog::Answer measured = answer("de", 8, 0);
+    measured.measures = PracticeLog::Measures { 4000, 12, 0, 0 };
+    const qint64 third = other.add(measured);
     QCOMPARE(dir.select("practice.sqlite", "SELECT count(*) FROM answers;"), QStringList({ "3" }));
+    QCOMPARE(dir.select("practice.sqlite",
+                 QString("SELECT spoken_ms, syllables, pauses FROM answers WHERE id = %1;").arg(third)),
+        QStringList({ "4000|12|0" }));
 }
 
 void TestPracticeLog::cleanUpDeletesOnlyLoggedRecordings()

@@ -32,6 +32,7 @@ public:
     bool listenEnabled = false;
     bool replayEnabled = false;
     double level = 0;
+    QString feedback;
     QString listenHint;
     QString languageCaptionText, languageHintText, questionCaptionText, questionHintText;
     bool hasFlag = false;
@@ -50,6 +51,7 @@ public:
     void setCountdownText(const QString& text) override { countdown = text; }
     void setReplayState(bool enabled, const QString&) override { replayEnabled = enabled; }
     void setMicrophoneLevel(double value) override { level = value; }
+    void setFeedbackText(const QString& text) override { feedback = text; }
     void setListenState(bool enabled, const QString& hint) override
     {
         listenEnabled = enabled;

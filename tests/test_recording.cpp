@@ -1,15 +1,19 @@
 // Recording an answer: a tone played into the private server's microphone is recorded and
 // checked by its length, level and frequency; short or silent recordings are not kept.
+#include "practice/AnswerMeasuring.h"
+#include "practice/AnswerRecording.h"
 #include "settings/SettingsWindow.h"
 #include "sound/Recorder.h"
 #include "sound/RecordingFiles.h"
 #include "support/FileSizeLimit.h"
 #include "support/MainWindowFixture.h"
 #include "support/SoundCapture.h"
+#include "support/SpokenFixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QListView>
 #include <QMediaDevices>
 #include <QProcess>
@@ -83,6 +87,7 @@ private slots:
     void settingsTestShowsTheLevelAndKeepsNothing();
     void recordingAnswersDoesNotGrowMemory();
     void untickingKeepsTheAnswerSoFarWithItsLogRow();
+    void spokenAnswerIsMeasuredLoggedAndShown();
 
 private:
     QAudioDevice microphone() const { return QMediaDevices::defaultAudioInput(); }
@@ -508,6 +513,54 @@ void TestRecording::untickingKeepsTheAnswerSoFarWithItsLogRow()
     f.click("btPause");
     QCOMPARE(f.dir.select("practice.sqlite", "SELECT count(*), count(recording) FROM answers;"),
         QStringList({ "2|1" }));
+}
+
+// A German answer of 16 syllables with a pause of a second, spoken into the microphone during
+// a question: measured from the recording, logged once with it, and shown to the learner.
+void TestRecording::spokenAnswerIsMeasuredLoggedAndShown()
+{
+    NEEDS_SOUND();
+    SpokenFixture::Sound answer
+        = SpokenFixture::sentence(QStringLiteral("de"), QStringLiteral("Ich habe keine Zeit für dich"));
+    QVERIFY2(!answer.samples.empty(), "espeak-ng cannot speak");
+    SpokenFixture::addSilence(answer, 1.0);
+    SpokenFixture::append(
+        answer, SpokenFixture::sentence(QStringLiteral("de"), QStringLiteral("Wir gehen morgen ins Kino")));
+    QTemporaryDir sounds;
+    const QString spoken = sounds.filePath(QStringLiteral("answer.wav"));
+    QVERIFY(SpokenFixture::writeWave(answer, spoken));
+
+    MainWindowFixture f;
+    writeRecordingPractice(f);
+    QVERIFY(f.start());
+    f.click("btStart");
+    QTest::qWait(300);
+    QVERIFY(playIntoMicrophone(spoken));
+    QTest::qWait(400);
+    f.click("btNext");
+    QVERIFY(f.window->answerRecording().measuring().waitForDone(10000));
+    const QStringList rows = f.dir.select("practice.sqlite",
+        "SELECT spoken_ms, syllables, pauses, longest_pause_ms, recording IS NOT NULL FROM answers;");
+    QCOMPARE(rows.size(), 1);
+    const QStringList m = rows.first().split('|');
+    qInfo("through the microphone: spoken %s ms (made %.0f), %s syllables (16), %s pauses, longest %s ms",
+        qPrintable(m[0]), answer.spokenSeconds * 1000, qPrintable(m[1]), qPrintable(m[2]), qPrintable(m[3]));
+    QVERIFY2(qAbs(m[0].toInt() - answer.spokenSeconds * 1000) <= 0.1 * answer.spokenSeconds * 1000,
+        qPrintable(rows.first()));
+    QVERIFY2(m[1].toInt() >= 12 && m[1].toInt() <= 20, qPrintable(rows.first()));
+    QCOMPARE(m[2], QStringLiteral("1"));
+    QVERIFY2(qAbs(m[3].toInt() - 1000) <= 150, qPrintable(rows.first()));
+    QCOMPARE(m[4], QStringLiteral("1"));
+
+    const QString feedback = f.find<QLabel>("lbFeedback")->text();
+    QVERIFY2(feedback.startsWith(QStringLiteral("You spoke ")), qPrintable(feedback));
+    QVERIFY2(feedback.contains(QStringLiteral(" syllables a second \u00b7 1 pause (")), qPrintable(feedback));
+    QVERIFY(f.window->history().index(1, 0).data(Qt::ToolTipRole).toString().endsWith(feedback));
+    // A new session begins with nothing said of the last one.
+    f.click("btPause");
+    f.click("btStart");
+    QCOMPARE(f.find<QLabel>("lbFeedback")->text(), QString());
+    QCOMPARE(f.interaction.messages, QStringList());
 }
 
 QTEST_MAIN(TestRecording)

@@ -194,7 +194,13 @@ void MainWindow::buildControls()
     sentenceLayout->addWidget(lblLanguage_, 0, 0);
     sentenceLayout->addWidget(imgFlag_, 0, 0, Qt::AlignLeft | Qt::AlignTop);
     sentenceLayout->addWidget(lblQuestion_, 1, 0);
+    // How the last recorded answer was spoken, under the countdown.
+    lbFeedback_ = makeLabel("lbFeedback", QString(), pnlSentence_);
+    lbFeedback_->setAlignment(Qt::AlignCenter);
+    lbFeedback_->setWordWrap(true);
+    lbFeedback_->setAccessibleName(QStringLiteral("How you spoke"));
     sentenceLayout->addWidget(lblTimer_, 2, 0);
+    sentenceLayout->addWidget(lbFeedback_, 3, 0);
     sentenceLayout->setRowStretch(1, 1);
     middle->addWidget(pnlSentence_, 1);
 
@@ -522,6 +528,11 @@ void MainWindow::setReplayState(bool enabled, const QString& hint)
 void MainWindow::setMicrophoneLevel(double level)
 {
     pbLevel_->setValue(qRound(qBound(0.0, level, 1.0) * 100));
+}
+
+void MainWindow::setFeedbackText(const QString& text)
+{
+    lbFeedback_->setText(text);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

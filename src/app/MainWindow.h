@@ -85,6 +85,7 @@ public:
     void setListenState(bool enabled, const QString& hint) override;
     void setReplayState(bool enabled, const QString& hint) override;
     void setMicrophoneLevel(double level) override;
+    void setFeedbackText(const QString& text) override;
     void setLanguageCaption(const QString& caption) override;
     QString languageCaption() const override;
     void setLanguageHint(const QString& hint) override;
@@ -145,6 +146,7 @@ private:
     QPushButton* btClose_ = nullptr;
     QPushButton* btAbout_ = nullptr;
     QLabel* lblTimer_ = nullptr;
+    QLabel* lbFeedback_ = nullptr;
     QLabel* lblSentenceCount_ = nullptr;
     QGroupBox* gbHistory_ = nullptr;
     QListView* lstHistory_ = nullptr;

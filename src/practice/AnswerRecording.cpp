@@ -1,5 +1,6 @@
 #include "AnswerRecording.h"
 
+#include "AnswerMeasuring.h"
 #include "HistoryModel.h"
 #include "PracticeView.h"
 #include "sound/Player.h"
@@ -20,8 +21,28 @@ AnswerRecording::AnswerRecording(
       history_(history),
       log_(dataDirectory),
       recorder_(new Recorder(this)),
-      player_(new Player(this))
+      player_(new Player(this)),
+      measuring_(new AnswerMeasuring(this))
 {
+    connect(measuring_, &AnswerMeasuring::measured, this,
+        [this](qint64 row, const SpeechMeasures::Measures& measures) {
+            const qint64 serial = serialOfRow_.take(row);
+            const QString text = feedbackText(measures);
+            history_.setFeedback(serial, text);
+            view_.setFeedbackText(text);
+            if (row <= 0)
+                return; // the answer could not be logged
+            try {
+                log_.setMeasures(
+                    row, { measures.spokenMs, measures.syllables, measures.pauses, measures.longestPauseMs });
+            } catch (const StorageError& error) {
+                tellLogProblem(error);
+            }
+        });
+    connect(measuring_, &AnswerMeasuring::failed, this, [this](qint64 row, const QString& why) {
+        serialOfRow_.remove(row);
+        view_.setFeedbackText(QStringLiteral("Your answer could not be measured: %1").arg(why));
+    });
     connect(
         recorder_, &Recorder::levelChanged, this, [this](double level) { view_.setMicrophoneLevel(level); });
     connect(recorder_, &Recorder::problem, this, &AnswerRecording::tell);
@@ -67,6 +88,7 @@ void AnswerRecording::setRecording(bool record)
 
 void AnswerRecording::sessionBegins()
 {
+    view_.setFeedbackText({});
     if (record_ && !recorder_->open(Recorder::microphone(microphone_)))
         giveUp(QStringLiteral("No microphone can be used for recording."));
 }
@@ -123,6 +145,8 @@ void AnswerRecording::finishRecording()
     if (!kept.isEmpty()) {
         history_.setRecording(recordingSerial_, kept);
         keptName_ = QFileInfo(kept).fileName();
+        keptPath_ = kept;
+        keptSerial_ = recordingSerial_;
     } else if (told_.size() > toldBefore && record_) {
         giveUp(told_.last()); // kept nowhere: the next answers would be lost the same way
     }
@@ -133,17 +157,24 @@ void AnswerRecording::answerEnds()
 {
     finishRecording();
     if (answer_)
-        logAnswer(keptName_);
+        logAnswer(keptName_, keptPath_);
     answer_.reset();
     keptName_.clear();
+    keptPath_.clear();
+    keptSerial_ = -1;
 }
 
-void AnswerRecording::logAnswer(const QString& recording)
+void AnswerRecording::logAnswer(const QString& recording, const QString& recordingPath)
 {
     answer_->answerMs = answerClock_.elapsed();
     answer_->recording = recording;
     try {
-        log_.add(*answer_);
+        const qint64 row = log_.add(*answer_);
+        // The figures follow once the recording is measured, off this thread.
+        if (!recordingPath.isEmpty()) {
+            serialOfRow_.insert(row, keptSerial_);
+            measuring_->measure(row, recordingPath);
+        }
         if (!log_.setAsideFile().isEmpty() && !toldLog_) {
             toldLog_ = true;
             emit problem(QStringLiteral("The practice log was damaged. It was set aside as %1, and a new one "
@@ -151,14 +182,23 @@ void AnswerRecording::logAnswer(const QString& recording)
                              .arg(QDir::toNativeSeparators(log_.setAsideFile())));
         }
     } catch (const StorageError& error) {
-        // The log is the learner's record, not a reason to stop practising: said once.
-        if (!toldLog_) {
-            toldLog_ = true;
-            emit problem(
-                QStringLiteral("The practice log %1 cannot be written, so answers are not logged: %2")
-                    .arg(QDir::toNativeSeparators(log_.path()), QString::fromUtf8(error.what())));
+        tellLogProblem(error);
+        // Unlogged, the answer is still measured for the learner to see.
+        if (!recordingPath.isEmpty()) {
+            serialOfRow_.insert(-keptSerial_, keptSerial_);
+            measuring_->measure(-keptSerial_, recordingPath);
         }
     }
+}
+
+void AnswerRecording::tellLogProblem(const StorageError& error)
+{
+    // The log is the learner's record, not a reason to stop practising: said once.
+    if (toldLog_)
+        return;
+    toldLog_ = true;
+    emit problem(QStringLiteral("The practice log %1 cannot be written, so answers are not logged: %2")
+                     .arg(QDir::toNativeSeparators(log_.path()), QString::fromUtf8(error.what())));
 }
 
 void AnswerRecording::removeOldRecordings(int days)

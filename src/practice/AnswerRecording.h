@@ -3,15 +3,18 @@
 #include "storage/PracticeLog.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QObject>
 #include <QString>
 
 #include <optional>
 
+class AnswerMeasuring;
 class HistoryModel;
 class Player;
 class PracticeView;
 class Recorder;
+class StorageError;
 
 // The learner's answers while a session runs: each is written to the practice log when it
 // ends, and recorded when "Record my answers" is ticked, from the moment the question is shown
@@ -41,6 +44,8 @@ public:
     void answerEnds();
     // Deletes the recordings of answers older than `days` days; only those the log lists.
     void removeOldRecordings(int days);
+    // The measuring of recorded answers, for waiting on it.
+    AnswerMeasuring& measuring() { return *measuring_; }
     // Plays the recording of the history line `row`, or of the newest entry when none is given.
     void btReplayClick(std::optional<int> row);
     // Play my answer follows the entry it would play.
@@ -59,7 +64,9 @@ private:
     void giveUp(const QString& why);
     // The folder recordings are kept in can take a new one; if not, recording gives up.
     bool canKeepRecordings();
-    void logAnswer(const QString& recording);
+    // Logs the answer under way; its kept recording, if any, is measured next.
+    void logAnswer(const QString& recording, const QString& recordingPath);
+    void tellLogProblem(const StorageError& error);
     // The recording under way ends; a kept one joins its history entry and waits for the log.
     void finishRecording();
 
@@ -69,6 +76,7 @@ private:
     PracticeLog log_;
     Recorder* recorder_;
     Player* player_;
+    AnswerMeasuring* measuring_;
     QString microphone_;
     bool record_ = false;
     qint64 recordingSerial_ = -1;
@@ -77,5 +85,9 @@ private:
     // The answer under way.
     std::optional<PracticeLog::Answer> answer_;
     QString keptName_; // the answer's kept recording, a name inside the recordings folder
+    QString keptPath_;
+    qint64 keptSerial_ = -1;
+    // The history entry of each log row being measured.
+    QHash<qint64, qint64> serialOfRow_;
     QElapsedTimer answerClock_;
 };

@@ -31,6 +31,8 @@ public:
     virtual void setReplayState(bool enabled, const QString& hint) = 0;
     // The microphone's level while recording, 0 to 1.
     virtual void setMicrophoneLevel(double level) = 0;
+    // How the last recorded answer was spoken; empty: nothing to say.
+    virtual void setFeedbackText(const QString& text) = 0;
 
     // The question on display: the language label, the question label and the flag.
     virtual void setLanguageCaption(const QString& caption) = 0;

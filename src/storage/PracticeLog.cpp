@@ -23,6 +23,10 @@ constexpr const char* kWriteVersion = "PRAGMA user_version = 1;";
 constexpr const char* kInsert
     = "INSERT INTO answers (shown_at, code, question_id, question, answer_ms, recording) "
       "VALUES (:shown_at, :code, :question_id, :question, :answer_ms, NULLIF(:recording, ''));";
+constexpr const char* kLastId = "SELECT last_insert_rowid();";
+constexpr const char* kSetMeasures
+    = "UPDATE answers SET spoken_ms = :spoken_ms, syllables = :syllables, pauses = :pauses, "
+      "longest_pause_ms = :longest_pause_ms WHERE id = :id;";
 constexpr const char* kRecordingsBefore
     = "SELECT recording FROM answers WHERE recording IS NOT NULL AND shown_at < :limit;";
 constexpr const char* kRecordingsOf
@@ -85,14 +89,34 @@ void PracticeLog::prepareSchema()
     session_.commit();
 }
 
-void PracticeLog::add(const Answer& answer)
+qint64 PracticeLog::add(const Answer& answer)
 {
     open();
     session_.run(kInsert,
         { { ":shown_at", timeText(answer.shownAt) }, { ":code", answer.code },
             { ":question_id", answer.questionId }, { ":question", answer.question },
             { ":answer_ms", answer.answerMs }, { ":recording", answer.recording } });
+    qint64 id = 0;
+    session_.forEachRow(kLastId, [&](const Row& row) { id = row.integer(0); });
+    if (answer.measures)
+        writeMeasures(id, *answer.measures);
     session_.commit();
+    return id;
+}
+
+void PracticeLog::setMeasures(qint64 id, const Measures& measures)
+{
+    open();
+    writeMeasures(id, measures);
+    session_.commit();
+}
+
+void PracticeLog::writeMeasures(qint64 id, const Measures& measures)
+{
+    session_.run(kSetMeasures,
+        { { ":spoken_ms", measures.spokenMs }, { ":syllables", measures.syllables },
+            { ":pauses", measures.pauses }, { ":longest_pause_ms", measures.longestPauseMs },
+            { ":id", id } });
 }
 
 QStringList PracticeLog::recordings(const char* sql, std::initializer_list<Param> params)

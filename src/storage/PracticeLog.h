@@ -21,6 +21,14 @@ public:
     static constexpr const char* kFileName = "practice.sqlite";
     static constexpr int kSchemaVersion = 1;
 
+    // How an answer was spoken; absent (NULL) when nothing was recorded.
+    struct Measures {
+        qint64 spokenMs = 0;
+        qint64 syllables = 0;
+        qint64 pauses = 0;
+        qint64 longestPauseMs = 0;
+    };
+
     struct Answer {
         QDateTime shownAt; // when the answer began
         QString code;
@@ -28,6 +36,7 @@ public:
         QString question;
         qint64 answerMs = 0;
         QString recording; // a file name inside the recordings folder; empty: none kept
+        std::optional<Measures> measures = {};
     };
 
     explicit PracticeLog(const QString& dataDirectory);
@@ -36,8 +45,11 @@ public:
     // Where a damaged log was set aside when this one was begun; empty when none was.
     QString setAsideFile() const { return setAside_; }
 
-    // Adds one answer in one short transaction. Raises StorageError when the log cannot be written.
-    void add(const Answer& answer);
+    // Adds one answer in one short transaction and returns its row's id. Raises StorageError
+    // when the log cannot be written.
+    qint64 add(const Answer& answer);
+    // The measures of the answer `id` (taken once its recording was analysed).
+    void setMeasures(qint64 id, const Measures& measures);
     // The recordings of answers begun before `limit`, and those of the language `code`.
     QStringList recordingsBefore(const QDateTime& limit);
     QStringList recordingsOf(const QString& code);
@@ -51,6 +63,7 @@ private:
     // Opens the log, making it or bringing an older one up to date; a damaged file is set aside.
     void open();
     void prepareSchema();
+    void writeMeasures(qint64 id, const Measures& measures);
     QStringList recordings(const char* sql, std::initializer_list<Param> params);
 
     QString path_;

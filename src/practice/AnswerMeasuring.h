@@ -1,0 +1,37 @@
+#pragma once
+
+#include "analysis/SpeechMeasures.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+// Measures recorded answers on a thread of the pool, so the window never waits for the
+// analysis; each result comes back on the interface thread. Results still on their way when
+// this object goes are dropped.
+class AnswerMeasuring : public QObject {
+    Q_OBJECT
+
+public:
+    explicit AnswerMeasuring(QObject* parent = nullptr);
+    ~AnswerMeasuring() override;
+
+    // Measures the recording at `path`; `measured` or `failed` follows with `token`.
+    void measure(qint64 token, const QString& path);
+    // Waits for every measuring under way to end (for tests and for an orderly close).
+    bool waitForDone(int timeoutMs);
+
+signals:
+    void measured(qint64 token, const SpeechMeasures::Measures& measures);
+    void failed(qint64 token, const QString& why);
+
+private:
+    // Shared with the work on the pool: it may outlive this object.
+    struct Alive;
+    std::shared_ptr<Alive> alive_;
+};
+
+// "You spoke 4.2 s · 3.1 syllables a second · 2 pauses (longest 0.9 s)"; for an answer in which
+// no speech was heard, says so.
+QString feedbackText(const SpeechMeasures::Measures& measures);
