@@ -1,8 +1,10 @@
-// The practice rules on their own: the catalogue, the draw and the session's timing, working
-// through a recording view instead of the main window's widgets.
+// The practice rules on their own: the practice session (catalogue, draw, timing, history and
+// the events the log listens to), working through a recording view instead of the main
+// window's widgets.
+#include "practice/AnswerLog.h"
 #include "practice/Catalogue.h"
 #include "practice/HistoryModel.h"
-#include "practice/PracticeDisplay.h"
+#include "practice/PracticeSession.h"
 #include "practice/PracticeView.h"
 #include "practice/QuestionDraw.h"
 #include "practice/SessionTiming.h"
@@ -67,7 +69,7 @@ public:
     std::optional<int> selectedHistoryRow() const override { return historyRow; }
 };
 
-// The rules wired together as the main window wires them, minus the window.
+// The session as the main window makes it, minus the window.
 struct Practice {
     ProgramDir dir;
     ScriptedInteraction interaction;
@@ -75,21 +77,22 @@ struct Practice {
     IntervalTimer timer1 { 10000 };
     IntervalTimer timer2 { 1000 };
     std::unique_ptr<AppServices> services;
-    HistoryModel history;
-    std::unique_ptr<PracticeDisplay> display;
-    std::unique_ptr<Catalogue> catalogue;
-    std::unique_ptr<QuestionDraw> draw;
-    std::unique_ptr<SessionTiming> timing;
+    std::unique_ptr<PracticeSession> session;
+    Catalogue* catalogue = nullptr;
+    QuestionDraw* draw = nullptr;
+    SessionTiming* timing = nullptr;
+    HistoryModel* history = nullptr;
 
     void start()
     {
         dir.writeConfig({ { "interval", "10" } });
         services = std::make_unique<AppServices>(dir.path(), interaction, 7);
         AppContext& context = services->context();
-        display = std::make_unique<PracticeDisplay>(view, dir.path());
-        catalogue = std::make_unique<Catalogue>(context, view);
-        draw = std::make_unique<QuestionDraw>(context, *catalogue, *display, history);
-        timing = std::make_unique<SessionTiming>(context.config, *draw, view, timer1, timer2);
+        session = std::make_unique<PracticeSession>(context, view, timer1, timer2, nullptr);
+        catalogue = &session->catalogue();
+        draw = &session->draw();
+        timing = &session->timing();
+        history = &session->history();
         catalogue->load();
         catalogue->countQuestions();
         draw->setReady();
@@ -106,6 +109,7 @@ private slots:
     void sessionStatesFollowTheTable();
     void nextGivesAFullIntervalBeforeTheNextQuestion();
     void readinessFollowsTheDraw();
+    void eventsFollowTheAnswersAndFeedTheLog();
 };
 
 void TestPracticeRules::catalogueListsAndTicksThroughTheView()
@@ -146,7 +150,7 @@ void TestPracticeRules::sessionStatesFollowTheTable()
     QVERIFY(p.view.start && !p.view.pause && p.view.next);
     QVERIFY(!p.timer1.isTicking() && !p.timer2.isTicking());
     QCOMPARE(p.view.countdown, QString());
-    QCOMPARE(p.history.rowCount(), 1);
+    QCOMPARE(p.history->rowCount(), 1);
 }
 
 void TestPracticeRules::nextGivesAFullIntervalBeforeTheNextQuestion()
@@ -162,7 +166,7 @@ void TestPracticeRules::nextGivesAFullIntervalBeforeTheNextQuestion()
     p.timing->btNextClick();
     QVERIFY2(p.timer1.remainingMs() > 1800, qPrintable(QString::number(p.timer1.remainingMs())));
     QCOMPARE(p.timing->countdown(), 2);
-    QCOMPARE(p.history.rowCount(), 2);
+    QCOMPARE(p.history->rowCount(), 2);
 }
 
 void TestPracticeRules::readinessFollowsTheDraw()
@@ -186,6 +190,56 @@ void TestPracticeRules::readinessFollowsTheDraw()
     p.draw->nextsentence();
     QVERIFY(p.draw->isReady());
     QCOMPARE(p.view.questionCaptionText, QString());
+}
+
+// Every question shown gets one answer, begun when it is shown and ended by the next draw or
+// Pause; a recall begins none. Each ended answer is a row of the practice log, with no measures
+// when nothing was recorded.
+void TestPracticeRules::eventsFollowTheAnswersAndFeedTheLog()
+{
+    Practice p;
+    p.dir.writeLanguage("data_en.lgd", { { "name", "English" }, { "active", "1" }, { "selected", "1" } },
+        { "One?", "Two?", "Three?", "Four?", "Five?" });
+    p.start();
+    QStringList events;
+    QList<AnswerEnded> ended;
+    QObject::connect(p.session.get(), &PracticeSession::questionShown, [&](const QuestionShown& shown) {
+        events << QString("shown %1 %2").arg(shown.code).arg(shown.serial);
+    });
+    QObject::connect(p.session.get(), &PracticeSession::answerStarted,
+        [&](const AnswerStarted& answer) { events << QString("started %1").arg(answer.serial); });
+    QObject::connect(p.session.get(), &PracticeSession::answerEnded, [&](const AnswerEnded& answer) {
+        events << QString("ended %1").arg(answer.answer.serial);
+        ended << answer;
+    });
+    QObject::connect(p.session.get(), &PracticeSession::paused, [&] { events << "paused"; });
+
+    p.session->start();
+    QTest::qWait(120);
+    p.session->next();
+    p.session->next();
+    p.view.historyRow = 1;
+    p.session->recall(); // shown again, answered already: no new answer
+    p.session->next();
+    p.session->pause();
+    QCOMPARE(events,
+        QStringList({ "shown en 1", "started 1", "ended 1", "shown en 2", "started 2", "ended 2",
+            "shown en 3", "started 3", "ended 3", "shown en 4", "started 4", "ended 4", "paused" }));
+    QVERIFY2(ended.first().answerMs >= 100, qPrintable(QString::number(ended.first().answerMs)));
+    QVERIFY(ended.first().answer.startedAt.isValid() && ended.first().answer.startedAt.timeSpec() == Qt::UTC);
+    QCOMPARE(ended.first().recording, QString());
+    QCOMPARE(ended.first().answer.question, p.history->entry(3).text.section(") ", 1));
+
+    const QStringList rows = p.dir.select("practice.sqlite",
+        "SELECT code, question_id > 0, answer_ms >= 0, spoken_ms, syllables, pauses, longest_pause_ms, "
+        "recording "
+        "FROM answers ORDER BY id;");
+    QCOMPARE(rows, QStringList(4, "en|1|1|NULL|NULL|NULL|NULL|NULL"));
+    // Pausing twice, or closing after a pause, ends no answer that is not there.
+    p.session->pause();
+    p.session->close();
+    QCOMPARE(p.dir.select("practice.sqlite", "SELECT count(*) FROM answers;"), QStringList({ "4" }));
+    QCOMPARE(p.interaction.messages, QStringList());
 }
 
 QTEST_MAIN(TestPracticeRules)

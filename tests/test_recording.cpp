@@ -1,7 +1,8 @@
 // Recording an answer: a tone played into the private server's microphone is recorded and
 // checked by its length, level and frequency; short or silent recordings are not kept.
+#include "practice/AnswerLog.h"
 #include "practice/AnswerMeasuring.h"
-#include "practice/AnswerRecording.h"
+#include "practice/PracticeSession.h"
 #include "settings/SettingsWindow.h"
 #include "sound/Recorder.h"
 #include "sound/RecordingFiles.h"
@@ -538,7 +539,7 @@ void TestRecording::spokenAnswerIsMeasuredLoggedAndShown()
     QVERIFY(playIntoMicrophone(spoken));
     QTest::qWait(400);
     f.click("btNext");
-    QVERIFY(f.window->answerRecording().measuring().waitForDone(10000));
+    QVERIFY(f.window->practice().answerLog().measuring().waitForDone(10000));
     const QStringList rows = f.dir.select("practice.sqlite",
         "SELECT spoken_ms, syllables, pauses, longest_pause_ms, recording IS NOT NULL FROM answers;");
     QCOMPARE(rows.size(), 1);

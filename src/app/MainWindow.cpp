@@ -2,11 +2,13 @@
 
 #include "OtherWindows.h"
 #include "database/DatabaseWindow.h"
+#include "practice/AnswerLog.h"
 #include "practice/AnswerRecording.h"
 #include "practice/Catalogue.h"
 #include "practice/HistoryModel.h"
 #include "practice/HistoryTools.h"
 #include "practice/PracticeDisplay.h"
+#include "practice/PracticeSession.h"
 #include "practice/QuestionDraw.h"
 #include "practice/ReadAloud.h"
 #include "practice/SessionTiming.h"
@@ -57,24 +59,48 @@ MainWindow::MainWindow(AppContext& context, const OtherWindows* windows, Speaker
     resize(892, 776);
     buildControls();
 
-    history_ = std::make_unique<HistoryModel>();
-    lstHistory_->setModel(history_.get());
-    display_ = std::make_unique<PracticeDisplay>(*this, context_.programDirectory);
-    readAloud_ = new ReadAloud(*display_, *this, speaker, this);
-    AfterPaint::once(*this, context_.guard.guarded([this] { readAloud_->windowShown(); }));
-    recording_ = new AnswerRecording(context_.programDirectory, *this, *history_, this);
-    catalogue_ = std::make_unique<Catalogue>(context_, *this);
-    // The answer being recorded ends before the draw writes: a full disk freed of its part
-    // file lets the draw mark its question used.
-    draw_ = std::make_unique<QuestionDraw>(
-        context_, *catalogue_, *display_, *history_, [this] { questionDrawn(); },
-        [this] { recording_->answerEnds(); });
-    timing_ = std::make_unique<SessionTiming>(context_.config, *draw_, *this, *Timer1_, *Timer2_);
-    historyTools_ = std::make_unique<HistoryTools>(context_, *this, *display_, *history_, *timing_, *draw_);
+    session_ = new PracticeSession(context_, *this, *Timer1_, *Timer2_, speaker, this);
+    lstHistory_->setModel(&session_->history());
+    AfterPaint::once(*this, context_.guard.guarded([this] { session_->readAloud().windowShown(); }));
     connectHandlers();
 }
 
 MainWindow::~MainWindow() = default;
+
+Catalogue& MainWindow::catalogue()
+{
+    return session_->catalogue();
+}
+
+QuestionDraw& MainWindow::draw()
+{
+    return session_->draw();
+}
+
+SessionTiming& MainWindow::timing()
+{
+    return session_->timing();
+}
+
+HistoryTools& MainWindow::historyTools()
+{
+    return session_->historyTools();
+}
+
+HistoryModel& MainWindow::history()
+{
+    return session_->history();
+}
+
+ReadAloud& MainWindow::readAloud()
+{
+    return session_->readAloud();
+}
+
+AnswerRecording& MainWindow::answerRecording()
+{
+    return session_->recording();
+}
 
 void MainWindow::buildControls()
 {
@@ -273,57 +299,41 @@ void MainWindow::buildControls()
 void MainWindow::connectHandlers()
 {
     ErrorGuard& guard = context_.guard;
+    PracticeSession& practice = *session_;
+    HistoryModel& history = practice.history();
+    AnswerRecording& recording = practice.recording();
     connect(cgLanguages_, &CheckGroup::itemClicked, this, guard.guarded([this](int index) {
-        timing_->ticksChanged(!catalogue_->tickedFiles().isEmpty());
-        catalogue_->cgLanguagesItemClick(index);
+        timing().ticksChanged(!catalogue().tickedFiles().isEmpty());
+        catalogue().cgLanguagesItemClick(index);
     }));
-    connect(btStart_, &QPushButton::clicked, this, guard.guarded([this] {
-        recording_->sessionBegins();
-        timing_->btStartClick();
-    }));
-    connect(btPause_, &QPushButton::clicked, this, guard.guarded([this] {
-        readAloud_->stop();
-        recording_->sessionEnds();
-        timing_->btPauseClick();
-    }));
-    connect(btReplay_, &QPushButton::clicked, this,
-        guard.guarded([this] { recording_->btReplayClick(selectedHistoryRow()); }));
+    connect(btStart_, &QPushButton::clicked, this, guard.guarded([&practice] { practice.start(); }));
+    connect(btPause_, &QPushButton::clicked, this, guard.guarded([&practice] { practice.pause(); }));
+    connect(btNext_, &QPushButton::clicked, this, guard.guarded([&practice] { practice.next(); }));
+    connect(btListen_, &QPushButton::clicked, this, guard.guarded([&practice] { practice.listen(); }));
+    connect(btReplay_, &QPushButton::clicked, this, guard.guarded([&practice] { practice.replay(); }));
+    // A double-click, or Enter on a line, recalls it.
+    connect(lstHistory_, &QListView::activated, this, guard.guarded([&practice] { practice.recall(); }));
     connect(cbRecord_, &QCheckBox::clicked, this, guard.guarded([this](bool record) {
-        recording_->setRecording(record);
+        session_->setRecording(record);
         context_.config.storeValue(ConfigStore::kRecord, record ? QStringLiteral("1") : QStringLiteral("0"));
     }));
-    connect(recording_, &AnswerRecording::unavailable, this, [this](const QString& why) {
+    connect(&recording, &AnswerRecording::unavailable, this, [this](const QString& why) {
         cbRecord_->setChecked(false);
         cbRecord_->setEnabled(false);
         cbRecord_->setToolTip(why);
     });
-    connect(recording_, &AnswerRecording::problem, this,
+    connect(&practice, &PracticeSession::problem, this,
         guard.guarded([this](const QString& text) { context_.interaction.message(this, text); }));
-    connect(history_.get(), &QAbstractItemModel::dataChanged, this,
-        guard.guarded([this] { recording_->updateReplay(selectedHistoryRow()); }));
-    connect(history_.get(), &QAbstractItemModel::rowsInserted, this,
-        guard.guarded([this] { recording_->updateReplay(selectedHistoryRow()); }));
-    connect(lstHistory_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-        guard.guarded([this] { recording_->updateReplay(selectedHistoryRow()); }));
-    connect(btListen_, &QPushButton::clicked, this, guard.guarded([this] { readAloud_->btListenClick(); }));
-    connect(readAloud_, &ReadAloud::drawnQuestionRead, this, guard.guarded([this] {
-        timing_->restartInterval();
-        answerBegins();
-    }));
-    connect(readAloud_, &ReadAloud::problem, this,
-        guard.guarded([this](const QString& text) { context_.interaction.message(this, text); }));
-    connect(btNext_, &QPushButton::clicked, this, guard.guarded([this] { timing_->btNextClick(); }));
-    connect(Timer1_, &IntervalTimer::timeout, this, guard.guarded([this] { timing_->Timer1Timer(); }));
-    connect(Timer2_, &IntervalTimer::timeout, this, guard.guarded([this] { timing_->Timer2Timer(); }));
-    connect(seTime_, &QSpinBox::valueChanged, this, guard.guarded([this] { timing_->seTimeChange(); }));
-    // A double-click, or Enter on a line, recalls it.
-    connect(lstHistory_, &QListView::activated, this, guard.guarded([this] {
-        historyTools_->lstHistoryDblClick();
-        readAloud_->questionShown(false);
-    }));
+    const auto followReplay = guard.guarded([this] { answerRecording().updateReplay(selectedHistoryRow()); });
+    connect(&history, &QAbstractItemModel::dataChanged, this, followReplay);
+    connect(&history, &QAbstractItemModel::rowsInserted, this, followReplay);
+    connect(lstHistory_->selectionModel(), &QItemSelectionModel::selectionChanged, this, followReplay);
+    connect(Timer1_, &IntervalTimer::timeout, this, guard.guarded([this] { timing().Timer1Timer(); }));
+    connect(Timer2_, &IntervalTimer::timeout, this, guard.guarded([this] { timing().Timer2Timer(); }));
+    connect(seTime_, &QSpinBox::valueChanged, this, guard.guarded([this] { timing().seTimeChange(); }));
     connect(btSentenceCopy_, &QPushButton::clicked, this,
-        guard.guarded([this] { historyTools_->btSentenceCopyClick(); }));
-    connect(btHelp_, &QPushButton::clicked, this, guard.guarded([this] { historyTools_->btHelpClick(); }));
+        guard.guarded([this] { historyTools().btSentenceCopyClick(); }));
+    connect(btHelp_, &QPushButton::clicked, this, guard.guarded([this] { historyTools().btHelpClick(); }));
     connect(btDatabase_, &QPushButton::clicked, this, guard.guarded([this] { btDatabaseClick(); }));
     connect(btSettings_, &QPushButton::clicked, this, guard.guarded([this] { btSettingsClick(); }));
     connect(btAbout_, &QPushButton::clicked, this, guard.guarded([this] { btAboutClick(); }));
@@ -332,7 +342,7 @@ void MainWindow::connectHandlers()
 
 bool MainWindow::FormCreate()
 {
-    draw_->setReady();
+    draw().setReady();
     return context_.guard.run([this] {
         ConfigStore& config = context_.config;
         config.openForStartup();
@@ -343,33 +353,12 @@ bool MainWindow::FormCreate()
                 [this](const QString& key, const QString& value) { applyStartupSetting(key, value); });
         }
         context_.session.close();
-        display_->blank();
+        session_->display().blank();
         loadCatalogue();
         // Recordings older than the learner wants to keep go; what the program did not
         // record stays, whatever its name.
-        recording_->removeOldRecordings(keepRecordingsDays_);
+        session_->answerLog().removeOldRecordings(keepRecordingsDays_);
     });
-}
-
-void MainWindow::questionDrawn()
-{
-    readAloud_->questionShown(true);
-    if (!readAloud_->isReadingDrawnQuestion()) {
-        answerBegins();
-        return;
-    }
-    timing_->beginReading(readAloud_->isWaitingForEngine()
-            ? QStringLiteral("Reading aloud starts in a moment\u2026")
-            : QStringLiteral("Reading\u2026"));
-}
-
-void MainWindow::answerBegins()
-{
-    recording_->answerEnds();
-    if (timing_->state() != SessionTiming::State::Running || history_->rowCount() == 0)
-        return;
-    const HistoryModel::Entry& entry = history_->entry(0);
-    recording_->answerBegins(display_->languageCode(), entry.id, entry.serial, display_->question());
 }
 
 void MainWindow::applyStartupSetting(const QString& key, const QString& value)
@@ -388,13 +377,13 @@ void MainWindow::applyStartupSetting(const QString& key, const QString& value)
     } else if (key == QLatin1String(ConfigStore::kRecord)) {
         const bool record = readStoredNumber(value, key, path) != 0;
         cbRecord_->setChecked(record);
-        recording_->setRecording(record);
+        session_->setRecording(record);
     } else if (key == QLatin1String(ConfigStore::kKeepRecordings)) {
         keepRecordingsDays_ = qMax(0, readStoredNumber(value, key, path));
     } else if (key == QLatin1String(ConfigStore::kMicrophone)) {
-        recording_->setMicrophone(value);
+        answerRecording().setMicrophone(value);
     } else if (key == QLatin1String(ConfigStore::kSpeak)) {
-        readAloud_->setSpeakEachQuestion(readStoredNumber(value, key, path) != 0);
+        readAloud().setSpeakEachQuestion(readStoredNumber(value, key, path) != 0);
     }
 }
 
@@ -406,17 +395,17 @@ void MainWindow::loadCatalogue()
         countPending_ = true;
         AfterPaint::once(*this, context_.guard.guarded([this] {
             countPending_ = false;
-            catalogue_->countQuestions();
+            catalogue().countQuestions();
         }));
     }
     update();
     // Whatever the load found, a running session keeps Start disabled beside Pause.
     const auto keepSessionButtons = qScopeGuard([this] {
-        timing_->catalogueLoaded();
+        timing().catalogueLoaded();
         orderTabs();
     });
-    catalogue_->load();
-    draw_->setReady();
+    catalogue().load();
+    draw().setReady();
 }
 
 void MainWindow::orderTabs()
@@ -537,8 +526,7 @@ void MainWindow::setFeedbackText(const QString& text)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    readAloud_->stop();
-    recording_->sessionEnds();
+    session_->close();
     QWidget::closeEvent(event);
 }
 
@@ -612,7 +600,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         && sessionKey(static_cast<QKeyEvent*>(event)))
         return true;
     if (watched == btListen_ && event->type() == QEvent::Enter)
-        context_.guard.run([this] { readAloud_->listenApproached(); });
+        context_.guard.run([this] { readAloud().listenApproached(); });
     return QWidget::eventFilter(watched, event);
 }
 

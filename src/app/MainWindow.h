@@ -7,8 +7,6 @@
 #include <QSize>
 #include <QWidget>
 
-#include <memory>
-
 class QGroupBox;
 class QLabel;
 class QListView;
@@ -31,10 +29,11 @@ class QCheckBox;
 class QProgressBar;
 class Speaker;
 class SessionTiming;
+class PracticeSession;
 
 // frmMain: the main window. It builds its controls, runs the start-up sequence and shows the
-// practice; the practice rules live in their own classes and reach the controls through the
-// PracticeView this window implements.
+// practice: buttons and keys become the intents of its PracticeSession, which reaches the
+// controls through the PracticeView this window implements.
 class MainWindow : public QWidget, public PracticeView {
     Q_OBJECT
 
@@ -55,13 +54,14 @@ public:
     ErrorGuard& guard() { return context_.guard; }
     DatabaseSession& session() { return context_.session; }
 
-    Catalogue& catalogue() { return *catalogue_; }
-    QuestionDraw& draw() { return *draw_; }
-    SessionTiming& timing() { return *timing_; }
-    HistoryTools& historyTools() { return *historyTools_; }
-    HistoryModel& history() { return *history_; }
-    ReadAloud& readAloud() { return *readAloud_; }
-    AnswerRecording& answerRecording() { return *recording_; }
+    PracticeSession& practice() { return *session_; }
+    Catalogue& catalogue();
+    QuestionDraw& draw();
+    SessionTiming& timing();
+    HistoryTools& historyTools();
+    HistoryModel& history();
+    ReadAloud& readAloud();
+    AnswerRecording& answerRecording();
     QLabel* lblLanguage() const { return lblLanguage_; }
     QLabel* lblQuestion() const { return lblQuestion_; }
 
@@ -119,9 +119,6 @@ private:
     void applyStartupSetting(const QString& key, const QString& value);
     // Builds the catalogue afresh; once it is read, drawing and recall may go on.
     void loadCatalogue();
-    // After a draw: the learner's answer to it begins now, unless the question is first read.
-    void questionDrawn();
-    void answerBegins();
 
     AppContext& context_;
     const OtherWindows* windows_;
@@ -159,14 +156,7 @@ private:
     IntervalTimer* Timer1_ = nullptr;
     IntervalTimer* Timer2_ = nullptr;
 
-    std::unique_ptr<HistoryModel> history_;
-    std::unique_ptr<PracticeDisplay> display_;
-    std::unique_ptr<Catalogue> catalogue_;
-    std::unique_ptr<QuestionDraw> draw_;
-    std::unique_ptr<SessionTiming> timing_;
-    std::unique_ptr<HistoryTools> historyTools_;
-    ReadAloud* readAloud_ = nullptr;
-    AnswerRecording* recording_ = nullptr;
+    PracticeSession* session_ = nullptr;
     // The questions are counted after the window has painted itself.
     bool countPending_ = false;
 };

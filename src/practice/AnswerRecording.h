@@ -1,26 +1,21 @@
 #pragma once
 
-#include "storage/PracticeLog.h"
-
-#include <QElapsedTimer>
-#include <QHash>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
-class AnswerMeasuring;
 class HistoryModel;
 class Player;
 class PracticeView;
 class Recorder;
-class StorageError;
 
-// The learner's answers while a session runs: each is written to the practice log when it
-// ends, and recorded when "Record my answers" is ticked, from the moment the question is shown
-// (after its reading, when questions are read aloud) until the next question, Pause, Exit or
-// the window closing. The microphone stays open from Start to Pause, so nothing is lost between
-// answers. A kept recording belongs to its history entry, which Play my answer plays back.
+// Records the learner's answers while a session runs, when "Record my answers" is ticked: from
+// the moment the question is shown (after its reading, when questions are read aloud) until
+// the next question, Pause, Exit or the window closing. The microphone stays open from Start
+// to Pause, so nothing is lost between answers. A kept recording belongs to its history entry,
+// which Play my answer plays back.
 class AnswerRecording : public QObject {
     Q_OBJECT
 
@@ -36,16 +31,13 @@ public:
 
     // A session starts: the microphone opens now, ahead of the first answer.
     void sessionBegins();
-    // The session pauses or the window closes: the answer ends and the microphone closes.
+    // The session pauses or the window closes: the microphone closes.
     void sessionEnds();
     // The answer to the history entry `serial` (question `questionId` of language `code`) begins.
     void answerBegins(const QString& code, qint64 questionId, qint64 serial, const QString& question);
-    // The answer under way, if any, ends: it is logged, and a kept recording joins its entry.
-    void answerEnds();
-    // Deletes the recordings of answers older than `days` days; only those the log lists.
-    void removeOldRecordings(int days);
-    // The measuring of recorded answers, for waiting on it.
-    AnswerMeasuring& measuring() { return *measuring_; }
+    // The answer under way, if any, ends; returns the path of its kept recording (also one kept
+    // when recording was turned off during the answer), or nothing.
+    QString answerEnds();
     // Plays the recording of the history line `row`, or of the newest entry when none is given.
     void btReplayClick(std::optional<int> row);
     // Play my answer follows the entry it would play.
@@ -64,30 +56,18 @@ private:
     void giveUp(const QString& why);
     // The folder recordings are kept in can take a new one; if not, recording gives up.
     bool canKeepRecordings();
-    // Logs the answer under way; its kept recording, if any, is measured next.
-    void logAnswer(const QString& recording, const QString& recordingPath);
-    void tellLogProblem(const StorageError& error);
-    // The recording under way ends; a kept one joins its history entry and waits for the log.
+    // The recording under way ends; a kept one joins its history entry.
     void finishRecording();
 
     QString dataDirectory_;
     PracticeView& view_;
     HistoryModel& history_;
-    PracticeLog log_;
     Recorder* recorder_;
     Player* player_;
-    AnswerMeasuring* measuring_;
     QString microphone_;
     bool record_ = false;
     qint64 recordingSerial_ = -1;
+    QString question_; // the question of the answer being recorded, for what is said of it
     QStringList told_;
-    bool toldLog_ = false;
-    // The answer under way.
-    std::optional<PracticeLog::Answer> answer_;
-    QString keptName_; // the answer's kept recording, a name inside the recordings folder
-    QString keptPath_;
-    qint64 keptSerial_ = -1;
-    // The history entry of each log row being measured.
-    QHash<qint64, qint64> serialOfRow_;
-    QElapsedTimer answerClock_;
+    QString keptPath_; // the answer's kept recording
 };

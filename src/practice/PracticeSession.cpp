@@ -1,0 +1,138 @@
+#include "PracticeSession.h"
+
+#include "AnswerLog.h"
+#include "AnswerRecording.h"
+#include "Catalogue.h"
+#include "HistoryModel.h"
+#include "HistoryTools.h"
+#include "PracticeDisplay.h"
+#include "PracticeView.h"
+#include "QuestionDraw.h"
+#include "ReadAloud.h"
+#include "SessionTiming.h"
+#include "ui/AppContext.h"
+#include "ui/ErrorGuard.h"
+
+PracticeSession::PracticeSession(AppContext& context, PracticeView& view, IntervalTimer& nextTimer,
+    IntervalTimer& countdownTimer, Speaker* speaker, QObject* parent)
+    : QObject(parent),
+      context_(context),
+      view_(view),
+      history_(std::make_unique<HistoryModel>()),
+      display_(std::make_unique<PracticeDisplay>(view, context.programDirectory)),
+      catalogue_(std::make_unique<Catalogue>(context, view)),
+      readAloud_(new ReadAloud(*display_, view, speaker, this)),
+      recording_(new AnswerRecording(context.programDirectory, view, *history_, this)),
+      log_(new AnswerLog(context.programDirectory, this))
+{
+    // The answer under way ends before the draw writes: a full disk freed of its part file
+    // lets the draw mark its question used.
+    draw_ = std::make_unique<QuestionDraw>(
+        context_, *catalogue_, *display_, *history_, [this] { questionDrawn(); }, [this] { answerEnds(); });
+    timing_ = std::make_unique<SessionTiming>(context_.config, *draw_, view_, nextTimer, countdownTimer);
+    historyTools_ = std::make_unique<HistoryTools>(context_, view_, *display_, *history_, *timing_, *draw_);
+
+    connect(readAloud_, &ReadAloud::drawnQuestionRead, this, context_.guard.guarded([this] {
+        timing_->restartInterval();
+        answerBegins();
+    }));
+    connect(readAloud_, &ReadAloud::problem, this, &PracticeSession::problem);
+    connect(recording_, &AnswerRecording::problem, this, &PracticeSession::problem);
+    connect(log_, &AnswerLog::problem, this, &PracticeSession::problem);
+    connect(this, &PracticeSession::answerEnded, log_, &AnswerLog::answerEnded);
+    connect(log_, &AnswerLog::measured, this, [this](qint64 serial, const QString& feedback) {
+        history_->setFeedback(serial, feedback);
+        view_.setFeedbackText(feedback);
+    });
+}
+
+PracticeSession::~PracticeSession() = default;
+
+void PracticeSession::start()
+{
+    view_.setFeedbackText({});
+    recording_->sessionBegins();
+    timing_->btStartClick();
+}
+
+void PracticeSession::pause()
+{
+    readAloud_->stop();
+    answerEnds();
+    recording_->sessionEnds();
+    timing_->btPauseClick();
+    emit paused();
+}
+
+void PracticeSession::next()
+{
+    timing_->btNextClick();
+}
+
+void PracticeSession::recall()
+{
+    historyTools_->lstHistoryDblClick();
+    readAloud_->questionShown(false);
+}
+
+void PracticeSession::listen()
+{
+    readAloud_->btListenClick();
+}
+
+void PracticeSession::replay()
+{
+    recording_->btReplayClick(view_.selectedHistoryRow());
+}
+
+void PracticeSession::setRecording(bool record)
+{
+    recording_->setRecording(record);
+}
+
+void PracticeSession::close()
+{
+    readAloud_->stop();
+    answerEnds();
+    recording_->sessionEnds();
+}
+
+void PracticeSession::questionDrawn()
+{
+    if (history_->rowCount() > 0) {
+        const HistoryModel::Entry& entry = history_->entry(0);
+        emit questionShown({ display_->languageCode(), entry.id, entry.serial });
+    }
+    readAloud_->questionShown(true);
+    if (!readAloud_->isReadingDrawnQuestion()) {
+        answerBegins();
+        return;
+    }
+    timing_->beginReading(readAloud_->isWaitingForEngine()
+            ? QStringLiteral("Reading aloud starts in a moment\u2026")
+            : QStringLiteral("Reading\u2026"));
+}
+
+void PracticeSession::answerBegins()
+{
+    answerEnds();
+    if (timing_->state() != SessionTiming::State::Running || history_->rowCount() == 0)
+        return;
+    const HistoryModel::Entry& entry = history_->entry(0);
+    if (entry.id <= 0)
+        return;
+    answer_ = AnswerStarted { display_->languageCode(), entry.id, entry.serial, display_->question(),
+        QDateTime::currentDateTimeUtc() };
+    answerClock_.start();
+    recording_->answerBegins(answer_->code, entry.id, entry.serial, answer_->question);
+    emit answerStarted(*answer_);
+}
+
+void PracticeSession::answerEnds()
+{
+    const QString kept = recording_->answerEnds();
+    if (!answer_)
+        return;
+    const AnswerEnded ended { *std::exchange(answer_, std::nullopt), answerClock_.elapsed(), kept };
+    emit answerEnded(ended);
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "PracticeEvents.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+
+#include <memory>
+#include <optional>
+
+class AnswerLog;
+class AnswerRecording;
+class Catalogue;
+class HistoryModel;
+class HistoryTools;
+class IntervalTimer;
+class PracticeDisplay;
+class PracticeView;
+class QuestionDraw;
+class ReadAloud;
+class SessionTiming;
+class Speaker;
+struct AppContext;
+
+// The practice flow: the draw, the interval and its countdown, reading aloud, recording and
+// the history, behind the learner's intents. Whoever shows it forwards buttons and keys to the
+// intents and shows what the view is told; whoever keeps track of it (the practice log and the
+// measures of the answers) listens to its events.
+//
+// A question drawn is read aloud first when every question is to be read; its answer begins
+// once the reading ends, or at once. An answer ends at the next draw, Pause, Exit or close.
+class PracticeSession : public QObject {
+    Q_OBJECT
+
+public:
+    // `nextTimer` draws the next question, `countdownTimer` ticks the countdown; `speaker` may
+    // be null (no reading aloud).
+    PracticeSession(AppContext& context, PracticeView& view, IntervalTimer& nextTimer,
+        IntervalTimer& countdownTimer, Speaker* speaker, QObject* parent = nullptr);
+    ~PracticeSession() override;
+
+    // Intents.
+    void start();
+    void pause();
+    void next();
+    // The history line the view has selected is shown again (no new answer begins).
+    void recall();
+    void listen();
+    void replay();
+    void setRecording(bool record);
+    // The window closes: the answer ends, the microphone closes and a reading stops.
+    void close();
+
+    Catalogue& catalogue() { return *catalogue_; }
+    QuestionDraw& draw() { return *draw_; }
+    SessionTiming& timing() { return *timing_; }
+    HistoryModel& history() { return *history_; }
+    HistoryTools& historyTools() { return *historyTools_; }
+    PracticeDisplay& display() { return *display_; }
+    ReadAloud& readAloud() { return *readAloud_; }
+    AnswerRecording& recording() { return *recording_; }
+    AnswerLog& answerLog() { return *log_; }
+
+signals:
+    void questionShown(const QuestionShown& shown);
+    void answerStarted(const AnswerStarted& answer);
+    void answerEnded(const AnswerEnded& ended);
+    void paused();
+    // Something the learner should be told (once each).
+    void problem(const QString& text);
+
+private:
+    void questionDrawn();
+    void answerBegins();
+    void answerEnds();
+
+    AppContext& context_;
+    PracticeView& view_;
+    std::unique_ptr<HistoryModel> history_;
+    std::unique_ptr<PracticeDisplay> display_;
+    std::unique_ptr<Catalogue> catalogue_;
+    std::unique_ptr<QuestionDraw> draw_;
+    std::unique_ptr<SessionTiming> timing_;
+    std::unique_ptr<HistoryTools> historyTools_;
+    ReadAloud* readAloud_;
+    AnswerRecording* recording_;
+    AnswerLog* log_;
+    std::optional<AnswerStarted> answer_;
+    QElapsedTimer answerClock_;
+};
