@@ -148,7 +148,7 @@ void TestKeyboard::tabCyclesThroughEveryControlInReadingOrder()
     };
     const QStringList forward = walk(Qt::NoModifier);
     const QStringList cycle = { "box", "seTime", "cbRecord", "btStart", "btNext", "pnlSentence", "lstHistory",
-        "btSettings", "btDatabase", "btHelp", "btSentenceCopy", "btAbout", "btClose" };
+        "btSettings", "btDatabase", "btProgress", "btHelp", "btSentenceCopy", "btAbout", "btClose" };
     // Twice round, in that order, from wherever the first Tab lands.
     const qsizetype start = cycle.indexOf(forward.first());
     QVERIFY2(start >= 0, qPrintable(forward.join(" ")));

@@ -302,7 +302,7 @@ void TestStartup::nothingOverlapsAtTheMinimumSize()
                 bottomBar.append(placed);
         }
     }
-    QCOMPARE(bottomBar.size(), 6);
+    QCOMPARE(bottomBar.size(), 7);
     for (int i = 0; i < bottomBar.size(); ++i)
         for (int j = i + 1; j < bottomBar.size(); ++j)
             QVERIFY(!bottomBar.at(i).intersects(bottomBar.at(j)));

@@ -12,6 +12,7 @@
 #include "practice/QuestionDraw.h"
 #include "practice/ReadAloud.h"
 #include "practice/SessionTiming.h"
+#include "progress/ProgressWindow.h"
 #include "settings/AboutWindow.h"
 #include "settings/SettingsWindow.h"
 #include "storage/ConfigStore.h"
@@ -265,6 +266,8 @@ void MainWindow::buildControls()
         "btSettings", QStringLiteral("   Settings   "), QStringLiteral("Manage program settings"), pnlBottom);
     btDatabase_ = makeHintedButton("btDatabase", QStringLiteral("   Database   "),
         QStringLiteral("Manage languages and sentences"), pnlBottom);
+    btProgress_ = makeHintedButton("btProgress", QStringLiteral("Progress..."),
+        QStringLiteral("How your speaking grows: time spoken, answers and speech rate (P)"), pnlBottom);
     btHelp_ = makeHintedButton("btHelp", QStringLiteral("Help!"),
         QStringLiteral("Look the question up on the help page (F1)"), pnlBottom, 75);
     btSentenceCopy_ = makeHintedButton("btSentenceCopy", QStringLiteral("Copy to Clipboard"),
@@ -274,6 +277,7 @@ void MainWindow::buildControls()
     btClose_ = makeHintedButton("btClose", QStringLiteral("Exit"), QString(), pnlBottom);
     bottomLayout->addWidget(btSettings_);
     bottomLayout->addWidget(btDatabase_);
+    bottomLayout->addWidget(btProgress_);
     bottomLayout->addWidget(btHelp_);
     bottomLayout->addWidget(btSentenceCopy_);
     bottomLayout->addStretch(1);
@@ -337,6 +341,7 @@ void MainWindow::connectHandlers()
     connect(btDatabase_, &QPushButton::clicked, this, guard.guarded([this] { btDatabaseClick(); }));
     connect(btSettings_, &QPushButton::clicked, this, guard.guarded([this] { btSettingsClick(); }));
     connect(btAbout_, &QPushButton::clicked, this, guard.guarded([this] { btAboutClick(); }));
+    connect(btProgress_, &QPushButton::clicked, this, guard.guarded([this] { btProgressClick(); }));
     connect(btClose_, &QPushButton::clicked, this, guard.guarded([this] { btCloseClick(); }));
 }
 
@@ -414,7 +419,8 @@ void MainWindow::orderTabs()
     for (int i = 0; i < cgLanguages_->count(); ++i)
         order << cgLanguages_->box(i);
     order << seTime_ << cbRecord_ << btStart_ << btPause_ << btNext_ << btListen_ << btReplay_ << pnlSentence_
-          << lstHistory_ << btSettings_ << btDatabase_ << btHelp_ << btSentenceCopy_ << btAbout_ << btClose_;
+          << lstHistory_ << btSettings_ << btDatabase_ << btProgress_ << btHelp_ << btSentenceCopy_
+          << btAbout_ << btClose_;
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
 }
@@ -450,6 +456,16 @@ void MainWindow::btAboutClick()
 {
     if (AboutWindow* about = windows_ ? windows_->about() : nullptr)
         context_.interaction.showModal(*about);
+}
+
+void MainWindow::btProgressClick()
+{
+    ProgressWindow* progress = windows_ ? windows_->progress() : nullptr;
+    if (!progress)
+        return;
+    progress->setLanguageNames(catalogue().namesByCode());
+    progress->startReading();
+    context_.interaction.showModal(*progress);
 }
 
 void MainWindow::clearLanguages()
@@ -636,6 +652,8 @@ bool MainWindow::sessionKey(QKeyEvent* event)
         target = btListen_;
     else if (modifiers == Qt::NoModifier && key == Qt::Key_R)
         target = btReplay_;
+    else if (modifiers == Qt::NoModifier && key == Qt::Key_P)
+        target = btProgress_;
     else if (event->matches(QKeySequence::Copy))
         target = btSentenceCopy_;
     else if (modifiers == Qt::NoModifier && key == Qt::Key_F1)

@@ -68,6 +68,7 @@ public:
     void btDatabaseClick();
     void btSettingsClick();
     void btAboutClick();
+    void btProgressClick();
     void btCloseClick();
 
     // PracticeView
@@ -101,7 +102,7 @@ public:
 protected:
     // The first showing centres the window on its screen.
     void showEvent(QShowEvent* event) override;
-    // Space, N or Right, L, Ctrl+C, F1, F11 and Esc, when the focused control does not use them.
+    // Space, N or Right, L, R, P, Ctrl+C, F1, F11 and Esc, when the focused control does not use them.
     void keyPressEvent(QKeyEvent* event) override;
     // The history list hands the session's keys to the window.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -114,7 +115,7 @@ private:
     // Tab and Shift+Tab go round every control in reading order; the catalogue's boxes are
     // made anew at each load, so the order is set again then.
     void orderTabs();
-    // Space, N or Right, L, R, Ctrl+C and F1: true when `event` was one of them and was acted on.
+    // Space, N or Right, L, R, P, Ctrl+C and F1: true when `event` was one of them and was acted on.
     bool sessionKey(QKeyEvent* event);
     void applyStartupSetting(const QString& key, const QString& value);
     // Builds the catalogue afresh; once it is read, drawing and recall may go on.
@@ -138,6 +139,7 @@ private:
     int keepRecordingsDays_ = ConfigStore::kDefaultKeepRecordingsDays;
     QPushButton* btSettings_ = nullptr;
     QPushButton* btDatabase_ = nullptr;
+    QPushButton* btProgress_ = nullptr;
     QPushButton* btHelp_ = nullptr;
     QPushButton* btSentenceCopy_ = nullptr;
     QPushButton* btClose_ = nullptr;

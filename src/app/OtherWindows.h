@@ -2,6 +2,7 @@
 
 class AboutWindow;
 class DatabaseWindow;
+class ProgressWindow;
 class SettingsWindow;
 
 // The windows the main window's buttons open. They are made after the main window's start-up
@@ -12,6 +13,7 @@ public:
     virtual DatabaseWindow* database() const = 0;
     virtual SettingsWindow* settings() const = 0;
     virtual AboutWindow* about() const = 0;
+    virtual ProgressWindow* progress() const = 0;
 
 protected:
     ~OtherWindows() = default;

@@ -3,6 +3,7 @@
 #include "database/DatabaseWindow.h"
 #include "practice/AnswerRecording.h"
 #include "practice/ReadAloud.h"
+#include "progress/ProgressWindow.h"
 #include "settings/AboutWindow.h"
 #include "settings/SettingsWindow.h"
 #include "storage/InfoPrefetch.h"
@@ -53,6 +54,13 @@ AboutWindow* ProgramWindows::about() const
     if (!frmAbout_)
         frmAbout_ = new AboutWindow(*context_, frmMain.get());
     return frmAbout_;
+}
+
+ProgressWindow* ProgramWindows::progress() const
+{
+    if (!frmProgress_)
+        frmProgress_ = new ProgressWindow(*context_, frmMain.get());
+    return frmProgress_;
 }
 
 AddMultiWindow* ProgramWindows::addMulti() const

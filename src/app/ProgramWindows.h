@@ -10,13 +10,14 @@
 class AboutWindow;
 class AddMultiWindow;
 class DatabaseWindow;
+class ProgressWindow;
 class LanguageEditWindow;
 class SettingsWindow;
 class Speaker;
 class UserInteraction;
 
-// The program's services and its six windows. The main window comes first and its start-up
-// sequence runs before any other window exists; the five it opens are made when first asked
+// The program's services and its seven windows. The main window comes first and its start-up
+// sequence runs before any other window exists; the six it opens are made when first asked
 // for (a start shows the main window sooner without them), each given what it needs.
 class ProgramWindows final : private OtherWindows {
 public:
@@ -35,6 +36,7 @@ public:
     DatabaseWindow* database() const override;
     SettingsWindow* settings() const override;
     AboutWindow* about() const override;
+    ProgressWindow* progress() const override;
     AddMultiWindow* addMulti() const;
     LanguageEditWindow* languageEdit() const;
 
@@ -44,4 +46,5 @@ private:
     mutable DatabaseWindow* frmDatabase_ = nullptr;
     mutable SettingsWindow* frmSettings_ = nullptr;
     mutable AboutWindow* frmAbout_ = nullptr;
+    mutable ProgressWindow* frmProgress_ = nullptr;
 };

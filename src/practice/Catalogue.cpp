@@ -41,6 +41,7 @@ void Catalogue::load()
     const QStringList files = LanguageFile::listFiles(context_.programDirectory);
     lbLanguages_.clear();
     progress_.clear();
+    names_.clear();
     view_.clearLanguages();
     view_.setStartEnabled(false);
 
@@ -103,6 +104,7 @@ void Catalogue::loadFile(const QString& fileName)
 
     lbLanguages_.append(fileName);
     progress_.append(Progress {});
+    names_.insert(LanguageFile::languageCode(fileName), label);
     view_.addLanguage(label, selected == 1);
     if (selected == 1)
         view_.setStartEnabled(true);

@@ -2,6 +2,7 @@
 
 #include "ui/AppContext.h"
 
+#include <QHash>
 #include <QStringList>
 
 class PracticeView;
@@ -28,6 +29,8 @@ public:
     const QStringList& lbLanguages() const { return lbLanguages_; }
     // The file names of the ticked languages, in catalogue order.
     QStringList tickedFiles() const;
+    // The name of each listed language, by its code.
+    const QHash<QString, QString>& namesByCode() const { return names_; }
 
 private:
     struct Progress {
@@ -42,4 +45,5 @@ private:
     PracticeView& view_;
     QStringList lbLanguages_;
     QList<Progress> progress_; // of the current cycle, at the same index as lbLanguages_
+    QHash<QString, QString> names_;
 };

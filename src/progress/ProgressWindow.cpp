@@ -1,0 +1,311 @@
+#include "ProgressWindow.h"
+
+#include "storage/PracticeLog.h"
+#include "storage/PracticeLogCsv.h"
+#include "storage/StorageError.h"
+#include "ui/AppContext.h"
+#include "ui/BusyCursor.h"
+#include "ui/ErrorGuard.h"
+#include "ui/FormHelpers.h"
+#include "ui/UserInteraction.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QCoreApplication>
+#include <QDateTimeAxis>
+#include <QDir>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineSeries>
+#include <QLocale>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedBarSeries>
+#include <QTabWidget>
+#include <QThreadPool>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <algorithm>
+
+namespace {
+
+QString minutesText(qint64 spokenMs)
+{
+    return QStringLiteral("%1 min spoken").arg(spokenMs / 60000.0, 0, 'f', 1);
+}
+
+QString answersText(qint64 answers)
+{
+    return answers == 1 ? QStringLiteral("1 question answered")
+                        : QStringLiteral("%1 questions answered").arg(answers);
+}
+
+QChartView* makeChartView(const char* name, const QString& accessibleName, QWidget* parent)
+{
+    auto* view = new QChartView(parent);
+    view->setObjectName(QLatin1String(name));
+    view->setAccessibleName(accessibleName);
+    view->setRenderHint(QPainter::Antialiasing);
+    view->chart()->legend()->setAlignment(Qt::AlignBottom);
+    return view;
+}
+
+// A new chart in place of the last: the view takes it, and the old one goes.
+QChart* freshChart(QChartView* view, const QString& title)
+{
+    QChart* old = view->chart();
+    auto* chart = new QChart;
+    chart->setTitle(title);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    view->setChart(chart);
+    delete old;
+    return chart;
+}
+
+QStringList dayLabels(const ProgressReport& report)
+{
+    QStringList labels;
+    for (const QDate& day : report.days)
+        labels << day.toString(QStringLiteral("d.M."));
+    return labels;
+}
+
+} // namespace
+
+ProgressWindow::ProgressWindow(AppContext& context, QWidget* parent) : QDialog(parent), context_(context)
+{
+    setObjectName(QStringLiteral("frmProgress"));
+    setWindowTitle(QStringLiteral("Progress"));
+    resize(820, 620);
+    auto* root = new QVBoxLayout(this);
+
+    auto* figures = new QGridLayout;
+    const auto caption = [this](const char* name, const QString& text) {
+        QLabel* label = makeLabel(name, text, this);
+        QFont bold = label->font();
+        bold.setBold(true);
+        label->setFont(bold);
+        return label;
+    };
+    figures->addWidget(caption("lblToday", QStringLiteral("Today")), 0, 0);
+    figures->addWidget(caption("lblThisWeek", QStringLiteral("This week")), 0, 1);
+    figures->addWidget(caption("lblDaysInARow", QStringLiteral("Days in a row")), 0, 2);
+    lbToday_ = makeLabel("lbToday", QString(), this);
+    lbThisWeek_ = makeLabel("lbThisWeek", QString(), this);
+    lbDaysInARow_ = makeLabel("lbDaysInARow", QString(), this);
+    lbToday_->setAccessibleName(QStringLiteral("Today"));
+    lbThisWeek_->setAccessibleName(QStringLiteral("This week"));
+    lbDaysInARow_->setAccessibleName(QStringLiteral("Days in a row"));
+    figures->addWidget(lbToday_, 1, 0);
+    figures->addWidget(lbThisWeek_, 1, 1);
+    figures->addWidget(lbDaysInARow_, 1, 2);
+    root->addLayout(figures);
+
+    lbHint_ = makeLabel("lbHint", QString(), this);
+    lbHint_->setWordWrap(true);
+    lbHint_->setAlignment(Qt::AlignCenter);
+    root->addWidget(lbHint_);
+
+    charts_ = new QTabWidget(this);
+    charts_->setObjectName(QStringLiteral("tabCharts"));
+    chMinutes_ = makeChartView("chMinutes", QStringLiteral("Minutes spoken per day"), charts_);
+    chAnswers_ = makeChartView("chAnswers", QStringLiteral("Questions answered per day"), charts_);
+    chRate_ = makeChartView("chRate", QStringLiteral("Speech rate per week"), charts_);
+    charts_->addTab(chMinutes_, QStringLiteral("Minutes spoken"));
+    charts_->addTab(chAnswers_, QStringLiteral("Questions answered"));
+    charts_->addTab(chRate_, QStringLiteral("Speech rate"));
+    root->addWidget(charts_, 1);
+
+    auto* buttons = new QHBoxLayout;
+    btExport_ = makeHintedButton("btExport", QStringLiteral("Export..."),
+        QStringLiteral("Save every logged answer as a CSV file, for a spreadsheet"), this);
+    btClose_ = makeHintedButton("btClose", QStringLiteral("Close"), QString(), this);
+    buttons->addWidget(btExport_);
+    buttons->addStretch(1);
+    buttons->addWidget(btClose_);
+    root->addLayout(buttons);
+
+    connect(btExport_, &QPushButton::clicked, this, context_.guard.guarded([this] { btExportClick(); }));
+    connect(btClose_, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+QString ProgressWindow::logPath() const
+{
+    return context_.programDirectory + QLatin1String(PracticeLog::kFileName);
+}
+
+void ProgressWindow::startReading()
+{
+    reading_ = true;
+    const qint64 number = ++readingNumber_;
+    lbHint_->setText(QStringLiteral("Reading the practice log\u2026"));
+    lbHint_->show();
+    charts_->hide();
+    QPointer<ProgressWindow> self(this);
+    const QString path = logPath();
+    const QDate today = QDate::currentDate();
+    QThreadPool::globalInstance()->start([self, number, path, today] {
+        std::optional<ProgressReport> report;
+        QString problem;
+        try {
+            report = ProgressReport::read(path, today);
+        } catch (const std::exception& error) {
+            problem = QString::fromUtf8(error.what());
+        }
+        // Back on the window's thread; a window gone, or reading again, takes nothing.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, number, report = std::move(report), problem] {
+                if (!self || number != self->readingNumber_)
+                    return;
+                self->reading_ = false;
+                if (report)
+                    self->showReport(*report);
+                else
+                    self->showProblem(problem);
+                emit self->shown();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void ProgressWindow::showProblem(const QString& text)
+{
+    lbHint_->setText(QStringLiteral("The practice log cannot be read: %1").arg(text));
+    charts_->hide();
+}
+
+QString ProgressWindow::nameOf(const QString& code) const
+{
+    const QString name = names_.value(code);
+    return name.isEmpty() ? code : name;
+}
+
+void ProgressWindow::showReport(const ProgressReport& report)
+{
+    lbToday_->setText(
+        answersText(report.todayAnswers) + QStringLiteral(" \u00b7 ") + minutesText(report.todaySpokenMs));
+    lbThisWeek_->setText(
+        answersText(report.weekAnswers) + QStringLiteral(" \u00b7 ") + minutesText(report.weekSpokenMs));
+    lbDaysInARow_->setText(QString::number(report.daysInARow));
+    if (report.isEmpty()) {
+        lbHint_->setText(
+            QStringLiteral("No answers are logged yet. Start a practice session: every question you "
+                           "answer is counted here, and with \"Record my answers\" ticked, how long "
+                           "and how fast you spoke."));
+        lbHint_->show();
+        charts_->hide();
+        return;
+    }
+    lbHint_->hide();
+    fillMinutes(report);
+    fillAnswers(report);
+    fillRate(report);
+    charts_->show();
+}
+
+void ProgressWindow::fillMinutes(const ProgressReport& report)
+{
+    QChart* chart = freshChart(chMinutes_, QStringLiteral("Minutes spoken per day, last 30 days"));
+    auto* series = new QStackedBarSeries;
+    double highest = 0;
+    std::vector<double> perDay(report.days.size(), 0.0);
+    for (const QString& code : report.codes) {
+        auto* set = new QBarSet(nameOf(code));
+        const std::vector<double>& minutes = report.minutesSpoken.value(code);
+        for (std::size_t i = 0; i < minutes.size(); ++i) {
+            *set << minutes[i];
+            perDay[i] += minutes[i];
+        }
+        series->append(set);
+    }
+    for (double day : perDay)
+        highest = std::max(highest, day);
+    chart->addSeries(series);
+    auto* days = new QBarCategoryAxis;
+    days->append(dayLabels(report));
+    days->setLabelsAngle(-90);
+    chart->addAxis(days, Qt::AlignBottom);
+    series->attachAxis(days);
+    auto* minutes = new QValueAxis;
+    minutes->setRange(0, std::max(1.0, highest * 1.1));
+    minutes->setLabelFormat(QStringLiteral("%.0f"));
+    minutes->setTitleText(QStringLiteral("minutes"));
+    chart->addAxis(minutes, Qt::AlignLeft);
+    series->attachAxis(minutes);
+}
+
+void ProgressWindow::fillAnswers(const ProgressReport& report)
+{
+    QChart* chart = freshChart(chAnswers_, QStringLiteral("Questions answered per day, last 30 days"));
+    auto* series = new QBarSeries;
+    auto* set = new QBarSet(QStringLiteral("Questions answered"));
+    qint64 highest = 0;
+    for (qint64 answers : report.answers) {
+        *set << double(answers);
+        highest = std::max(highest, answers);
+    }
+    series->append(set);
+    chart->addSeries(series);
+    chart->legend()->hide();
+    auto* days = new QBarCategoryAxis;
+    days->append(dayLabels(report));
+    days->setLabelsAngle(-90);
+    chart->addAxis(days, Qt::AlignBottom);
+    series->attachAxis(days);
+    auto* count = new QValueAxis;
+    count->setRange(0, std::max<qint64>(1, highest + highest / 10 + 1));
+    count->setLabelFormat(QStringLiteral("%.0f"));
+    chart->addAxis(count, Qt::AlignLeft);
+    series->attachAxis(count);
+}
+
+void ProgressWindow::fillRate(const ProgressReport& report)
+{
+    QChart* chart = freshChart(chRate_, QStringLiteral("Speech rate per week (syllables a second)"));
+    auto* weeks = new QDateTimeAxis;
+    weeks->setFormat(QStringLiteral("d.M."));
+    weeks->setRange(report.weeks.front().startOfDay(), report.weeks.back().startOfDay());
+    weeks->setTickCount(int(report.weeks.size()));
+    chart->addAxis(weeks, Qt::AlignBottom);
+    auto* rate = new QValueAxis;
+    rate->setTitleText(QStringLiteral("syllables a second"));
+    chart->addAxis(rate, Qt::AlignLeft);
+    double highest = 0;
+    for (const QString& code : report.codes) {
+        auto* series = new QLineSeries;
+        series->setName(nameOf(code));
+        series->setPointsVisible(true);
+        const std::vector<std::optional<double>>& values = report.syllablesPerSecond.value(code);
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            if (!values[i])
+                continue;
+            series->append(double(report.weeks[i].startOfDay().toMSecsSinceEpoch()), *values[i]);
+            highest = std::max(highest, *values[i]);
+        }
+        chart->addSeries(series);
+        series->attachAxis(weeks);
+        series->attachAxis(rate);
+    }
+    rate->setRange(0, std::max(1.0, highest * 1.2));
+}
+
+void ProgressWindow::btExportClick()
+{
+    const QString proposed = lastExport_.isEmpty()
+        ? QDir::home().filePath(
+            QStringLiteral("parlavox-practice-%1.csv").arg(QDate::currentDate().toString(Qt::ISODate)))
+        : lastExport_;
+    const std::optional<QString> target
+        = context_.interaction.saveFileName(this, proposed, QStringLiteral("Export the practice log"));
+    if (!target)
+        return;
+    BusyCursor busy;
+    PracticeLogCsv::write(logPath(), *target);
+    lastExport_ = *target;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "storage/ProgressReport.h"
+
+#include <QDialog>
+#include <QHash>
+
+class QChartView;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+struct AppContext;
+
+// frmProgress: how the learner's speaking grows, from the practice log: minutes spoken per day
+// for the last 30 days (stacked by language), questions answered per day, and speech rate per
+// week per language, with the figures of today, this week and the days in a row. The log is
+// read on a thread of the pool, so the window opens at once; an empty log gets a hint instead
+// of empty charts. Export... writes the whole log as CSV.
+class ProgressWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit ProgressWindow(AppContext& context, QWidget* parent = nullptr);
+
+    // The names the charts give each language code (the code itself for any not named).
+    void setLanguageNames(const QHash<QString, QString>& names) { names_ = names; }
+    // Reads the log afresh; `shown` follows once the figures and charts are in place.
+    void startReading();
+    bool isReading() const { return reading_; }
+    void btExportClick();
+
+    QString logPath() const;
+    QTabWidget* charts() const { return charts_; }
+
+signals:
+    void shown();
+
+private:
+    void showReport(const ProgressReport& report);
+    void showProblem(const QString& text);
+    QString nameOf(const QString& code) const;
+    void fillMinutes(const ProgressReport& report);
+    void fillAnswers(const ProgressReport& report);
+    void fillRate(const ProgressReport& report);
+
+    AppContext& context_;
+    QHash<QString, QString> names_;
+    bool reading_ = false;
+    qint64 readingNumber_ = 0;
+    QLabel* lbToday_;
+    QLabel* lbThisWeek_;
+    QLabel* lbDaysInARow_;
+    QLabel* lbHint_;
+    QTabWidget* charts_;
+    QChartView* chMinutes_;
+    QChartView* chAnswers_;
+    QChartView* chRate_;
+    QPushButton* btExport_;
+    QPushButton* btClose_;
+    QString lastExport_;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+// What the practice log says of the learner's progress: speaking time and answers per day for
+// the last 30 days, speech rate per week, and the figures of today, this week and the days in
+// a row. Days are the learner's local days.
+struct ProgressReport {
+    static constexpr int kDays = 30;
+    static constexpr int kWeeks = 12;
+
+    QDate today;
+    std::vector<QDate> days; // the last kDays days, oldest first, ending today
+    std::vector<QDate> weeks; // the Mondays of the last kWeeks weeks, oldest first
+    QStringList codes; // the languages answered in those days or weeks, in order of code
+    QHash<QString, std::vector<double>> minutesSpoken; // by language, one value per day
+    std::vector<qint64> answers; // per day, every language
+    // By language, one value per week; none for a week without a measured answer.
+    QHash<QString, std::vector<std::optional<double>>> syllablesPerSecond;
+
+    qint64 todayAnswers = 0;
+    qint64 todaySpokenMs = 0;
+    qint64 weekAnswers = 0;
+    qint64 weekSpokenMs = 0;
+    int daysInARow = 0; // ending today, or yesterday when nothing was answered today yet
+    qint64 loggedAnswers = 0; // in the whole log
+
+    bool isEmpty() const { return loggedAnswers == 0; }
+
+    // Reads the log at `logPath` (nothing when there is none yet). Raises StorageError when it
+    // cannot be read. Safe on any thread: it has a connection of its own.
+    static ProgressReport read(const QString& logPath, const QDate& today);
+};

@@ -1,0 +1,308 @@
+// The learner's progress from the practice log: the figures and charts of the Progress window,
+// read off the window's thread, and the log exported as CSV.
+#include "app/ProgramWindows.h"
+#include "practice/HistoryModel.h"
+#include "progress/ProgressWindow.h"
+#include "storage/PracticeLog.h"
+#include "storage/PracticeLogCsv.h"
+#include "storage/ProgressReport.h"
+#include "storage/StorageError.h"
+#include "support/FileSizeLimit.h"
+#include "support/ProgramDir.h"
+#include "support/ScriptedInteraction.h"
+
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QStackedBarSeries>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// An answer at noon, local time, `daysAgo` days before today.
+PracticeLog::Answer answerAt(const QString& code, int daysAgo,
+    std::optional<PracticeLog::Measures> measures = {},
+    const QString& question = QStringLiteral("Wie geht's?"))
+{
+    const QDateTime noon(QDate::currentDate().addDays(-daysAgo), QTime(12, 0));
+    return { noon.toUTC(), code, 1, question, 5000, {}, measures };
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestProgress : public QObject {
+    Q_OBJECT
+
+private slots:
+    void reportCountsDaysWeeksAndTheRun();
+    void runGoesOnFromYesterdayUntilTodayIsOver();
+    void missingLogIsAnEmptyReportAndMakesNoFile();
+    void csvQuotesWhatNeedsItAndKeepsNulls();
+    void csvThatCannotBeWrittenLeavesTheOldFile();
+    void windowShowsFiguresAndCharts();
+    void emptyLogGetsAHintInsteadOfCharts();
+    void fourQuestionsShownAreFourRowsAndFourExportedLines();
+};
+
+void TestProgress::reportCountsDaysWeeksAndTheRun()
+{
+    ProgramDir dir;
+    PracticeLog log(dir.path());
+    log.add(answerAt("de", 0, PracticeLog::Measures { 60000, 180, 2, 900 }));
+    log.add(answerAt("de", 0, PracticeLog::Measures { 60000, 240, 0, 0 }));
+    log.add(answerAt("fr", 0)); // not recorded: counted, not measured
+    log.add(answerAt("de", 1, PracticeLog::Measures { 30000, 60, 1, 400 }));
+    log.add(answerAt("de", 3));
+    log.add(answerAt("es", 40, PracticeLog::Measures { 10000, 45, 0, 0 }));
+    log.add(answerAt("it", 200));
+
+    const QDate today = QDate::currentDate();
+    const ProgressReport report = ProgressReport::read(log.path(), today);
+    QCOMPARE(report.loggedAnswers, 7);
+    QCOMPARE(int(report.days.size()), ProgressReport::kDays);
+    QCOMPARE(report.days.back(), today);
+    QCOMPARE(report.answers.back(), 3);
+    QCOMPARE(report.answers[ProgressReport::kDays - 2], 1);
+    QCOMPARE(report.answers[ProgressReport::kDays - 3], 0);
+    QCOMPARE(report.answers[ProgressReport::kDays - 4], 1);
+    QCOMPARE(report.minutesSpoken.value("de").back(), 2.0);
+    QCOMPARE(report.minutesSpoken.value("de")[ProgressReport::kDays - 2], 0.5);
+    QCOMPARE(report.minutesSpoken.value("fr").back(), 0.0);
+    QCOMPARE(report.todayAnswers, 3);
+    QCOMPARE(report.todaySpokenMs, 120000);
+    QCOMPARE(report.daysInARow, 2);
+    // Only the answers of the last twelve weeks; the language of 200 days ago is not drawn.
+    QCOMPARE(report.codes, QStringList({ "de", "es", "fr" }));
+    QCOMPARE(report.weeks.back().dayOfWeek(), 1);
+    QVERIFY(report.weeks.back() <= today && report.weeks.back() > today.addDays(-7));
+    // The week's rate is its syllables over its speaking time, not an average of answers.
+    const std::optional<double> thisWeek = report.syllablesPerSecond.value("de").back();
+    QVERIFY(thisWeek);
+    const bool yesterdayThisWeek = today.addDays(-1) >= report.weeks.back();
+    QCOMPARE(*thisWeek, yesterdayThisWeek ? 480.0 / 150.0 : 420.0 / 120.0);
+    QVERIFY(!report.syllablesPerSecond.value("fr").back());
+    QCOMPARE(report.weekAnswers, yesterdayThisWeek ? 4 : 3);
+    const int esWeek = int(report.weeks.size()) - 1
+        - int((report.weeks.back().toJulianDay() - today.addDays(-40).toJulianDay() + 6) / 7);
+    QCOMPARE(report.syllablesPerSecond.value("es")[std::size_t(esWeek)].value_or(0), 4.5);
+}
+
+void TestProgress::runGoesOnFromYesterdayUntilTodayIsOver()
+{
+    ProgramDir dir;
+    PracticeLog log(dir.path());
+    for (int daysAgo : { 1, 2, 3, 5 })
+        log.add(answerAt("de", daysAgo));
+    QCOMPARE(ProgressReport::read(log.path(), QDate::currentDate()).daysInARow, 3);
+    // Two days without practice end the run.
+    QCOMPARE(ProgressReport::read(log.path(), QDate::currentDate().addDays(1)).daysInARow, 0);
+    log.add(answerAt("de", 0));
+    QCOMPARE(ProgressReport::read(log.path(), QDate::currentDate()).daysInARow, 4);
+}
+
+void TestProgress::missingLogIsAnEmptyReportAndMakesNoFile()
+{
+    ProgramDir dir;
+    const QString path = dir.file(PracticeLog::kFileName);
+    const ProgressReport report = ProgressReport::read(path, QDate::currentDate());
+    QVERIFY(report.isEmpty());
+    QCOMPARE(report.daysInARow, 0);
+    QCOMPARE(int(report.answers.size()), ProgressReport::kDays);
+    QVERIFY(!QFileInfo::exists(path));
+}
+
+void TestProgress::csvQuotesWhatNeedsItAndKeepsNulls()
+{
+    QCOMPARE(PracticeLogCsv::field("plain"), QString("plain"));
+    QCOMPARE(PracticeLogCsv::field("a, b"), QString("\"a, b\""));
+    QCOMPARE(PracticeLogCsv::field("say \"hi\""), QString("\"say \"\"hi\"\"\""));
+    QCOMPARE(PracticeLogCsv::field("two\nlines"), QString("\"two\nlines\""));
+
+    ProgramDir dir;
+    PracticeLog log(dir.path());
+    PracticeLog::Answer first
+        = answerAt("de", 0, PracticeLog::Measures { 2900, 16, 1, 1020 }, "Ja, \"gut\"?");
+    first.shownAt = QDateTime(QDate(2026, 12, 14), QTime(15, 4, 5, 123), Qt::UTC);
+    first.recording = "de-1-20261214-160405.wav";
+    log.add(first);
+    PracticeLog::Answer second = answerAt("fr", 0, {}, "Ça va ?");
+    second.shownAt = QDateTime(QDate(2026, 12, 14), QTime(15, 4, 15), Qt::UTC);
+    log.add(second);
+    const QString target = dir.file("export.csv");
+    QCOMPARE(PracticeLogCsv::write(log.path(), target), 2);
+    QCOMPARE(fileBytes(target),
+        QByteArray(
+            "id,shown_at,code,question_id,question,answer_ms,spoken_ms,syllables,pauses,longest_pause_ms,"
+            "recording,similarity\r\n"
+            "1,2026-12-14T15:04:05.123Z,de,1,\"Ja, \"\"gut\"\"?\",5000,2900,16,1,1020,"
+            "de-1-20261214-160405.wav,\r\n"
+            "2,2026-12-14T15:04:15.000Z,fr,1,\xc3\x87")
+            + QByteArray("a va ?,5000,,,,,,\r\n"));
+}
+
+void TestProgress::csvThatCannotBeWrittenLeavesTheOldFile()
+{
+    ProgramDir dir;
+    PracticeLog log(dir.path());
+    for (int i = 0; i < 50; ++i)
+        log.add(answerAt("de", 0));
+    QTemporaryDir out;
+    const QString target = out.filePath("export.csv");
+    {
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("the learner's own file");
+    }
+    {
+        // As on a full disk: no file may grow past 1 KiB.
+        FileSizeLimit limit(1024);
+        QVERIFY_THROWS_EXCEPTION(StorageError, PracticeLogCsv::write(log.path(), target));
+    }
+    QCOMPARE(fileBytes(target), QByteArray("the learner's own file"));
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList({ "export.csv" }));
+    // A log that is not a database is said, not exported as empty.
+    QFile damaged(log.path());
+    QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write(QByteArray(4096, 'x'));
+    damaged.close();
+    QVERIFY_THROWS_EXCEPTION(StorageError, PracticeLogCsv::write(log.path(), target));
+    QCOMPARE(fileBytes(target), QByteArray("the learner's own file"));
+}
+
+void TestProgress::windowShowsFiguresAndCharts()
+{
+    ProgramDir dir;
+    dir.writeConfig({ { "interval", "10" } });
+    {
+        PracticeLog log(dir.path());
+        log.add(answerAt("de", 0, PracticeLog::Measures { 90000, 300, 3, 800 }));
+        log.add(answerAt("de", 1, PracticeLog::Measures { 30000, 90, 0, 0 }));
+        log.add(answerAt("fr", 0));
+    }
+    ScriptedInteraction interaction;
+    AppServices services(dir.path(), interaction, 1);
+    ProgressWindow window(services.context());
+    window.setLanguageNames({ { "de", "Deutsch" } });
+    QSignalSpy shown(&window, &ProgressWindow::shown);
+    window.startReading();
+    window.show();
+    QVERIFY(shown.wait(5000));
+    QCOMPARE(
+        window.findChild<QLabel*>("lbToday")->text(), QString("2 questions answered \u00b7 1.5 min spoken"));
+    QCOMPARE(window.findChild<QLabel*>("lbDaysInARow")->text(), QString("2"));
+    QVERIFY(window.findChild<QLabel*>("lbHint")->isHidden());
+    QVERIFY(window.charts()->isVisible());
+
+    auto* minutes = window.findChild<QChartView*>("chMinutes")->chart();
+    QCOMPARE(minutes->series().size(), 1);
+    auto* stacked = qobject_cast<QStackedBarSeries*>(minutes->series().first());
+    QVERIFY(stacked);
+    QCOMPARE(stacked->count(), 2); // one set per language, named as the catalogue names it
+    QCOMPARE(stacked->barSets().at(0)->label(), QString("Deutsch"));
+    QCOMPARE(stacked->barSets().at(1)->label(), QString("fr"));
+    QCOMPARE(stacked->barSets().at(0)->count(), ProgressReport::kDays);
+    QCOMPARE(stacked->barSets().at(0)->at(ProgressReport::kDays - 1), 1.5);
+    auto* rate = window.findChild<QChartView*>("chRate")->chart();
+    QCOMPARE(rate->series().size(), 2);
+    auto* german = qobject_cast<QLineSeries*>(rate->series().first());
+    QVERIFY(german && german->count() >= 1);
+    QVERIFY(german->points().last().y() > 3.0 && german->points().last().y() <= 10.0 / 3.0);
+    // Reading again replaces the charts, it does not add to them.
+    window.startReading();
+    QVERIFY(shown.wait(5000));
+    QCOMPARE(window.findChild<QChartView*>("chMinutes")->chart()->series().size(), 1);
+}
+
+void TestProgress::emptyLogGetsAHintInsteadOfCharts()
+{
+    ProgramDir dir;
+    dir.writeConfig({ { "interval", "10" } });
+    ScriptedInteraction interaction;
+    AppServices services(dir.path(), interaction, 1);
+    ProgressWindow window(services.context());
+    QSignalSpy shown(&window, &ProgressWindow::shown);
+    window.startReading();
+    window.show();
+    QVERIFY(shown.wait(5000));
+    QVERIFY(window.findChild<QLabel*>("lbHint")->text().startsWith("No answers are logged yet."));
+    QVERIFY(window.findChild<QLabel*>("lbHint")->isVisible());
+    QVERIFY(!window.charts()->isVisible());
+    QCOMPARE(window.findChild<QLabel*>("lbDaysInARow")->text(), QString("0"));
+    QVERIFY(!dir.exists(PracticeLog::kFileName));
+
+    // A log that is not a database is said in the window, and left as it is.
+    QFile damaged(dir.file(PracticeLog::kFileName));
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray(4096, 'x'));
+    damaged.close();
+    window.startReading();
+    QVERIFY(shown.wait(5000));
+    QVERIFY(window.findChild<QLabel*>("lbHint")->text().startsWith("The practice log cannot be read: "));
+    QCOMPARE(fileBytes(dir.file(PracticeLog::kFileName)), QByteArray(4096, 'x'));
+}
+
+// Four questions shown in a session without recording: four rows with their answer times and
+// no measures. P opens the Progress window, whose Export writes a header and those four lines.
+void TestProgress::fourQuestionsShownAreFourRowsAndFourExportedLines()
+{
+    ProgramDir dir;
+    dir.writeConfig({ { "interval", "10" } });
+    dir.writeLanguage("data_de.lgd", { { "name", "Deutsch" }, { "active", "1" }, { "selected", "1" } },
+        { "Eins?", "Zwei?", "Drei?", "Vier?", "Fünf?" });
+    ScriptedInteraction interaction;
+    ProgramWindows windows(dir.path(), interaction, 1);
+    MainWindow& main = *windows.frmMain;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    auto* start = main.findChild<QPushButton*>("btStart");
+    QTest::mouseClick(start, Qt::LeftButton);
+    for (int i = 0; i < 3; ++i) {
+        QTest::qWait(30);
+        QTest::keyClick(&main, Qt::Key_N);
+    }
+    QTest::qWait(30);
+    QTest::mouseClick(main.findChild<QPushButton*>("btPause"), Qt::LeftButton);
+    QCOMPARE(dir.select(PracticeLog::kFileName,
+                 "SELECT code, answer_ms > 0, spoken_ms IS NULL AND syllables IS NULL AND pauses IS NULL AND "
+                 "longest_pause_ms IS NULL AND recording IS NULL FROM answers;"),
+        QStringList(4, "de|1|1"));
+
+    const QString target = dir.file("exported.csv");
+    interaction.fileAnswers.push_back(target);
+    bool exported = false;
+    interaction.modalScripts.push_back([&](QDialog& dialog) {
+        auto* progress = qobject_cast<ProgressWindow*>(&dialog);
+        if (!progress)
+            return 0;
+        QSignalSpy shown(progress, &ProgressWindow::shown);
+        if (progress->isReading() && !shown.wait(5000))
+            return 0;
+        QTest::mouseClick(progress->findChild<QPushButton*>("btExport"), Qt::LeftButton);
+        exported = true;
+        return 1;
+    });
+    QTest::keyClick(&main, Qt::Key_P);
+    QVERIFY(exported);
+    QCOMPARE(interaction.modalsShown.size(), 1);
+    QCOMPARE(interaction.saveCaptions, QStringList({ "Export the practice log" }));
+    const QList<QByteArray> lines = fileBytes(target).split('\n');
+    QCOMPARE(lines.size(), 6); // the header, four answers and the end of the last line
+    QVERIFY(lines.first().startsWith("id,shown_at,code,question_id,question,answer_ms,"));
+    for (int i = 1; i <= 4; ++i)
+        QVERIFY2(lines.at(i).contains(",de,") && lines.at(i).endsWith(",,,,,,\r"), lines.at(i));
+    QCOMPARE(interaction.errors, QStringList());
+}
+
+QTEST_MAIN(TestProgress)
+#include "test_progress.moc"
