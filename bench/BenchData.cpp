@@ -2,6 +2,9 @@
 
 #include "storage/LanguageFile.h"
 
+#include <QDateTime>
+#include <QFile>
+
 #include <stdexcept>
 #include <string>
 
@@ -85,6 +88,78 @@ void writeLanguage(const QString& path, const QString& name, qint64 questions, b
     sqlite3_finalize(insert);
     exec(db, "COMMIT");
     sqlite3_close(db);
+}
+
+void writePracticeLog(const QString& path, qint64 answers, int days)
+{
+    sqlite3* db = open(path);
+    exec(db,
+        "CREATE TABLE IF NOT EXISTS answers (id INTEGER PRIMARY KEY, shown_at TEXT NOT NULL, code TEXT NOT "
+        "NULL, "
+        "question_id INTEGER NOT NULL, question TEXT NOT NULL, answer_ms INTEGER NOT NULL, spoken_ms "
+        "INTEGER, "
+        "syllables INTEGER, pauses INTEGER, longest_pause_ms INTEGER, recording TEXT, similarity INTEGER);");
+    exec(db, "PRAGMA user_version = 1;");
+    exec(db, "BEGIN");
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(db,
+        "INSERT INTO answers (shown_at, code, question_id, question, answer_ms, spoken_ms, syllables, "
+        "pauses, "
+        "longest_pause_ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?);",
+        -1, &insert, nullptr);
+    const char* codes[] = { "de", "fr", "es", "it", "en" };
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const qint64 span = qint64(days) * 86400000;
+    for (qint64 i = 0; i < answers; ++i) {
+        const QByteArray when
+            = now.addMSecs(-span + span * i / qMax<qint64>(1, answers)).toString(Qt::ISODateWithMs).toUtf8();
+        const QByteArray question = questionText(i + 1).toUtf8();
+        sqlite3_bind_text(insert, 1, when.constData(), int(when.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 2, codes[i % 5], -1, SQLITE_STATIC);
+        sqlite3_bind_int64(insert, 3, i + 1);
+        sqlite3_bind_text(insert, 4, question.constData(), int(question.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int64(insert, 5, 10000);
+        for (int column = 6; column <= 9; ++column) {
+            if (i % 3 == 2)
+                sqlite3_bind_null(insert, column);
+            else
+                sqlite3_bind_int64(insert, column,
+                    column == 6       ? 4000 + i % 3000
+                        : column == 7 ? 12 + i % 9
+                                      : i % 3);
+        }
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    exec(db, "COMMIT");
+    sqlite3_close(db);
+}
+
+void writeWave(const QString& path, const QByteArray& pcm, int sampleRate)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw std::runtime_error("cannot write " + path.toStdString());
+    QByteArray header;
+    const auto put = [&header](quint32 value, int bytes) {
+        for (int b = 0; b < bytes; ++b)
+            header.append(char((value >> (8 * b)) & 0xff));
+    };
+    header.append("RIFF");
+    put(quint32(36 + pcm.size()), 4);
+    header.append("WAVEfmt ");
+    put(16, 4);
+    put(1, 2);
+    put(1, 2);
+    put(quint32(sampleRate), 4);
+    put(quint32(sampleRate * 2), 4);
+    put(2, 2);
+    put(16, 2);
+    header.append("data");
+    put(quint32(pcm.size()), 4);
+    file.write(header);
+    file.write(pcm);
 }
 
 } // namespace BenchData

@@ -16,6 +16,12 @@ void setConfigValue(const QString& directory, const char* key, const char* value
 // A language file with `questions` questions; `active` and `selected` as given.
 void writeLanguage(const QString& path, const QString& name, qint64 questions, bool active, bool selected);
 
+// A practice log of `answers` answers spread over the last `days` days, in five languages, two
+// in three of them measured.
+void writePracticeLog(const QString& path, qint64 answers, int days);
+// A WAV file of 16-bit mono samples.
+void writeWave(const QString& path, const QByteArray& pcm, int sampleRate);
+
 // Opens a file with the C API; raises an error naming the file when it fails.
 sqlite3* open(const QString& path);
 void exec(sqlite3* db, const char* sql);

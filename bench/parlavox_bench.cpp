@@ -4,6 +4,8 @@
 #include "BenchData.h"
 #include "Measure.h"
 #include "ScreenWatch.h"
+#include "analysis/SpeechMeasures.h"
+#include "analysis/WaveFile.h"
 #include "app/MainWindow.h"
 #include "app/ProgramWindows.h"
 #include "app/StartupProbe.h"
@@ -15,7 +17,10 @@
 #include "practice/HistoryModel.h"
 #include "practice/QuestionDraw.h"
 #include "practice/ReadAloud.h"
+#include "progress/ProgressWindow.h"
 #include "speech/Speaker.h"
+#include "storage/PracticeLog.h"
+#include "ui/AfterPaint.h"
 #include "ui/AppServices.h"
 #include "ui/UniformListView.h"
 #include "ui/UserInteraction.h"
@@ -35,6 +40,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -91,6 +97,7 @@ struct Result {
     double floorMs;
     double targetRatio; // 0: reported only
     QString note;
+    double targetMs = 0; // an upper limit on the program's own time, besides any ratio
 };
 
 struct Sizes {
@@ -105,6 +112,8 @@ struct Sizes {
     int resetFiles;
     qint64 resetQuestions;
     int repeats;
+    int answerSeconds; // the length of the answer measured
+    qint64 loggedAnswers; // the practice log the Progress window opens
 };
 
 QString count(qint64 n)
@@ -915,6 +924,110 @@ Result benchBulk(QTemporaryDir& root, const Sizes& sizes)
         QStringLiteral("includes listing the questions afterwards") };
 }
 
+// An answer of `seconds` measured from its WAV file (read and analysed, as after a recording)
+// against reading the file alone. The sound is speech-like: a voice of 140 Hz with its
+// harmonics, its loudness rising and falling four times a second, broken by pauses.
+Result benchAnswerMeasures(QTemporaryDir& root, const Sizes& sizes)
+{
+    const QString path = root.filePath(QStringLiteral("answer.wav"));
+    constexpr int rate = 44100;
+    QByteArray pcm;
+    const qint64 samples = qint64(sizes.answerSeconds) * rate;
+    pcm.resize(samples * 2);
+    for (qint64 i = 0; i < samples; ++i) {
+        const double t = double(i) / rate;
+        const bool pause = std::fmod(t, 5.0) > 4.2;
+        const double envelope = pause ? 0.0 : 0.5 + 0.5 * std::sin(2 * M_PI * 4 * t);
+        double voice = 0;
+        for (int h = 1; h <= 5; ++h)
+            voice += std::sin(2 * M_PI * 140 * h * t) / h;
+        const auto v = qint16(std::lround(6000 * envelope * voice));
+        pcm[2 * i] = char(v & 0xff);
+        pcm[2 * i + 1] = char((v >> 8) & 0xff);
+    }
+    BenchData::writeWave(path, pcm, rate);
+    std::optional<SpeechMeasures::Measures> last;
+    const Medians medians = interleavedOf(
+        sizes.repeats * 2,
+        [&] {
+            return onceMs([&] {
+                const std::optional<WaveFile::Sound> sound = WaveFile::read(path);
+                last = SpeechMeasures::measure(sound->samples, sound->sampleRate);
+            });
+        },
+        [&] { return onceMs([&] { (void)WaveFile::read(path); }); });
+    if (!last || last->syllables == 0)
+        throw std::runtime_error("the answer measured no syllables");
+    Result result { QStringLiteral("measures of a %1 s answer").arg(sizes.answerSeconds), medians.program,
+        medians.floor, 0,
+        QStringLiteral("read and analysed (intensity, aubio pitch, nuclei); %1 syllables, %2 pauses; floor: "
+                       "reading the WAV")
+            .arg(last->syllables)
+            .arg(last->pauses) };
+    result.targetMs = sizes.answerSeconds >= 60 ? 60 : 0;
+    return result;
+}
+
+// The Progress window with a practice log of many answers: from opening to its figures and
+// charts on the screen, against a window of the same size showing one label.
+Result benchProgressWindow(QTemporaryDir& root, const Sizes& sizes)
+{
+    const QString dir = freshDirectory(root, QStringLiteral("progress"));
+    BenchData::writePracticeLog(dir + QLatin1String(PracticeLog::kFileName), sizes.loggedAnswers, 300);
+    BenchInteraction interaction;
+    ProgramWindows windows(dir, interaction, 1);
+    ProgressWindow* progress = windows.progress();
+    const auto painted = [](QWidget& widget) {
+        bool done = false;
+        AfterPaint::once(widget, [&done] { done = true; });
+        QElapsedTimer limit;
+        limit.start();
+        while (!done && limit.elapsed() < 30000)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        if (!done)
+            throw std::runtime_error("a window never painted");
+    };
+    QLabel floorWindow(QStringLiteral("Progress"));
+    floorWindow.resize(progress->size());
+    const Medians medians = interleavedOf(
+        sizes.repeats * 2,
+        [&] {
+            progress->hide();
+            QApplication::processEvents();
+            QElapsedTimer clock;
+            clock.start();
+            bool shown = false;
+            const QMetaObject::Connection once
+                = QObject::connect(progress, &ProgressWindow::shown, [&shown] { shown = true; });
+            progress->startReading();
+            progress->show();
+            while (!shown && clock.elapsed() < 30000)
+                QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+            QObject::disconnect(once);
+            if (!shown || progress->charts()->isHidden())
+                throw std::runtime_error("the Progress window showed no charts");
+            progress->update();
+            painted(*progress);
+            return double(clock.nsecsElapsed()) / 1e6;
+        },
+        [&] {
+            floorWindow.hide();
+            QApplication::processEvents();
+            QElapsedTimer clock;
+            clock.start();
+            floorWindow.show();
+            painted(floorWindow);
+            return double(clock.nsecsElapsed()) / 1e6;
+        });
+    Result result { QStringLiteral("Progress window, %1 logged answers").arg(count(sizes.loggedAnswers)),
+        medians.program, medians.floor, 0,
+        QStringLiteral(
+            "opening to figures and charts painted (log read on a pool thread); floor: a window of "
+            "the same size showing one label") };
+    result.targetMs = 200;
+    return result;
+}
+
 // Start-up with reading aloud and recording switched on (the speaker made, the settings read)
 // against start-up without, runs interleaved: the engine itself loads only after the window shows.
 Result benchStartupSpeaking(QTemporaryDir& root, const Sizes& sizes)
@@ -1066,9 +1179,10 @@ int main(int argc, char* argv[])
     const QString self = QApplication::applicationFilePath();
     const QStringList args = QApplication::arguments();
     const bool tiny = args.contains(QStringLiteral("--tiny"));
-    Sizes sizes = tiny ? Sizes { { 100, 1000 }, 20000, { 200, 5000 }, 300, 5000, 5000, 1000, 10, 5, 200, 3 }
-                       : Sizes { { 1000, 100000, 1000000 }, 1000000, { 10000, 1000000, 3000000 }, 20000,
-                             1000000, 1500000, 100000, 100, 50, 20000, 5 };
+    Sizes sizes = tiny
+        ? Sizes { { 100, 1000 }, 20000, { 200, 5000 }, 300, 5000, 5000, 1000, 10, 5, 200, 3, 5, 2000 }
+        : Sizes { { 1000, 100000, 1000000 }, 1000000, { 10000, 1000000, 3000000 }, 20000, 1000000, 1500000,
+              100000, 100, 50, 20000, 5, 60, 100000 };
     const qsizetype repeatsAt = args.indexOf(QStringLiteral("--repeats"));
     if (repeatsAt > 0 && repeatsAt + 1 < args.size())
         sizes.repeats = qMax(1, args.at(repeatsAt + 1).toInt());
@@ -1095,6 +1209,10 @@ int main(int argc, char* argv[])
                     target = QStringLiteral("<= %1x%2")
                                  .arg(r.targetRatio)
                                  .arg(ratio <= r.targetRatio ? "" : " MISSED");
+                else if (r.targetMs > 0)
+                    target = QStringLiteral("< %1 ms%2")
+                                 .arg(r.targetMs)
+                                 .arg(r.programMs < r.targetMs ? "" : " MISSED");
                 std::printf("| %s | %.2f | %.2f | %.2f | %s | %s |\n", qPrintable(r.name), r.programMs,
                     r.floorMs, ratio, qPrintable(target), qPrintable(r.note));
                 std::fflush(stdout);
@@ -1105,7 +1223,7 @@ int main(int argc, char* argv[])
         }
     };
     // --only NAME runs one case: draw, cycle, late, list, search, import, bulk, startup, reset,
-    // speaking or speech.
+    // measures, progress, speaking or speech.
     const qsizetype onlyAt = args.indexOf(QStringLiteral("--only"));
     const QString only = onlyAt > 0 && onlyAt + 1 < args.size() ? args.at(onlyAt + 1) : QString();
     int ran = 0;
@@ -1132,6 +1250,10 @@ int main(int argc, char* argv[])
         run("start-up", [&] { return QList<Result> { benchStartupProcess(root, sizes, self) }; });
     if (wanted("reset"))
         run("reset", [&] { return QList<Result> { benchReset(root, sizes), benchResetAll(root, sizes) }; });
+    if (wanted("measures"))
+        run("answer measures", [&] { return QList<Result> { benchAnswerMeasures(root, sizes) }; });
+    if (wanted("progress"))
+        run("progress window", [&] { return QList<Result> { benchProgressWindow(root, sizes) }; });
     if (wanted("speaking"))
         run("start-up speaking", [&] { return QList<Result> { benchStartupSpeaking(root, sizes) }; });
     // Making the speech engine takes seconds: the tiny run (in the tests) leaves this out.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 
 namespace SpeechMeasures {
@@ -43,40 +44,68 @@ std::vector<double> intensityDb(const float* samples, std::size_t count, int sam
     return db;
 }
 
-std::vector<bool> voicedFrames(const float* samples, std::size_t count, int sampleRate, std::size_t frames)
-{
-    const uint_t hop = uint_t(sampleRate * kFrameMs / 1000);
-    uint_t window = 1;
-    while (window < uint_t(sampleRate / 20)) // at least 50 ms: two periods of the lowest voice
-        window *= 2;
-    std::vector<bool> voiced(frames, false);
-    using Pitch = std::unique_ptr<aubio_pitch_t, decltype(&del_aubio_pitch)>;
-    using Vector = std::unique_ptr<fvec_t, decltype(&del_fvec)>;
-    Pitch pitch(new_aubio_pitch("yinfast", window, hop, uint_t(sampleRate)), &del_aubio_pitch);
-    if (!pitch)
-        return voiced;
-    aubio_pitch_set_unit(pitch.get(), "Hz");
-    aubio_pitch_set_silence(pitch.get(), -60.0f);
-    Vector in(new_fvec(hop), &del_fvec);
-    Vector out(new_fvec(1), &del_fvec);
-    // Each result describes the `window` samples that end with the block just given: its
-    // centre lies half a window back.
-    const std::size_t lag = (window / 2) / hop;
-    const std::size_t blocks = frames + lag;
-    for (std::size_t b = 0; b < blocks; ++b) {
-        for (uint_t i = 0; i < hop; ++i) {
-            const std::size_t at = b * hop + i;
-            in->data[i] = at < count ? samples[at] : 0.0f;
+// Whether the voice has a pitch at a frame, asked only at the frames that may hold a syllable
+// nucleus (a few a second): YIN over every frame of a long answer would cost far more than
+// the rest of the analysis. The sound is first brought down to about 11 kHz, plenty for a
+// voice's pitch, so each look is a small transform.
+class VoicingProbe {
+public:
+    VoicingProbe(const float* samples, std::size_t count, int sampleRate)
+        : step_(std::max(1, sampleRate / 11025)), frameSamples_(std::size_t(sampleRate) * kFrameMs / 1000)
+    {
+        const int rate = sampleRate / step_;
+        for (std::size_t i = 0; i + std::size_t(step_) <= count; i += std::size_t(step_)) {
+            float sum = 0;
+            for (int k = 0; k < step_; ++k)
+                sum += samples[i + std::size_t(k)];
+            decimated_.push_back(sum / float(step_));
         }
-        aubio_pitch_do(pitch.get(), in.get(), out.get());
-        if (b < lag)
-            continue;
-        const float hz = out->data[0];
-        voiced[b - lag] = hz >= kLowestPitchHz && hz <= kHighestPitchHz
-            && aubio_pitch_get_confidence(pitch.get()) >= kVoicedConfidence;
+        window_ = 1;
+        while (window_ < uint_t(rate / 20)) // at least 50 ms: two periods of the lowest voice
+            window_ *= 2;
+        pitch_.reset(new_aubio_pitch("yinfast", window_, window_, uint_t(rate)));
+        if (pitch_) {
+            aubio_pitch_set_unit(pitch_.get(), "Hz");
+            aubio_pitch_set_silence(pitch_.get(), -60.0f);
+        }
+        in_.reset(new_fvec(window_));
+        out_.reset(new_fvec(1));
     }
-    return voiced;
-}
+
+    bool voicedAt(std::size_t frame)
+    {
+        if (!pitch_)
+            return false;
+        if (const auto known = known_.find(frame); known != known_.end())
+            return known->second;
+        const std::size_t centre = (frame * frameSamples_ + frameSamples_ / 2) / std::size_t(step_);
+        const std::size_t from = centre > window_ / 2 ? centre - window_ / 2 : 0;
+        for (uint_t i = 0; i < window_; ++i)
+            in_->data[i] = from + i < decimated_.size() ? decimated_[from + i] : 0.0f;
+        aubio_pitch_do(pitch_.get(), in_.get(), out_.get());
+        const float hz = out_->data[0];
+        const bool voiced = hz >= kLowestPitchHz && hz <= kHighestPitchHz
+            && aubio_pitch_get_confidence(pitch_.get()) >= kVoicedConfidence;
+        known_.emplace(frame, voiced);
+        return voiced;
+    }
+
+private:
+    struct DeletePitch {
+        void operator()(aubio_pitch_t* p) const { del_aubio_pitch(p); }
+    };
+    struct DeleteVector {
+        void operator()(fvec_t* v) const { del_fvec(v); }
+    };
+    int step_;
+    std::size_t frameSamples_;
+    std::vector<float> decimated_;
+    uint_t window_ = 1;
+    std::unique_ptr<aubio_pitch_t, DeletePitch> pitch_;
+    std::unique_ptr<fvec_t, DeleteVector> in_;
+    std::unique_ptr<fvec_t, DeleteVector> out_;
+    std::map<std::size_t, bool> known_;
+};
 
 double percentile(std::vector<double> values, double share)
 {
@@ -122,8 +151,7 @@ double lowestBetween(const std::vector<double>& db, std::size_t from, std::size_
 }
 
 // The syllable nuclei inside one stretch of speech.
-int nucleiIn(
-    const Stretch& stretch, const std::vector<double>& db, const std::vector<bool>& voiced, double threshold)
+int nucleiIn(const Stretch& stretch, const std::vector<double>& db, VoicingProbe& voicing, double threshold)
 {
     std::vector<std::size_t> peaks;
     for (std::size_t f = stretch.from; f < stretch.to; ++f) {
@@ -164,8 +192,8 @@ int nucleiIn(
         }
         // Voiced at the peak or right beside it.
         bool isVoiced = false;
-        for (std::size_t f = p > 2 ? p - 2 : 0; f <= std::min(db.size() - 1, p + 2); ++f)
-            isVoiced = isVoiced || voiced[f];
+        for (std::size_t f = p > 2 ? p - 2 : 0; f <= std::min(db.size() - 1, p + 2) && !isVoiced; ++f)
+            isVoiced = voicing.voicedAt(f);
         if (isVoiced)
             ++nuclei;
     }
@@ -191,12 +219,12 @@ Measures measure(const float* samples, std::size_t count, int sampleRate)
     const std::vector<Stretch> stretches = speechStretches(db, threshold);
     if (stretches.empty())
         return result;
-    const std::vector<bool> voiced = voicedFrames(samples, count, sampleRate, frames);
+    VoicingProbe voicing(samples, count, sampleRate);
     // A stretch without a syllable (a cough, a knock, a tone) is not speech: the silence
     // around it stays one pause.
     std::vector<Stretch> spoken;
     for (const Stretch& s : stretches) {
-        const int nuclei = nucleiIn(s, db, voiced, threshold);
+        const int nuclei = nucleiIn(s, db, voicing, threshold);
         result.syllables += nuclei;
         if (nuclei > 0)
             spoken.push_back(s);
