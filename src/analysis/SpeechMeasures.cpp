@@ -28,16 +28,15 @@ std::vector<double> intensityDb(const float* samples, std::size_t count, int sam
 {
     const std::size_t hop = std::size_t(sampleRate) * kFrameMs / 1000;
     const std::size_t half = std::size_t(sampleRate) * kIntensityWindowMs / 2000;
-    // Running sums of squares make every window one subtraction.
-    std::vector<double> sums(count + 1, 0.0);
-    for (std::size_t i = 0; i < count; ++i)
-        sums[i + 1] = sums[i] + double(samples[i]) * double(samples[i]);
     std::vector<double> db(frames);
     for (std::size_t f = 0; f < frames; ++f) {
         const std::size_t centre = f * hop + hop / 2;
         const std::size_t from = centre > half ? centre - half : 0;
         const std::size_t to = std::min(count, centre + half);
-        const double meanSquare = to > from ? (sums[to] - sums[from]) / double(to - from) : 0.0;
+        double sum = 0;
+        for (std::size_t i = from; i < to; ++i)
+            sum += double(samples[i]) * double(samples[i]);
+        const double meanSquare = to > from ? sum / double(to - from) : 0.0;
         // Full-scale sine: about -3 dB.
         db[f] = 10.0 * std::log10(meanSquare + 1e-12);
     }
