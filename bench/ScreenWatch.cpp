@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -123,7 +125,14 @@ ScreenWatch::Shown ScreenWatch::run(const QString& program, const QStringList& a
         throw std::runtime_error("cannot start a process");
     }
 
+    bool missed = false;
     xcb_window_t window = XCB_NONE;
+    // Damage is watched on every new top-level window from its creation, before it can be
+    // mapped or painted: a watcher slow to see the mapping (on a busy machine) still sees the
+    // first paint. The first damage of each window is kept until the mapped one is known.
+    std::map<xcb_window_t, quint32> firstDamage;
+    std::set<xcb_window_t> watchedLate;
+    bool paintedAtMap = false;
     // The window as it was mapped: its background, or whatever the screen held there. The
     // first damage that changes it is the process's own first paint.
     QByteArray mapped;
@@ -138,28 +147,46 @@ ScreenWatch::Shown ScreenWatch::run(const QString& program, const QStringList& a
             break;
         while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
             const quint8 type = event->response_type & 0x7f;
-            if (type == XCB_MAP_NOTIFY && window == XCB_NONE) {
-                window = reinterpret_cast<xcb_map_notify_event_t*>(event)->window;
-                xcb_damage_create(connection_, xcb_generate_id(connection_), window,
+            if (type == XCB_CREATE_NOTIFY) {
+                const xcb_window_t created = reinterpret_cast<xcb_create_notify_event_t*>(event)->window;
+                xcb_damage_create(connection_, xcb_generate_id(connection_), created,
                     XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+                // Asked after the damage was made: a window still unmapped then cannot have
+                // painted unwatched.
+                xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
+                    connection_, xcb_get_window_attributes(connection_, created), nullptr);
+                if (!attributes || attributes->map_state != XCB_MAP_STATE_UNMAPPED)
+                    watchedLate.insert(created);
+                std::free(attributes);
+            } else if (type == XCB_MAP_NOTIFY && window == XCB_NONE) {
+                window = reinterpret_cast<xcb_map_notify_event_t*>(event)->window;
                 mapped = windowPixels(connection_, window);
-            } else if (type == damageEvent_ + XCB_DAMAGE_NOTIFY && content == 0
-                && reinterpret_cast<xcb_damage_notify_event_t*>(event)->drawable == window) {
-                const QByteArray pixels = windowPixels(connection_, window);
-                // A mapped window shows one colour (its background) until it paints; a small
-                // window may paint before it could be looked at, and then its first damage
-                // is that paint.
+                // Painted already when first looked at (a small window on a busy machine): its
+                // first damage is that paint, unless it may have painted before it was watched,
+                // and then it cannot be timed.
                 const auto* words = reinterpret_cast<const quint32*>(mapped.constData());
-                const bool paintedAlready = std::any_of(
+                paintedAtMap = std::any_of(
                     words, words + mapped.size() / 4, [&](quint32 pixel) { return pixel != words[0]; });
+                if (paintedAtMap && watchedLate.count(window) > 0)
+                    missed = true;
+                else if (paintedAtMap && firstDamage.count(window) > 0)
+                    content = firstDamage[window];
+            } else if (type == damageEvent_ + XCB_DAMAGE_NOTIFY) {
+                const auto* damage = reinterpret_cast<xcb_damage_notify_event_t*>(event);
+                firstDamage.try_emplace(damage->drawable, damage->timestamp);
                 // The server's own time of the damage (milliseconds of the monotonic clock,
                 // like ours): reading the event may come tens of milliseconds later, while the
                 // server serves the busy client first.
-                if (!pixels.isEmpty() && (pixels != mapped || paintedAlready))
-                    content = reinterpret_cast<xcb_damage_notify_event_t*>(event)->timestamp;
+                if (content == 0 && !missed && damage->drawable == window) {
+                    const QByteArray pixels = paintedAtMap ? QByteArray() : windowPixels(connection_, window);
+                    if (paintedAtMap || (!pixels.isEmpty() && pixels != mapped))
+                        content = damage->timestamp;
+                }
             }
             std::free(event);
         }
+        if (missed)
+            break;
         if (watched[1].revents) {
             char buffer[256];
             const ssize_t got = read(output[0], buffer, sizeof buffer);
@@ -172,6 +199,8 @@ ScreenWatch::Shown ScreenWatch::run(const QString& program, const QStringList& a
     close(output[0]);
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
+    if (missed)
+        return {};
     const size_t at = said.find("shown ");
     if (at == std::string::npos || content == 0)
         throw std::runtime_error("a start-up process never showed its window: " + program.toStdString());
@@ -179,5 +208,5 @@ ScreenWatch::Shown ScreenWatch::run(const QString& program, const QStringList& a
     // Both clocks are the monotonic one: the server's in whole milliseconds, wrapping at 2^32.
     const auto startedMs = quint32(quint64(started) / 1000000);
     return { double(qint32(content - startedMs)) - double(started % 1000000) / 1e6,
-        double(probe - started) / 1e6 };
+        double(probe - started) / 1e6, true };
 }

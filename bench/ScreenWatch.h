@@ -22,8 +22,11 @@ public:
     static bool available();
 
     struct Shown {
-        double contentMs; // from the start to the first content on the screen (X Damage), to 1 ms
-        double probeMs; // from the start to the moment the process's probe printed
+        double contentMs = 0; // from the start to the first content on the screen (X Damage), to 1 ms
+        double probeMs = 0; // from the start to the moment the process's probe printed
+        // False when the window was created and painted before the watcher could see it (a
+        // busy machine): nothing was measured, and the run may be made again.
+        bool timed = false;
     };
     // Starts `program` on the private display with PARLAVOX_STARTUP_PROBE set and waits for it
     // to show its window and end; raises an error when it does not within a minute.

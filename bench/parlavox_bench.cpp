@@ -4,6 +4,7 @@
 #include "BenchData.h"
 #include "Measure.h"
 #include "ScreenWatch.h"
+#include "analysis/Repetition.h"
 #include "analysis/SpeechMeasures.h"
 #include "analysis/WaveFile.h"
 #include "app/MainWindow.h"
@@ -760,7 +761,7 @@ Result benchImport(QTemporaryDir& root, const Sizes& sizes)
 // moment is the first X Damage event that brings the window something other than its
 // background; each process's own start-up probe is checked against it (the probe may come
 // later, never earlier). Without Xvfb only the probes are compared, on the offscreen platform.
-Result benchStartupProcess(QTemporaryDir& root, const Sizes& sizes, const QString& self)
+Result benchStartupProcess(QTemporaryDir& root, const Sizes& sizes)
 {
     const QString full = freshDirectory(root, QStringLiteral("startup-process"));
     for (int i = 0; i < sizes.catalogueFiles; ++i)
@@ -768,7 +769,7 @@ Result benchStartupProcess(QTemporaryDir& root, const Sizes& sizes, const QStrin
             QStringLiteral("Language %1").arg(i), 100, true, i % 2 == 0);
     const QString program = QStringLiteral(PARLAVOX_PROGRAM);
     const QStringList programArguments { QStringLiteral("--data-dir"), full };
-    const QStringList floorArguments { QStringLiteral("--child-empty-window") };
+    const QString label = QStringLiteral(PARLAVOX_LABEL_PROGRAM);
     const QString name
         = QStringLiteral("start-up, whole process, %1 language files").arg(sizes.catalogueFiles);
 
@@ -790,7 +791,7 @@ Result benchStartupProcess(QTemporaryDir& root, const Sizes& sizes, const QStrin
         };
         const Medians medians = interleavedOf(
             sizes.repeats * 2, [&] { return probed(program, programArguments); },
-            [&] { return probed(self, floorArguments); });
+            [&] { return probed(label, {}); });
         return { name, medians.program, medians.floor, 1.5,
             QStringLiteral("exec to the first paint by the probes, offscreen (no Xvfb); floor: a Qt Widgets "
                            "process showing one label") };
@@ -801,7 +802,12 @@ Result benchStartupProcess(QTemporaryDir& root, const Sizes& sizes, const QStrin
     std::vector<double> floorLate;
     const auto shown = [&screen](const QString& executable, const QStringList& arguments,
                            std::vector<double>& late) {
-        const ScreenWatch::Shown seen = screen.run(executable, arguments);
+        // A run the watcher could not time (it saw the window only once painted) is made again.
+        ScreenWatch::Shown seen = screen.run(executable, arguments);
+        for (int again = 0; !seen.timed && again < 5; ++again)
+            seen = screen.run(executable, arguments);
+        if (!seen.timed)
+            throw std::runtime_error("the watcher never saw a start-up window before its first paint");
         // The probe speaks once the frame is on the screen: a probe before the damage would
         // be measuring something else. (The server's clock counts whole milliseconds.)
         if (seen.probeMs < seen.contentMs - 1.0)
@@ -814,22 +820,12 @@ Result benchStartupProcess(QTemporaryDir& root, const Sizes& sizes, const QStrin
     };
     const Medians medians = interleavedOf(
         sizes.repeats * 2, [&] { return shown(program, programArguments, programLate); },
-        [&] { return shown(self, floorArguments, floorLate); });
+        [&] { return shown(label, {}, floorLate); });
     return { name, medians.program, medians.floor, 1.5,
         QStringLiteral("exec to the first content painted on Xvfb (X Damage); the probes came %1 and %2 ms "
-                       "after it (medians); floor: a Qt Widgets process showing one label")
+                       "after it (medians); floor: a process showing one label, linking only Qt Widgets")
             .arg(medianOfValues(programLate), 0, 'f', 2)
             .arg(medianOfValues(floorLate), 0, 'f', 2) };
-}
-
-// Run in a child process: the empty window the start-up is compared with.
-int childEmptyWindow(int argc, char* argv[])
-{
-    QApplication application(argc, argv);
-    QLabel label(QStringLiteral("Parlavox"));
-    StartupProbe::watch(label);
-    label.show();
-    return QApplication::exec();
 }
 
 // Reset of one language of a million used questions, from Yes to done.
@@ -924,27 +920,34 @@ Result benchBulk(QTemporaryDir& root, const Sizes& sizes)
         QStringLiteral("includes listing the questions afterwards") };
 }
 
-// An answer of `seconds` measured from its WAV file (read and analysed, as after a recording)
-// against reading the file alone. The sound is speech-like: a voice of 140 Hz with its
-// harmonics, its loudness rising and falling four times a second, broken by pauses.
-Result benchAnswerMeasures(QTemporaryDir& root, const Sizes& sizes)
+// Speech-like sound: a voice of `hz` with its harmonics, its loudness rising and falling
+// `syllablesPerSecond` times a second, with a pause of 0.8 s every five seconds.
+QByteArray speechLikePcm(double seconds, int rate, double hz = 140, double syllablesPerSecond = 4)
 {
-    const QString path = root.filePath(QStringLiteral("answer.wav"));
-    constexpr int rate = 44100;
     QByteArray pcm;
-    const qint64 samples = qint64(sizes.answerSeconds) * rate;
+    const auto samples = qint64(seconds * rate);
     pcm.resize(samples * 2);
     for (qint64 i = 0; i < samples; ++i) {
         const double t = double(i) / rate;
         const bool pause = std::fmod(t, 5.0) > 4.2;
-        const double envelope = pause ? 0.0 : 0.5 + 0.5 * std::sin(2 * M_PI * 4 * t);
+        const double envelope = pause ? 0.0 : 0.5 + 0.5 * std::sin(2 * M_PI * syllablesPerSecond * t);
         double voice = 0;
         for (int h = 1; h <= 5; ++h)
-            voice += std::sin(2 * M_PI * 140 * h * t) / h;
+            voice += std::sin(2 * M_PI * hz * h * t) / h;
         const auto v = qint16(std::lround(6000 * envelope * voice));
         pcm[2 * i] = char(v & 0xff);
         pcm[2 * i + 1] = char((v >> 8) & 0xff);
     }
+    return pcm;
+}
+
+// An answer of `seconds` measured from its WAV file (read and analysed, as after a recording)
+// against reading the file alone.
+Result benchAnswerMeasures(QTemporaryDir& root, const Sizes& sizes)
+{
+    const QString path = root.filePath(QStringLiteral("answer.wav"));
+    constexpr int rate = 44100;
+    const QByteArray pcm = speechLikePcm(sizes.answerSeconds, rate);
     BenchData::writeWave(path, pcm, rate);
     std::optional<SpeechMeasures::Measures> last;
     const Medians medians = interleavedOf(
@@ -965,6 +968,41 @@ Result benchAnswerMeasures(QTemporaryDir& root, const Sizes& sizes)
             .arg(last->syllables)
             .arg(last->pauses) };
     result.targetMs = sizes.answerSeconds >= 60 ? 60 : 0;
+    return result;
+}
+
+// A repetition of 10 s scored against its model (the features of both, their alignment and
+// the score), the answer read from its WAV file, against reading the file alone.
+Result benchRepetitionScore(QTemporaryDir& root, const Sizes& sizes)
+{
+    const QString path = root.filePath(QStringLiteral("repetition.wav"));
+    constexpr int rate = 44100;
+    BenchData::writeWave(path, speechLikePcm(10, rate, 190, 4.4), rate);
+    const QByteArray modelPcm = speechLikePcm(10, 22050);
+    std::vector<float> model(std::size_t(modelPcm.size() / 2));
+    for (std::size_t i = 0; i < model.size(); ++i)
+        model[i] = float(qint16(
+                       quint8(modelPcm[qsizetype(2 * i)]) | (quint8(modelPcm[qsizetype(2 * i + 1)]) << 8)))
+            / 32768.0f;
+    Repetition::Score last;
+    const Medians medians = interleavedOf(
+        sizes.repeats * 2,
+        [&] {
+            return onceMs([&] {
+                const std::optional<WaveFile::Sound> answer = WaveFile::read(path);
+                last = Repetition::compare(Repetition::features(model, 22050),
+                    Repetition::features(answer->samples, answer->sampleRate));
+            });
+        },
+        [&] { return onceMs([&] { (void)WaveFile::read(path); }); });
+    if (!last.heard)
+        throw std::runtime_error("the repetition was not heard");
+    Result result { QStringLiteral("repetition of 10 s scored"), medians.program, medians.floor, 0,
+        QStringLiteral(
+            "features of model and answer (aubio pitch and MFCC), alignment, score %1; floor: reading "
+            "the WAV")
+            .arg(last.value) };
+    result.targetMs = 100;
     return result;
 }
 
@@ -1171,8 +1209,6 @@ int main(int argc, char* argv[])
     qInstallMessageHandler(quietOffscreenWarnings);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc == 2 && std::strcmp(argv[1], "--child-empty-window") == 0)
-        return childEmptyWindow(argc, argv);
     QApplication application(argc, argv);
     if (argc == 3 && std::strcmp(argv[1], "--child-list-memory") == 0)
         return childListMemory(QString::fromLocal8Bit(argv[2]));
@@ -1223,7 +1259,7 @@ int main(int argc, char* argv[])
         }
     };
     // --only NAME runs one case: draw, cycle, late, list, search, import, bulk, startup, reset,
-    // measures, progress, speaking or speech.
+    // measures, repetition, progress, speaking or speech.
     const qsizetype onlyAt = args.indexOf(QStringLiteral("--only"));
     const QString only = onlyAt > 0 && onlyAt + 1 < args.size() ? args.at(onlyAt + 1) : QString();
     int ran = 0;
@@ -1247,11 +1283,13 @@ int main(int argc, char* argv[])
     if (wanted("bulk"))
         run("bulk entry", [&] { return QList<Result> { benchBulk(root, sizes) }; });
     if (wanted("startup"))
-        run("start-up", [&] { return QList<Result> { benchStartupProcess(root, sizes, self) }; });
+        run("start-up", [&] { return QList<Result> { benchStartupProcess(root, sizes) }; });
     if (wanted("reset"))
         run("reset", [&] { return QList<Result> { benchReset(root, sizes), benchResetAll(root, sizes) }; });
     if (wanted("measures"))
         run("answer measures", [&] { return QList<Result> { benchAnswerMeasures(root, sizes) }; });
+    if (wanted("repetition"))
+        run("repetition score", [&] { return QList<Result> { benchRepetitionScore(root, sizes) }; });
     if (wanted("progress"))
         run("progress window", [&] { return QList<Result> { benchProgressWindow(root, sizes) }; });
     if (wanted("speaking"))

@@ -8,6 +8,7 @@
 #include "database/LanguageEditWindow.h"
 #include "practice/QuestionDraw.h"
 #include "practice/SessionTiming.h"
+#include "progress/ProgressWindow.h"
 #include "settings/AboutWindow.h"
 #include "settings/SettingsWindow.h"
 #include "support/MainWindowFixture.h"
@@ -17,6 +18,7 @@
 #include "ui/CheckGroup.h"
 #include "ui/IntervalTimer.h"
 
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -60,11 +62,17 @@ void TestStartup::makesTheOtherWindowsWhenFirstAskedFor()
     QVERIFY(windows.startedOrContinued());
     QCOMPARE(windows.frmMain->objectName(), QString("frmMain"));
     // Only the main window is made at the start; the others when first asked for, once.
-    const QStringList names = { "frmDatabase", "frmAddMulti", "frmSettings", "frmLanguageEdit", "frmAbout" };
+    const QStringList names
+        = { "frmDatabase", "frmAddMulti", "frmSettings", "frmLanguageEdit", "frmAbout", "frmProgress" };
     for (const QString& name : names)
         QVERIFY2(!windows.frmMain->findChild<QWidget*>(name), qPrintable(name));
+    // Nor is the sound analysis library loaded (with FFmpeg behind it, a hundred libraries).
+    QFile maps("/proc/self/maps");
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    const QByteArray loaded = maps.readAll();
+    QVERIFY(!loaded.contains("libaubio") && !loaded.contains("libavcodec"));
     const QList<QWidget*> made = { windows.database(), windows.addMulti(), windows.settings(),
-        windows.languageEdit(), windows.about() };
+        windows.languageEdit(), windows.about(), windows.progress() };
     for (int i = 0; i < names.size(); ++i) {
         QWidget* window = windows.frmMain->findChild<QWidget*>(names.at(i));
         QCOMPARE(window, made.at(i));

@@ -1,6 +1,6 @@
 #include "SpeechMeasures.h"
 
-#include <aubio/aubio.h>
+#include "Aubio.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,7 +50,12 @@ std::vector<double> intensityDb(const float* samples, std::size_t count, int sam
 class VoicingProbe {
 public:
     VoicingProbe(const float* samples, std::size_t count, int sampleRate)
-        : step_(std::max(1, sampleRate / 11025)), frameSamples_(std::size_t(sampleRate) * kFrameMs / 1000)
+        : aubio_(Aubio::api()),
+          step_(std::max(1, sampleRate / 11025)),
+          frameSamples_(std::size_t(sampleRate) * kFrameMs / 1000),
+          pitch_(nullptr, Delete<aubio_pitch_t> { aubio_.delPitch }),
+          in_(nullptr, Delete<fvec_t> { aubio_.delFvec }),
+          out_(nullptr, Delete<fvec_t> { aubio_.delFvec })
     {
         const int rate = sampleRate / step_;
         for (std::size_t i = 0; i + std::size_t(step_) <= count; i += std::size_t(step_)) {
@@ -62,13 +67,13 @@ public:
         window_ = 1;
         while (window_ < uint_t(rate / 20)) // at least 50 ms: two periods of the lowest voice
             window_ *= 2;
-        pitch_.reset(new_aubio_pitch("yinfast", window_, window_, uint_t(rate)));
+        pitch_.reset(aubio_.newPitch("yinfast", window_, window_, uint_t(rate)));
         if (pitch_) {
-            aubio_pitch_set_unit(pitch_.get(), "Hz");
-            aubio_pitch_set_silence(pitch_.get(), -60.0f);
+            aubio_.pitchSetUnit(pitch_.get(), "Hz");
+            aubio_.pitchSetSilence(pitch_.get(), -60.0f);
         }
-        in_.reset(new_fvec(window_));
-        out_.reset(new_fvec(1));
+        in_.reset(aubio_.newFvec(window_));
+        out_.reset(aubio_.newFvec(1));
     }
 
     bool voicedAt(std::size_t frame)
@@ -81,28 +86,27 @@ public:
         const std::size_t from = centre > window_ / 2 ? centre - window_ / 2 : 0;
         for (uint_t i = 0; i < window_; ++i)
             in_->data[i] = from + i < decimated_.size() ? decimated_[from + i] : 0.0f;
-        aubio_pitch_do(pitch_.get(), in_.get(), out_.get());
+        aubio_.pitchDo(pitch_.get(), in_.get(), out_.get());
         const float hz = out_->data[0];
         const bool voiced = hz >= kLowestPitchHz && hz <= kHighestPitchHz
-            && aubio_pitch_get_confidence(pitch_.get()) >= kVoicedConfidence;
+            && aubio_.pitchGetConfidence(pitch_.get()) >= kVoicedConfidence;
         known_.emplace(frame, voiced);
         return voiced;
     }
 
 private:
-    struct DeletePitch {
-        void operator()(aubio_pitch_t* p) const { del_aubio_pitch(p); }
+    template <typename T> struct Delete {
+        void (*release)(T*);
+        void operator()(T* p) const { release(p); }
     };
-    struct DeleteVector {
-        void operator()(fvec_t* v) const { del_fvec(v); }
-    };
+    const Aubio::Api& aubio_;
     int step_;
     std::size_t frameSamples_;
     std::vector<float> decimated_;
     uint_t window_ = 1;
-    std::unique_ptr<aubio_pitch_t, DeletePitch> pitch_;
-    std::unique_ptr<fvec_t, DeleteVector> in_;
-    std::unique_ptr<fvec_t, DeleteVector> out_;
+    std::unique_ptr<aubio_pitch_t, Delete<aubio_pitch_t>> pitch_;
+    std::unique_ptr<fvec_t, Delete<fvec_t>> in_;
+    std::unique_ptr<fvec_t, Delete<fvec_t>> out_;
     std::map<std::size_t, bool> known_;
 };
 

@@ -25,10 +25,13 @@ void AnswerMeasuring::measure(qint64 token, const QString& path)
     ++alive->underWay;
     QThreadPool::globalInstance()->start([self, alive, token, path] {
         QString why;
-        const std::optional<WaveFile::Sound> sound = WaveFile::read(path, &why);
-        const std::optional<SpeechMeasures::Measures> measures = sound
-            ? std::optional(SpeechMeasures::measure(sound->samples, sound->sampleRate))
-            : std::nullopt;
+        std::optional<SpeechMeasures::Measures> measures;
+        try {
+            if (const std::optional<WaveFile::Sound> sound = WaveFile::read(path, &why))
+                measures = SpeechMeasures::measure(sound->samples, sound->sampleRate);
+        } catch (const std::exception& error) {
+            why = QString::fromUtf8(error.what()); // the analysis library cannot be loaded
+        }
         // Delivered on the interface thread, where the object lives and may be checked.
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),

@@ -38,11 +38,12 @@ constexpr short kSilentBelow = 100;
 
 } // namespace
 
-Sound sentence(const QString& voice, const QString& text)
+Sound sentence(const QString& voice, const QString& text, int wordsPerMinute)
 {
     Sound sound;
     const int rate = initialised();
-    if (rate <= 0 || espeak_SetVoiceByName(voice.toUtf8().constData()) != EE_OK)
+    if (rate <= 0 || espeak_SetVoiceByName(voice.toUtf8().constData()) != EE_OK
+        || espeak_SetParameter(espeakRATE, wordsPerMinute, 0) != EE_OK)
         return sound;
     std::vector<short> pcm;
     collecting = &pcm;

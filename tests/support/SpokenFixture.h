@@ -15,9 +15,10 @@ struct Sound {
     double spokenSeconds = 0;
 };
 
-// One sentence in the espeak-ng voice `voice` ("de", "fr", ...), its leading and trailing
-// silence cut. Empty when espeak-ng cannot speak.
-Sound sentence(const QString& voice, const QString& text);
+// One sentence in the espeak-ng voice `voice` ("de", "fr", or with a variant, "de+Annie"),
+// at `wordsPerMinute` (espeak-ng's default 175), its leading and trailing silence cut. Empty
+// when espeak-ng cannot speak.
+Sound sentence(const QString& voice, const QString& text, int wordsPerMinute = 175);
 // Appends `seconds` of silence (or of a quiet noise at `noiseDb` dB below full scale).
 void addSilence(Sound& sound, double seconds, double noiseDb = -200);
 void append(Sound& sound, const Sound& more);

@@ -1,0 +1,274 @@
+#include "Repetition.h"
+
+#include "SpeechMeasures.h"
+
+#include "Aubio.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+
+namespace Repetition {
+
+namespace {
+
+constexpr int kAnalysisRate = 11025;
+constexpr float kVoicedConfidence = 0.7f;
+constexpr float kLowestPitchHz = 60.0f;
+constexpr float kHighestPitchHz = 600.0f;
+constexpr double kBelowLoudestDb = 25.0;
+constexpr double kFloorDb = -50.0;
+// What counts as the same words said (best) and as other words (worst), set from espeak-ng
+// voices reading the same and other sentences (docs/performance.md has the table): the path's
+// mean distance per step against the mean distance of any two frames, and how far the path
+// strays from an even stretch of one utterance onto the other.
+constexpr double kCostBest = 0.15;
+constexpr double kCostWorst = 0.55;
+constexpr double kStrayBest = 0.01;
+constexpr double kStrayWorst = 0.04;
+
+template <typename T> struct Delete {
+    void (*release)(T*);
+    void operator()(T* p) const { release(p); }
+};
+template <typename T> using Owned = std::unique_ptr<T, Delete<T>>;
+
+} // namespace
+
+Features features(const float* samples, std::size_t count, int sampleRate)
+{
+    Features result;
+    if (sampleRate <= 0)
+        return result;
+    // Brought down to about 11 kHz: enough for a voice's pitch and the spectrum of what is said.
+    const int step = std::max(1, sampleRate / kAnalysisRate);
+    const int rate = sampleRate / step;
+    std::vector<float> sound;
+    sound.reserve(count / std::size_t(step) + 1);
+    for (std::size_t i = 0; i + std::size_t(step) <= count; i += std::size_t(step)) {
+        float sum = 0;
+        for (int k = 0; k < step; ++k)
+            sum += samples[i + std::size_t(k)];
+        sound.push_back(sum / float(step));
+    }
+    const auto hop = uint_t(rate * kFrameMs / 1000);
+    if (hop == 0 || sound.size() < hop)
+        return result;
+    // Only speech is compared: a tone, a hum or noise has no syllable and is no answer.
+    result.syllables = SpeechMeasures::measure(samples, count, sampleRate).syllables;
+    const uint_t spectrumWindow = 256; // about 23 ms
+    uint_t pitchWindow = 1;
+    while (pitchWindow < uint_t(rate / 20))
+        pitchWindow *= 2;
+
+    const Aubio::Api& aubio = Aubio::api();
+    Owned<aubio_pitch_t> pitch(aubio.newPitch("yinfast", pitchWindow, hop, uint_t(rate)), { aubio.delPitch });
+    Owned<aubio_pvoc_t> vocoder(aubio.newPvoc(spectrumWindow, hop), { aubio.delPvoc });
+    Owned<aubio_mfcc_t> mfcc(
+        aubio.newMfcc(spectrumWindow, 40, kCoefficients, uint_t(rate)), { aubio.delMfcc });
+    if (!pitch || !vocoder || !mfcc)
+        return result;
+    aubio.pitchSetUnit(pitch.get(), "Hz");
+    aubio.pitchSetSilence(pitch.get(), -60.0f);
+    Owned<fvec_t> in(aubio.newFvec(hop), { aubio.delFvec });
+    Owned<fvec_t> pitchOut(aubio.newFvec(1), { aubio.delFvec });
+    Owned<fvec_t> coefficients(aubio.newFvec(kCoefficients), { aubio.delFvec });
+    Owned<cvec_t> spectrum(aubio.newCvec(spectrumWindow), { aubio.delCvec });
+
+    const std::size_t frames = sound.size() / hop;
+    std::vector<Cepstrum> cepstra(frames);
+    std::vector<float> hz(frames, std::numeric_limits<float>::quiet_NaN());
+    std::vector<float> db(frames);
+    // Both analyses describe the window that ends with the block just given: their results
+    // belong half a window back.
+    const std::size_t pitchLag = (pitchWindow / 2) / hop;
+    const std::size_t spectrumLag = (spectrumWindow / 2) / hop;
+    const std::size_t lag = std::max(pitchLag, spectrumLag);
+    for (std::size_t b = 0; b < frames + lag; ++b) {
+        double energy = 0;
+        for (uint_t i = 0; i < hop; ++i) {
+            const std::size_t at = b * hop + i;
+            in->data[i] = at < sound.size() ? sound[at] : 0.0f;
+            energy += double(in->data[i]) * in->data[i];
+        }
+        if (b < frames)
+            db[b] = float(10.0 * std::log10(energy / hop + 1e-12));
+        aubio.pitchDo(pitch.get(), in.get(), pitchOut.get());
+        if (b >= pitchLag && b - pitchLag < frames) {
+            const float f = pitchOut->data[0];
+            if (f >= kLowestPitchHz && f <= kHighestPitchHz
+                && aubio.pitchGetConfidence(pitch.get()) >= kVoicedConfidence)
+                hz[b - pitchLag] = f;
+        }
+        aubio.pvocDo(vocoder.get(), in.get(), spectrum.get());
+        aubio.mfccDo(mfcc.get(), spectrum.get(), coefficients.get());
+        if (b >= spectrumLag && b - spectrumLag < frames)
+            std::copy_n(coefficients->data, kCoefficients, cepstra[b - spectrumLag].begin());
+    }
+
+    // The silence at both ends goes: speech is louder than 25 dB below the loudest frames and
+    // than an absolute floor.
+    std::vector<float> sorted = db;
+    std::sort(sorted.begin(), sorted.end());
+    const double loudest = sorted[std::min(sorted.size() - 1, std::size_t(0.99 * double(sorted.size())))];
+    const double threshold = std::max(loudest - kBelowLoudestDb, kFloorDb);
+    std::size_t first = 0;
+    while (first < frames && db[first] < threshold)
+        ++first;
+    std::size_t last = frames;
+    while (last > first && db[last - 1] < threshold)
+        --last;
+    if (last <= first)
+        return result;
+
+    result.mfcc.assign(cepstra.begin() + std::ptrdiff_t(first), cepstra.begin() + std::ptrdiff_t(last));
+    result.loudnessDb.assign(db.begin() + std::ptrdiff_t(first), db.begin() + std::ptrdiff_t(last));
+    // Mean-normalised: what a microphone or a voice adds to every frame cancels out.
+    Cepstrum mean {};
+    for (const Cepstrum& c : result.mfcc)
+        for (int k = 0; k < kCoefficients; ++k)
+            mean[std::size_t(k)] += c[std::size_t(k)] / float(result.mfcc.size());
+    for (Cepstrum& c : result.mfcc)
+        for (int k = 0; k < kCoefficients; ++k)
+            c[std::size_t(k)] -= mean[std::size_t(k)];
+
+    // Semitones from the speaker's median pitch.
+    std::vector<float> voiced;
+    for (std::size_t f = first; f < last; ++f)
+        if (!std::isnan(hz[f]))
+            voiced.push_back(hz[f]);
+    float median = 0;
+    if (!voiced.empty()) {
+        std::nth_element(voiced.begin(), voiced.begin() + std::ptrdiff_t(voiced.size() / 2), voiced.end());
+        median = voiced[voiced.size() / 2];
+    }
+    for (std::size_t f = first; f < last; ++f)
+        result.semitones.push_back(std::isnan(hz[f]) || median <= 0
+                ? std::numeric_limits<float>::quiet_NaN()
+                : float(12.0 * std::log2(hz[f] / median)));
+    return result;
+}
+
+Alignment align(const std::vector<Cepstrum>& a, const std::vector<Cepstrum>& b)
+{
+    Alignment result;
+    const std::size_t n = a.size();
+    const std::size_t m = b.size();
+    if (n == 0 || m == 0)
+        return result;
+    // Distances between frames: the first coefficient (overall loudness) is left out.
+    const auto distance = [&](std::size_t i, std::size_t j) {
+        double sum = 0;
+        for (int k = 1; k < kCoefficients; ++k) {
+            const double d = double(a[i][std::size_t(k)]) - double(b[j][std::size_t(k)]);
+            sum += d * d;
+        }
+        return std::sqrt(sum);
+    };
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    std::vector<double> total(n * m, kInfinity);
+    const auto at = [m](std::size_t i, std::size_t j) { return i * m + j; };
+    for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t j = 0; j < m; ++j) {
+            const double here = distance(i, j);
+            if (i == 0 && j == 0) {
+                total[0] = here;
+                continue;
+            }
+            double best = kInfinity;
+            const auto consider
+                = [&](std::size_t pi, std::size_t pj) { best = std::min(best, total[at(pi, pj)]); };
+            if (i > 0 && j > 0)
+                consider(i - 1, j - 1);
+            if (i > 0)
+                consider(i - 1, j);
+            if (j > 0)
+                consider(i, j - 1);
+            total[at(i, j)] = best + here;
+        }
+    }
+    // The path, from the ends back.
+    std::size_t i = n - 1;
+    std::size_t j = m - 1;
+    result.path.emplace_back(int(i), int(j));
+    while (i > 0 || j > 0) {
+        std::size_t bi = i;
+        std::size_t bj = j;
+        double best = kInfinity;
+        const auto consider = [&](std::size_t pi, std::size_t pj) {
+            if (total[at(pi, pj)] < best) {
+                best = total[at(pi, pj)];
+                bi = pi;
+                bj = pj;
+            }
+        };
+        if (i > 0 && j > 0)
+            consider(i - 1, j - 1);
+        if (i > 0)
+            consider(i - 1, j);
+        if (j > 0)
+            consider(i, j - 1);
+        i = bi;
+        j = bj;
+        result.path.emplace_back(int(i), int(j));
+    }
+    std::reverse(result.path.begin(), result.path.end());
+    result.cost = total[at(n - 1, m - 1)] / double(result.path.size());
+    // What any two frames of the two would cost: the scale the path's cost is judged on.
+    double across = 0;
+    std::size_t pairs = 0;
+    for (std::size_t x = 0; x < n; x += 3)
+        for (std::size_t y = 0; y < m; y += 3) {
+            across += distance(x, y);
+            ++pairs;
+        }
+    result.typical = pairs > 0 ? across / double(pairs) : 0;
+    // How far the path strays from an even stretch of one onto the other.
+    double stray = 0;
+    for (const auto& [x, y] : result.path) {
+        const double d = double(x) / double(std::max<std::size_t>(1, n - 1))
+            - double(y) / double(std::max<std::size_t>(1, m - 1));
+        stray += d * d;
+    }
+    result.stray = std::sqrt(stray / double(result.path.size()));
+    return result;
+}
+
+Score compare(const Features& model, const Features& answer)
+{
+    Score score;
+    if (!model.heard() || !answer.heard())
+        return score;
+    const Alignment alignment = align(model.mfcc, answer.mfcc);
+    double melodyDistance = 0;
+    int melodyFrames = 0;
+    for (const auto& [i, j] : alignment.path) {
+        const float a = model.semitones[std::size_t(i)];
+        const float b = answer.semitones[std::size_t(j)];
+        if (std::isnan(a) || std::isnan(b))
+            continue;
+        melodyDistance += std::abs(double(a) - double(b));
+        ++melodyFrames;
+    }
+    // Without a voiced frame on both sides there is no voice to compare: nothing was heard.
+    if (melodyFrames == 0)
+        return score;
+    score.heard = true;
+    const auto scaled = [](double value, double best, double worst) {
+        return std::clamp((worst - value) / (worst - best), 0.0, 1.0);
+    };
+    // What was said decides; the melody and the rhythm refine a repetition of the same words.
+    const double relativeCost = alignment.typical > 0 ? alignment.cost / alignment.typical : 1.0;
+    score.said = 0.5 * scaled(relativeCost, kCostBest, kCostWorst)
+        + 0.5 * scaled(alignment.stray, kStrayBest, kStrayWorst);
+    score.melody = scaled(melodyDistance / melodyFrames, 0.5, 6.0);
+    const double shorter = double(std::min(model.mfcc.size(), answer.mfcc.size()));
+    const double longer = double(std::max(model.mfcc.size(), answer.mfcc.size()));
+    score.rhythm = scaled(longer / shorter, 1.0, 2.0);
+    score.value
+        = int(std::lround(100.0 * score.said * (0.8 + 0.2 * (0.6 * score.melody + 0.4 * score.rhythm))));
+    return score;
+}
+
+} // namespace Repetition
