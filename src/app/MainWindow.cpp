@@ -303,20 +303,20 @@ void MainWindow::buildControls()
 void MainWindow::connectHandlers()
 {
     ErrorGuard& guard = context_.guard;
-    PracticeSession& practice = *session_;
-    HistoryModel& history = practice.history();
-    AnswerRecording& recording = practice.recording();
+    PracticeSession* practice = session_;
+    HistoryModel& history = practice->history();
+    AnswerRecording& recording = practice->recording();
     connect(cgLanguages_, &CheckGroup::itemClicked, this, guard.guarded([this](int index) {
         timing().ticksChanged(!catalogue().tickedFiles().isEmpty());
         catalogue().cgLanguagesItemClick(index);
     }));
-    connect(btStart_, &QPushButton::clicked, this, guard.guarded([&practice] { practice.start(); }));
-    connect(btPause_, &QPushButton::clicked, this, guard.guarded([&practice] { practice.pause(); }));
-    connect(btNext_, &QPushButton::clicked, this, guard.guarded([&practice] { practice.next(); }));
-    connect(btListen_, &QPushButton::clicked, this, guard.guarded([&practice] { practice.listen(); }));
-    connect(btReplay_, &QPushButton::clicked, this, guard.guarded([&practice] { practice.replay(); }));
+    connect(btStart_, &QPushButton::clicked, this, guard.guarded([practice] { practice->start(); }));
+    connect(btPause_, &QPushButton::clicked, this, guard.guarded([practice] { practice->pause(); }));
+    connect(btNext_, &QPushButton::clicked, this, guard.guarded([practice] { practice->next(); }));
+    connect(btListen_, &QPushButton::clicked, this, guard.guarded([practice] { practice->listen(); }));
+    connect(btReplay_, &QPushButton::clicked, this, guard.guarded([practice] { practice->replay(); }));
     // A double-click, or Enter on a line, recalls it.
-    connect(lstHistory_, &QListView::activated, this, guard.guarded([&practice] { practice.recall(); }));
+    connect(lstHistory_, &QListView::activated, this, guard.guarded([practice] { practice->recall(); }));
     connect(cbRecord_, &QCheckBox::clicked, this, guard.guarded([this](bool record) {
         session_->setRecording(record);
         context_.config.storeValue(ConfigStore::kRecord, record ? QStringLiteral("1") : QStringLiteral("0"));
@@ -326,7 +326,7 @@ void MainWindow::connectHandlers()
         cbRecord_->setEnabled(false);
         cbRecord_->setToolTip(why);
     });
-    connect(&practice, &PracticeSession::problem, this,
+    connect(practice, &PracticeSession::problem, this,
         guard.guarded([this](const QString& text) { context_.interaction.message(this, text); }));
     const auto followReplay = guard.guarded([this] { answerRecording().updateReplay(selectedHistoryRow()); });
     connect(&history, &QAbstractItemModel::dataChanged, this, followReplay);
