@@ -5,11 +5,15 @@
 #include "database/DatabaseWindow.h"
 #include "database/ImportWindow.h"
 #include "database/LanguageEditWindow.h"
+#include "progress/ProgressWindow.h"
 #include "settings/AboutWindow.h"
 #include "settings/SettingsWindow.h"
 #include "support/ProgramDir.h"
 #include "support/ScriptedInteraction.h"
 
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QtTest>
 
 class TestCaptions : public QObject {
@@ -19,6 +23,7 @@ private slots:
     void initTestCase();
     void captions_data();
     void captions();
+    void everyFocusableControlHasAName();
     void cleanupTestCase();
 
 private:
@@ -58,6 +63,8 @@ void TestCaptions::captions_data()
              std::tuple { "btNext", "&Next >", "Show another random sentence (N or Right arrow)", false },
              std::tuple { "btSettings", "   Settings   ", "Manage program settings", true },
              std::tuple { "btDatabase", "   Database   ", "Manage languages and sentences", true },
+             std::tuple { "btProgress", "Progress...",
+                 "How your speaking grows: time spoken, answers and speech rate (P)", true },
              std::tuple { "btHelp", "Help!", "Look the question up on the help page (F1)", true },
              std::tuple { "btSentenceCopy", "Copy to Clipboard",
                  "Copy the current sentence to clipboard. (Ctrl+C)", true },
@@ -80,6 +87,13 @@ void TestCaptions::captions_data()
     row("frmMain", "gbHistory", "title", "History");
     row("frmMain", "lblSeconds", "text", " seconds");
     row("frmMain", "pnlSentence", "toolTip", "F11: full screen; Esc leaves it");
+    row("frmMain", "lbFeedback", "accessibleName", "How you spoke");
+    row("frmProgress", "", "windowTitle", "Progress");
+    row("frmProgress", "btExport", "text", "Export...");
+    row("frmProgress", "btClose", "text", "Close");
+    row("frmProgress", "lblToday", "text", "Today");
+    row("frmProgress", "lblThisWeek", "text", "This week");
+    row("frmProgress", "lblDaysInARow", "text", "Days in a row");
 
     // The database window: hints are kept for screen readers, and shown for the two resets;
     // buttons whose caption is a symbol have a name a screen reader can say.
@@ -151,10 +165,11 @@ void TestCaptions::captions()
     QWidget* importWindow = windows->database()->findChild<QWidget*>("frmImport");
     if (!importWindow)
         importWindow = new ImportWindow(windows->database());
-    const QHash<QString, QWidget*> windowsByName = { { "frmImport", importWindow },
-        { "frmMain", windows->frmMain.get() }, { "frmDatabase", windows->database() },
-        { "frmAddMulti", windows->addMulti() }, { "frmSettings", windows->settings() },
-        { "frmLanguageEdit", windows->languageEdit() }, { "frmAbout", windows->about() } };
+    const QHash<QString, QWidget*> windowsByName
+        = { { "frmImport", importWindow }, { "frmMain", windows->frmMain.get() },
+              { "frmDatabase", windows->database() }, { "frmAddMulti", windows->addMulti() },
+              { "frmSettings", windows->settings() }, { "frmLanguageEdit", windows->languageEdit() },
+              { "frmAbout", windows->about() }, { "frmProgress", windows->progress() } };
     QWidget* top = windowsByName.value(window);
     QVERIFY2(top, qPrintable(window));
     QObject* target = control.isEmpty() ? top : top->findChild<QWidget*>(control);
@@ -162,6 +177,39 @@ void TestCaptions::captions()
     const QVariant value = target->property(property.constData());
     QVERIFY2(value.isValid(), property.constData());
     QCOMPARE(value.toString(), expected.toString());
+}
+
+// A screen reader says a control by its accessible name: every control the keyboard can reach,
+// in every window, has one in words (its caption, its buddy label's, or one of its own).
+void TestCaptions::everyFocusableControlHasAName()
+{
+    QWidget* importWindow = windows->database()->findChild<QWidget*>("frmImport");
+    if (!importWindow)
+        importWindow = new ImportWindow(windows->database());
+    QStringList nameless;
+    for (QWidget* top :
+        { static_cast<QWidget*>(windows->frmMain.get()), static_cast<QWidget*>(windows->database()),
+            static_cast<QWidget*>(windows->addMulti()), static_cast<QWidget*>(windows->settings()),
+            static_cast<QWidget*>(windows->languageEdit()), static_cast<QWidget*>(windows->about()),
+            static_cast<QWidget*>(windows->progress()), importWindow }) {
+        for (QWidget* control : top->findChildren<QWidget*>()) {
+            if (!(control->focusPolicy() & Qt::TabFocus) || control->window() != top)
+                continue;
+            // Parts of a compound control (a spin box's line edit, a scroll area's viewport)
+            // are said through the control they belong to.
+            QWidget* owner = control->parentWidget();
+            const auto* area = qobject_cast<QAbstractScrollArea*>(owner);
+            if (qobject_cast<QAbstractSpinBox*>(owner) || (area && area->viewport() == control))
+                continue;
+            // A name of symbols alone ("...", "+", "x") says nothing: it must hold a word.
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+            const QString name = accessible ? accessible->text(QAccessible::Name) : QString();
+            if (std::none_of(name.begin(), name.end(), [](QChar c) { return c.isLetter(); }))
+                nameless << top->objectName() + "." + control->objectName() + " ("
+                        + control->metaObject()->className() + ")";
+        }
+    }
+    QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(", ")));
 }
 
 QTEST_MAIN(TestCaptions)

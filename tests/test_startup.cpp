@@ -21,11 +21,15 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTimer>
 #include <QtTest>
+
+#include <cmath>
 
 using Rows = ProgramDir::Rows;
 
@@ -49,6 +53,7 @@ private slots:
     void nothingOverlapsAtTheMinimumSize();
     void fullScreenKeepsTheCountdownUnderTheQuestion();
     void storedDisplayValuesCannotPushTheWindowOffScreen();
+    void darkDesktopIsFollowed();
     void programDirectoryFromTheExecutablePath_data();
     void programDirectoryFromTheExecutablePath();
 };
@@ -443,6 +448,88 @@ void TestStartup::programDirectoryFromTheExecutablePath()
     QFETCH(QString, directory);
     const std::optional<QString> found = ProgramDirectory::fromExecutablePath(executable);
     QCOMPARE(found.value_or(QString()), directory);
+}
+
+namespace {
+
+// The relative luminance of a colour, as the contrast rules of WCAG define it.
+double luminance(QRgb colour)
+{
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(colour)) + 0.7152 * channel(qGreen(colour))
+        + 0.0722 * channel(qBlue(colour));
+}
+
+struct Contrast {
+    double background = 0; // the luminance of the commonest colour
+    double ratio = 1; // between it and the pixel that differs most from it
+};
+
+Contrast contrastOf(const QImage& image)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb commonest = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            commonest = it.key();
+        }
+    }
+    Contrast contrast;
+    contrast.background = luminance(commonest);
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const double a = std::max(contrast.background, luminance(it.key()));
+        const double b = std::min(contrast.background, luminance(it.key()));
+        contrast.ratio = std::max(contrast.ratio, (a + 0.05) / (b + 0.05));
+    }
+    return contrast;
+}
+
+} // namespace
+
+// On a dark desktop the question, the countdown and the history are light on dark, as the
+// desktop's palette has them: nothing is drawn in colours of the program's own.
+void TestStartup::darkDesktopIsFollowed()
+{
+    const QPalette saved = QApplication::palette();
+    const auto restore = qScopeGuard([&saved] { QApplication::setPalette(saved); });
+    QPalette dark;
+    for (auto [role, colour] : { std::pair { QPalette::Window, QColor(32, 32, 36) },
+             std::pair { QPalette::WindowText, QColor(230, 230, 230) },
+             std::pair { QPalette::Base, QColor(24, 24, 28) },
+             std::pair { QPalette::AlternateBase, QColor(40, 40, 44) },
+             std::pair { QPalette::Text, QColor(230, 230, 230) },
+             std::pair { QPalette::Button, QColor(48, 48, 52) },
+             std::pair { QPalette::ButtonText, QColor(230, 230, 230) },
+             std::pair { QPalette::Highlight, QColor(60, 110, 180) },
+             std::pair { QPalette::HighlightedText, QColor(255, 255, 255) } })
+        dark.setColor(role, colour);
+    QApplication::setPalette(dark);
+
+    MainWindowFixture f;
+    f.dir.writeLanguage("data_de.lgd", f.language("Deutsch"), { "Wie geht es dir?", "Was machst du?" });
+    QVERIFY(f.start());
+    f.click("btStart");
+    f.click("btNext");
+    f.window->timing().Timer2Timer(); // the countdown's first second
+    QVERIFY(!f.find<QLabel>("lblTimer")->text().isEmpty());
+    QApplication::processEvents();
+    auto* history = f.find<QListView>("lstHistory");
+    for (auto [name, widget] :
+        { std::pair { "lblQuestion", static_cast<QWidget*>(f.find<QLabel>("lblQuestion")) },
+            std::pair { "lblTimer", static_cast<QWidget*>(f.find<QLabel>("lblTimer")) },
+            std::pair { "lstHistory", history->viewport() } }) {
+        const Contrast contrast = contrastOf(widget->grab().toImage());
+        QVERIFY2(contrast.background < 0.05, name);
+        QVERIFY2(contrast.ratio >= 4.5, qPrintable(QString("%1: %2").arg(name).arg(contrast.ratio)));
+    }
 }
 
 QTEST_MAIN(TestStartup)

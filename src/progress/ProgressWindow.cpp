@@ -113,6 +113,7 @@ ProgressWindow::ProgressWindow(AppContext& context, QWidget* parent) : QDialog(p
 
     charts_ = new QTabWidget(this);
     charts_->setObjectName(QStringLiteral("tabCharts"));
+    charts_->setAccessibleName(QStringLiteral("Charts"));
     chMinutes_ = makeChartView("chMinutes", QStringLiteral("Minutes spoken per day"), charts_);
     chAnswers_ = makeChartView("chAnswers", QStringLiteral("Questions answered per day"), charts_);
     chRate_ = makeChartView("chRate", QStringLiteral("Speech rate per week"), charts_);
