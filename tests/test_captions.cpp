@@ -80,6 +80,9 @@ void TestCaptions::captions_data()
     row("frmMain", "btListen", "enabled", false);
     row("frmMain", "btReplay", "text", "Play my answer");
     row("frmMain", "btReplay", "enabled", false);
+    row("frmMain", "btCompare", "text", "Compare");
+    row("frmMain", "btCompare", "toolTip", "Hear the question read aloud, then your answer (C)");
+    row("frmMain", "btCompare", "enabled", false);
     row("frmMain", "cbRecord", "text", "Record my answers");
     row("frmMain", "pbLevel", "toolTip", "Microphone level");
     row("frmMain", "cgLanguages", "title", "Language(s) to Practice:");

@@ -10,13 +10,17 @@
 #include "support/ProgramDir.h"
 #include "support/ScriptedInteraction.h"
 #include "support/SoundCapture.h"
+#include "support/SpokenFixture.h"
 #include "ui/AppServices.h"
 #include "ui/CheckGroup.h"
 #include "ui/IntervalTimer.h"
 
 #include <QLabel>
+#include <QListView>
 #include <QLocalServer>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -34,6 +38,7 @@ private slots:
     void startAtOnceReadsTheFirstQuestion();
     void voicesAreListedDuringAReading();
     void speechServiceThatNeverAnswersHoldsNothingUp();
+    void compareReadsTheQuestionThenPlaysTheAnswer();
 };
 
 void TestSpeech::localeForALanguage_data()
@@ -319,6 +324,59 @@ void TestSpeech::speechServiceThatNeverAnswersHoldsNothingUp()
     // The service goes away: the waiting thread is let go, and the engine it made is dropped.
     silent.close();
     QTRY_COMPARE_WITH_TIMEOUT(Speaker::enginesBeingMade(), 0, 10000);
+}
+
+// Compare: the selected history line's question is read aloud, and its recorded answer is
+// played once the reading has ended; both are heard on the sink, in that order.
+void TestSpeech::compareReadsTheQuestionThenPlaysTheAnswer()
+{
+    if (!SoundCapture::serverRunning())
+        QSKIP("no private PulseAudio server: run through tests/sound/with-private-pulse.sh");
+    SpeakingPractice p(60);
+    // Answers recorded; questions read only when asked for.
+    p.dir.exec("parlavox.sqlite",
+        "DELETE FROM config WHERE key = 'speak'; INSERT INTO config VALUES ('record', '1');");
+    p.writeGerman({ "Wie heißt du?", "Woher kommst du?", "Was machst du heute?" });
+    QVERIFY(p.start());
+    MainWindow& window = *p.window;
+    QVERIFY(loaded(p.speaker));
+    QTemporaryDir sounds;
+    const QString tone = sounds.filePath("answer.wav");
+    QVERIFY(SpokenFixture::writeWave(SpokenFixture::tone(440, 2.0, 44100, 0.5), tone));
+
+    auto* compare = window.findChild<QPushButton*>("btCompare");
+    QTest::mouseClick(window.findChild<QPushButton*>("btStart"), Qt::LeftButton);
+    QVERIFY(!compare->isEnabled());
+    QTest::qWait(300);
+    QProcess paplay;
+    paplay.start("paplay", { "--latency-msec=50", "-d", "micfeed", tone });
+    QVERIFY(paplay.waitForFinished(15000) && paplay.exitCode() == 0);
+    QTest::qWait(300);
+    QTest::mouseClick(window.findChild<QPushButton*>("btNext"), Qt::LeftButton);
+    QTest::mouseClick(window.findChild<QPushButton*>("btPause"), Qt::LeftButton);
+    QVERIFY(!window.history().entry(1).recording.isEmpty());
+    auto* history = window.findChild<QListView*>("lstHistory");
+    history->setCurrentIndex(history->model()->index(1, 0));
+    QVERIFY(compare->isEnabled());
+
+    QSignalSpy finished(&p.speaker, &Speaker::finished);
+    SoundCapture reading("out.monitor");
+    QVERIFY(reading.start());
+    QTest::keyClick(&window, Qt::Key_C);
+    QVERIFY(p.speaker.isSpeaking());
+    // The line compared is shown again: its question is the one read.
+    QCOMPARE(window.lblQuestion()->text(), window.history().entry(1).text.section(") ", 1));
+    QTRY_VERIFY_WITH_TIMEOUT(finished.size() == 1, 30000);
+    const SoundCapture::Measure read = reading.stop();
+    SoundCapture answer("out.monitor");
+    QVERIFY(answer.start());
+    QTest::qWait(2500);
+    const SoundCapture::Measure played = answer.stop();
+    QVERIFY2(read.rms > 0.01, qPrintable(QString::number(read.rms)));
+    QVERIFY2(played.rms > 0.05, qPrintable(QString::number(played.rms)));
+    QVERIFY2(
+        played.crossingHz > 400 && played.crossingHz < 480, qPrintable(QString::number(played.crossingHz)));
+    QCOMPARE(p.interaction.errors, QStringList());
 }
 
 QTEST_MAIN(TestSpeech)

@@ -177,7 +177,9 @@ void MainWindow::buildControls()
         QStringLiteral("Show another random sentence (N or Right arrow)"), pnToolBar, 75);
     btListen_ = makeHintedButton("btListen", QStringLiteral("Listen"), QString(), pnToolBar, 75);
     btReplay_ = makeHintedButton("btReplay", QStringLiteral("Play my answer"), QString(), pnToolBar);
-    for (QPushButton* button : { btStart_, btPause_, btNext_, btListen_, btReplay_ }) {
+    btCompare_ = makeHintedButton("btCompare", QStringLiteral("Compare"),
+        QStringLiteral("Hear the question read aloud, then your answer (C)"), pnToolBar);
+    for (QPushButton* button : { btStart_, btPause_, btNext_, btListen_, btReplay_, btCompare_ }) {
         button->setEnabled(false);
         toolLayout->addWidget(button);
     }
@@ -315,6 +317,7 @@ void MainWindow::connectHandlers()
     connect(btNext_, &QPushButton::clicked, this, guard.guarded([practice] { practice->next(); }));
     connect(btListen_, &QPushButton::clicked, this, guard.guarded([practice] { practice->listen(); }));
     connect(btReplay_, &QPushButton::clicked, this, guard.guarded([practice] { practice->replay(); }));
+    connect(btCompare_, &QPushButton::clicked, this, guard.guarded([practice] { practice->compare(); }));
     // A double-click, or Enter on a line, recalls it.
     connect(lstHistory_, &QListView::activated, this, guard.guarded([practice] { practice->recall(); }));
     connect(cbRecord_, &QCheckBox::clicked, this, guard.guarded([this](bool record) {
@@ -418,9 +421,9 @@ void MainWindow::orderTabs()
     QList<QWidget*> order;
     for (int i = 0; i < cgLanguages_->count(); ++i)
         order << cgLanguages_->box(i);
-    order << seTime_ << cbRecord_ << btStart_ << btPause_ << btNext_ << btListen_ << btReplay_ << pnlSentence_
-          << lstHistory_ << btSettings_ << btDatabase_ << btProgress_ << btHelp_ << btSentenceCopy_
-          << btAbout_ << btClose_;
+    order << seTime_ << cbRecord_ << btStart_ << btPause_ << btNext_ << btListen_ << btReplay_ << btCompare_
+          << pnlSentence_ << lstHistory_ << btSettings_ << btDatabase_ << btProgress_ << btHelp_
+          << btSentenceCopy_ << btAbout_ << btClose_;
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
 }
@@ -526,6 +529,8 @@ void MainWindow::setListenState(bool enabled, const QString& hint)
 
 void MainWindow::setReplayState(bool enabled, const QString& hint)
 {
+    // Compare plays the same recording, after the question's reading.
+    btCompare_->setEnabled(enabled);
     btReplay_->setEnabled(enabled);
     btReplay_->setToolTip(hint);
 }
@@ -654,6 +659,8 @@ bool MainWindow::sessionKey(QKeyEvent* event)
         target = btReplay_;
     else if (modifiers == Qt::NoModifier && key == Qt::Key_P)
         target = btProgress_;
+    else if (modifiers == Qt::NoModifier && key == Qt::Key_C)
+        target = btCompare_;
     else if (event->matches(QKeySequence::Copy))
         target = btSentenceCopy_;
     else if (modifiers == Qt::NoModifier && key == Qt::Key_F1)

@@ -102,7 +102,7 @@ public:
 protected:
     // The first showing centres the window on its screen.
     void showEvent(QShowEvent* event) override;
-    // Space, N or Right, L, R, P, Ctrl+C, F1, F11 and Esc, when the focused control does not use them.
+    // Space, N or Right, L, R, C, P, Ctrl+C, F1, F11 and Esc, when the focused control does not use them.
     void keyPressEvent(QKeyEvent* event) override;
     // The history list hands the session's keys to the window.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -115,7 +115,7 @@ private:
     // Tab and Shift+Tab go round every control in reading order; the catalogue's boxes are
     // made anew at each load, so the order is set again then.
     void orderTabs();
-    // Space, N or Right, L, R, P, Ctrl+C and F1: true when `event` was one of them and was acted on.
+    // Space, N or Right, L, R, C, P, Ctrl+C and F1: true when `event` was one of them and was acted on.
     bool sessionKey(QKeyEvent* event);
     void applyStartupSetting(const QString& key, const QString& value);
     // Builds the catalogue afresh; once it is read, drawing and recall may go on.
@@ -134,6 +134,7 @@ private:
     QPushButton* btNext_ = nullptr;
     QPushButton* btListen_ = nullptr;
     QPushButton* btReplay_ = nullptr;
+    QPushButton* btCompare_ = nullptr;
     QCheckBox* cbRecord_ = nullptr;
     QProgressBar* pbLevel_ = nullptr;
     int keepRecordingsDays_ = ConfigStore::kDefaultKeepRecordingsDays;

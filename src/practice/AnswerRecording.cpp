@@ -145,6 +145,11 @@ void AnswerRecording::btReplayClick(std::optional<int> row)
     player_->play(path);
 }
 
+void AnswerRecording::play(const QString& path)
+{
+    player_->play(path);
+}
+
 void AnswerRecording::updateReplay(std::optional<int> row)
 {
     const int index = row.value_or(0);

@@ -40,6 +40,8 @@ public:
     QString answerEnds();
     // Plays the recording of the history line `row`, or of the newest entry when none is given.
     void btReplayClick(std::optional<int> row);
+    // Plays a recording (Compare plays one after the question's reading).
+    void play(const QString& path);
     // Play my answer follows the entry it would play.
     void updateReplay(std::optional<int> row);
 

@@ -13,6 +13,10 @@
 #include "ui/AppContext.h"
 #include "ui/ErrorGuard.h"
 
+#include <QFileInfo>
+
+#include <utility>
+
 PracticeSession::PracticeSession(AppContext& context, PracticeView& view, IntervalTimer& nextTimer,
     IntervalTimer& countdownTimer, Speaker* speaker, QObject* parent)
     : QObject(parent),
@@ -37,6 +41,10 @@ PracticeSession::PracticeSession(AppContext& context, PracticeView& view, Interv
         answerBegins();
     }));
     connect(readAloud_, &ReadAloud::problem, this, &PracticeSession::problem);
+    connect(readAloud_, &ReadAloud::listenEnded, this, [this] {
+        if (!comparing_.isEmpty())
+            recording_->play(std::exchange(comparing_, QString()));
+    });
     connect(recording_, &AnswerRecording::problem, this, &PracticeSession::problem);
     connect(log_, &AnswerLog::problem, this, &PracticeSession::problem);
     connect(this, &PracticeSession::answerEnded, log_, &AnswerLog::answerEnded);
@@ -57,6 +65,7 @@ void PracticeSession::start()
 
 void PracticeSession::pause()
 {
+    comparing_.clear();
     readAloud_->stop();
     answerEnds();
     recording_->sessionEnds();
@@ -71,6 +80,7 @@ void PracticeSession::next()
 
 void PracticeSession::recall()
 {
+    comparing_.clear();
     historyTools_->lstHistoryDblClick();
     readAloud_->questionShown(false);
 }
@@ -85,6 +95,24 @@ void PracticeSession::replay()
     recording_->btReplayClick(view_.selectedHistoryRow());
 }
 
+void PracticeSession::compare()
+{
+    const std::optional<int> selected = view_.selectedHistoryRow();
+    const int row = selected.value_or(0);
+    if (row < 0 || row >= history_->rowCount())
+        return;
+    const QString path = history_->entry(row).recording;
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return;
+    // Another line than the question on display is shown again first, so that its question
+    // is the one read.
+    if (selected && row > 0)
+        recall();
+    comparing_ = path;
+    if (!readAloud_->readOnRequest())
+        recording_->play(std::exchange(comparing_, QString())); // no reading here: the answer alone
+}
+
 void PracticeSession::setRecording(bool record)
 {
     recording_->setRecording(record);
@@ -92,6 +120,7 @@ void PracticeSession::setRecording(bool record)
 
 void PracticeSession::close()
 {
+    comparing_.clear();
     readAloud_->stop();
     answerEnds();
     recording_->sessionEnds();
@@ -99,6 +128,7 @@ void PracticeSession::close()
 
 void PracticeSession::questionDrawn()
 {
+    comparing_.clear();
     if (history_->rowCount() > 0) {
         const HistoryModel::Entry& entry = history_->entry(0);
         emit questionShown({ display_->languageCode(), entry.id, entry.serial });

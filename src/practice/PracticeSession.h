@@ -47,6 +47,9 @@ public:
     void recall();
     void listen();
     void replay();
+    // The question read aloud, then the learner's recorded answer to it: the selected history
+    // line's (shown again), or the newest one's.
+    void compare();
     void setRecording(bool record);
     // The window closes: the answer ends, the microphone closes and a reading stops.
     void close();
@@ -86,5 +89,6 @@ private:
     AnswerRecording* recording_;
     AnswerLog* log_;
     std::optional<AnswerStarted> answer_;
+    QString comparing_; // the recording to play once the question has been read
     QElapsedTimer answerClock_;
 };

@@ -32,6 +32,8 @@ ReadAloud::ReadAloud(PracticeDisplay& display, PracticeView& view, Speaker* spea
             if (readingDrawn_) {
                 readingDrawn_ = false;
                 emit drawnQuestionRead();
+            } else {
+                emit listenEnded();
             }
         });
         connect(speaker_, &Speaker::problem, this, &ReadAloud::problem);
@@ -133,11 +135,17 @@ void ReadAloud::engineSettled()
 
 void ReadAloud::btListenClick()
 {
+    readOnRequest();
+}
+
+bool ReadAloud::readOnRequest()
+{
     if (read(false))
-        return;
+        return true;
     // The first Listen makes the engine; the question is read once it is ready.
     mayMakeEngine_ = true;
     listenWaiting_ = wantEngine();
+    return listenWaiting_;
 }
 
 void ReadAloud::questionShown(bool drawn)

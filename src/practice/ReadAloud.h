@@ -24,6 +24,9 @@ public:
     ReadAloud(PracticeDisplay& display, PracticeView& view, Speaker* speaker, QObject* parent = nullptr);
 
     void btListenClick();
+    // Reads the question on display as Listen does; false when it will not be read (no
+    // reading aloud here, no voice for its language). `listenEnded` follows the reading.
+    bool readOnRequest();
     // Listen is about to be used (the pointer is over it): the engine is made now.
     void listenApproached();
     // The window is on the screen: from now on the engine may be made.
@@ -44,6 +47,8 @@ public:
 signals:
     // A reading that started with a draw has ended: the learner's interval begins now.
     void drawnQuestionRead();
+    // A reading asked for (Listen, Compare) has ended, by itself or stopped.
+    void listenEnded();
     void problem(const QString& text);
 
 private:
