@@ -2,6 +2,8 @@
 
 #include <aubio/aubio.h>
 
+#include <memory>
+
 // aubio, loaded on first use. Debian builds it with FFmpeg for reading sound files, which
 // brings a hundred libraries with it: linked to the program, loading them added about 100 ms
 // to every start. The analysis needs none of that, so the library is opened only when an
@@ -32,5 +34,12 @@ struct Api {
 // The library's functions; raises std::runtime_error, saying why, when it cannot be loaded.
 // Safe from any thread.
 const Api& api();
+
+// An object of the library, released by the library's own function for it.
+template <typename T> struct Release {
+    void (*release)(T*);
+    void operator()(T* object) const { release(object); }
+};
+template <typename T> using Owned = std::unique_ptr<T, Release<T>>;
 
 } // namespace Aubio

@@ -3,22 +3,18 @@
 #include "SpeechMeasures.h"
 
 #include "Aubio.h"
+#include "VoiceFrames.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <tuple>
 
 namespace Repetition {
 
 namespace {
 
-constexpr int kAnalysisRate = 11025;
-constexpr float kVoicedConfidence = 0.7f;
-constexpr float kLowestPitchHz = 60.0f;
-constexpr float kHighestPitchHz = 600.0f;
-constexpr double kBelowLoudestDb = 25.0;
-constexpr double kFloorDb = -50.0;
 // What counts as the same words said (best) and as other words (worst), set from espeak-ng
 // voices reading the same and other sentences (docs/performance.md has the table): the path's
 // mean distance per step against the mean distance of any two frames, and how far the path
@@ -28,11 +24,7 @@ constexpr double kCostWorst = 0.55;
 constexpr double kStrayBest = 0.01;
 constexpr double kStrayWorst = 0.04;
 
-template <typename T> struct Delete {
-    void (*release)(T*);
-    void operator()(T* p) const { release(p); }
-};
-template <typename T> using Owned = std::unique_ptr<T, Delete<T>>;
+using Aubio::Owned;
 
 } // namespace
 
@@ -41,26 +33,16 @@ Features features(const float* samples, std::size_t count, int sampleRate)
     Features result;
     if (sampleRate <= 0)
         return result;
-    // Brought down to about 11 kHz: enough for a voice's pitch and the spectrum of what is said.
-    const int step = std::max(1, sampleRate / kAnalysisRate);
-    const int rate = sampleRate / step;
-    std::vector<float> sound;
-    sound.reserve(count / std::size_t(step) + 1);
-    for (std::size_t i = 0; i + std::size_t(step) <= count; i += std::size_t(step)) {
-        float sum = 0;
-        for (int k = 0; k < step; ++k)
-            sum += samples[i + std::size_t(k)];
-        sound.push_back(sum / float(step));
-    }
+    const VoiceFrames::Sound downsampled = VoiceFrames::downsampled(samples, count, sampleRate);
+    const std::vector<float>& sound = downsampled.samples;
+    const int rate = downsampled.rate;
     const auto hop = uint_t(rate * kFrameMs / 1000);
     if (hop == 0 || sound.size() < hop)
         return result;
     // Only speech is compared: a tone, a hum or noise has no syllable and is no answer.
     result.syllables = SpeechMeasures::measure(samples, count, sampleRate).syllables;
     const uint_t spectrumWindow = 256; // about 23 ms
-    uint_t pitchWindow = 1;
-    while (pitchWindow < uint_t(rate / 20))
-        pitchWindow *= 2;
+    const uint_t pitchWindow = VoiceFrames::pitchWindow(rate);
 
     const Aubio::Api& aubio = Aubio::api();
     Owned<aubio_pitch_t> pitch(aubio.newPitch("yinfast", pitchWindow, hop, uint_t(rate)), { aubio.delPitch });
@@ -97,8 +79,7 @@ Features features(const float* samples, std::size_t count, int sampleRate)
         aubio.pitchDo(pitch.get(), in.get(), pitchOut.get());
         if (b >= pitchLag && b - pitchLag < frames) {
             const float f = pitchOut->data[0];
-            if (f >= kLowestPitchHz && f <= kHighestPitchHz
-                && aubio.pitchGetConfidence(pitch.get()) >= kVoicedConfidence)
+            if (VoiceFrames::isVoice(f, aubio.pitchGetConfidence(pitch.get())))
                 hz[b - pitchLag] = f;
         }
         aubio.pvocDo(vocoder.get(), in.get(), spectrum.get());
@@ -109,10 +90,7 @@ Features features(const float* samples, std::size_t count, int sampleRate)
 
     // The silence at both ends goes: speech is louder than 25 dB below the loudest frames and
     // than an absolute floor.
-    std::vector<float> sorted = db;
-    std::sort(sorted.begin(), sorted.end());
-    const double loudest = sorted[std::min(sorted.size() - 1, std::size_t(0.99 * double(sorted.size())))];
-    const double threshold = std::max(loudest - kBelowLoudestDb, kFloorDb);
+    const double threshold = VoiceFrames::speechThresholdDb(std::vector<double>(db.begin(), db.end()));
     std::size_t first = 0;
     while (first < frames && db[first] < threshold)
         ++first;
@@ -169,38 +147,15 @@ Alignment align(const std::vector<Cepstrum>& a, const std::vector<Cepstrum>& b)
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
     std::vector<double> total(n * m, kInfinity);
     const auto at = [m](std::size_t i, std::size_t j) { return i * m + j; };
-    for (std::size_t i = 0; i < n; ++i) {
-        for (std::size_t j = 0; j < m; ++j) {
-            const double here = distance(i, j);
-            if (i == 0 && j == 0) {
-                total[0] = here;
-                continue;
-            }
-            double best = kInfinity;
-            const auto consider
-                = [&](std::size_t pi, std::size_t pj) { best = std::min(best, total[at(pi, pj)]); };
-            if (i > 0 && j > 0)
-                consider(i - 1, j - 1);
-            if (i > 0)
-                consider(i - 1, j);
-            if (j > 0)
-                consider(i, j - 1);
-            total[at(i, j)] = best + here;
-        }
-    }
-    // The path, from the ends back.
-    std::size_t i = n - 1;
-    std::size_t j = m - 1;
-    result.path.emplace_back(int(i), int(j));
-    while (i > 0 || j > 0) {
-        std::size_t bi = i;
-        std::size_t bj = j;
-        double best = kInfinity;
+    // Of the cells a path may come into (i, j) from, the one it costs least to reach; the
+    // diagonal wins a tie.
+    const auto cheapestBefore = [&](std::size_t i, std::size_t j) {
+        std::pair<std::size_t, std::size_t> cheapest { i, j };
+        double cost = kInfinity;
         const auto consider = [&](std::size_t pi, std::size_t pj) {
-            if (total[at(pi, pj)] < best) {
-                best = total[at(pi, pj)];
-                bi = pi;
-                bj = pj;
+            if (total[at(pi, pj)] < cost) {
+                cost = total[at(pi, pj)];
+                cheapest = { pi, pj };
             }
         };
         if (i > 0 && j > 0)
@@ -209,8 +164,23 @@ Alignment align(const std::vector<Cepstrum>& a, const std::vector<Cepstrum>& b)
             consider(i - 1, j);
         if (j > 0)
             consider(i, j - 1);
-        i = bi;
-        j = bj;
+        return cheapest;
+    };
+    total[0] = distance(0, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t j = 0; j < m; ++j) {
+            if (i == 0 && j == 0)
+                continue;
+            const auto [pi, pj] = cheapestBefore(i, j);
+            total[at(i, j)] = total[at(pi, pj)] + distance(i, j);
+        }
+    }
+    // The path, from the ends back.
+    std::size_t i = n - 1;
+    std::size_t j = m - 1;
+    result.path.emplace_back(int(i), int(j));
+    while (i > 0 || j > 0) {
+        std::tie(i, j) = cheapestBefore(i, j);
         result.path.emplace_back(int(i), int(j));
     }
     std::reverse(result.path.begin(), result.path.end());

@@ -1,6 +1,7 @@
 #include "SpeechMeasures.h"
 
 #include "Aubio.h"
+#include "VoiceFrames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,10 +15,6 @@ namespace {
 // Intensity is taken over 20 ms around each frame: two periods of a low voice, and short enough
 // to keep the dips between the syllables of fast speech (40 ms lost one syllable in five).
 constexpr int kIntensityWindowMs = 20;
-// A frame is voiced when YIN finds a pitch a voice could have, with this confidence.
-constexpr float kVoicedConfidence = 0.7f;
-constexpr float kLowestPitchHz = 60.0f;
-constexpr float kHighestPitchHz = 600.0f;
 // A stretch of "speech" shorter than this is a click or a knock, not speech.
 constexpr int kShortestSpeechMs = 40;
 // A peak with no neighbour on one side must fall by kDipDb within this time on that side: the
@@ -51,29 +48,17 @@ class VoicingProbe {
 public:
     VoicingProbe(const float* samples, std::size_t count, int sampleRate)
         : aubio_(Aubio::api()),
-          step_(std::max(1, sampleRate / 11025)),
+          sound_(VoiceFrames::downsampled(samples, count, sampleRate)),
           frameSamples_(std::size_t(sampleRate) * kFrameMs / 1000),
-          pitch_(nullptr, Delete<aubio_pitch_t> { aubio_.delPitch }),
-          in_(nullptr, Delete<fvec_t> { aubio_.delFvec }),
-          out_(nullptr, Delete<fvec_t> { aubio_.delFvec })
+          window_(VoiceFrames::pitchWindow(sound_.rate)),
+          pitch_(aubio_.newPitch("yinfast", window_, window_, uint_t(sound_.rate)), { aubio_.delPitch }),
+          in_(aubio_.newFvec(window_), { aubio_.delFvec }),
+          out_(aubio_.newFvec(1), { aubio_.delFvec })
     {
-        const int rate = sampleRate / step_;
-        for (std::size_t i = 0; i + std::size_t(step_) <= count; i += std::size_t(step_)) {
-            float sum = 0;
-            for (int k = 0; k < step_; ++k)
-                sum += samples[i + std::size_t(k)];
-            decimated_.push_back(sum / float(step_));
-        }
-        window_ = 1;
-        while (window_ < uint_t(rate / 20)) // at least 50 ms: two periods of the lowest voice
-            window_ *= 2;
-        pitch_.reset(aubio_.newPitch("yinfast", window_, window_, uint_t(rate)));
         if (pitch_) {
             aubio_.pitchSetUnit(pitch_.get(), "Hz");
             aubio_.pitchSetSilence(pitch_.get(), -60.0f);
         }
-        in_.reset(aubio_.newFvec(window_));
-        out_.reset(aubio_.newFvec(1));
     }
 
     bool voicedAt(std::size_t frame)
@@ -82,43 +67,27 @@ public:
             return false;
         if (const auto known = known_.find(frame); known != known_.end())
             return known->second;
-        const std::size_t centre = (frame * frameSamples_ + frameSamples_ / 2) / std::size_t(step_);
+        const std::size_t centre = (frame * frameSamples_ + frameSamples_ / 2) / std::size_t(sound_.step);
         const std::size_t from = centre > window_ / 2 ? centre - window_ / 2 : 0;
+        const std::vector<float>& decimated = sound_.samples;
         for (uint_t i = 0; i < window_; ++i)
-            in_->data[i] = from + i < decimated_.size() ? decimated_[from + i] : 0.0f;
+            in_->data[i] = from + i < decimated.size() ? decimated[from + i] : 0.0f;
         aubio_.pitchDo(pitch_.get(), in_.get(), out_.get());
-        const float hz = out_->data[0];
-        const bool voiced = hz >= kLowestPitchHz && hz <= kHighestPitchHz
-            && aubio_.pitchGetConfidence(pitch_.get()) >= kVoicedConfidence;
+        const bool voiced = VoiceFrames::isVoice(out_->data[0], aubio_.pitchGetConfidence(pitch_.get()));
         known_.emplace(frame, voiced);
         return voiced;
     }
 
 private:
-    template <typename T> struct Delete {
-        void (*release)(T*);
-        void operator()(T* p) const { release(p); }
-    };
     const Aubio::Api& aubio_;
-    int step_;
+    VoiceFrames::Sound sound_;
     std::size_t frameSamples_;
-    std::vector<float> decimated_;
-    uint_t window_ = 1;
-    std::unique_ptr<aubio_pitch_t, Delete<aubio_pitch_t>> pitch_;
-    std::unique_ptr<fvec_t, Delete<fvec_t>> in_;
-    std::unique_ptr<fvec_t, Delete<fvec_t>> out_;
+    uint_t window_;
+    Aubio::Owned<aubio_pitch_t> pitch_;
+    Aubio::Owned<fvec_t> in_;
+    Aubio::Owned<fvec_t> out_;
     std::map<std::size_t, bool> known_;
 };
-
-double percentile(std::vector<double> values, double share)
-{
-    if (values.empty())
-        return -120.0;
-    const auto at = values.begin()
-        + std::ptrdiff_t(std::min(values.size() - 1, std::size_t(share * double(values.size()))));
-    std::nth_element(values.begin(), at, values.end());
-    return *at;
-}
 
 struct Stretch {
     std::size_t from; // first speech frame
@@ -218,7 +187,7 @@ Measures measure(const float* samples, std::size_t count, int sampleRate)
         return result;
     const std::size_t frames = count / hop;
     const std::vector<double> db = intensityDb(samples, count, sampleRate, frames);
-    const double threshold = std::max(percentile(db, 0.99) - kBelowLoudestDb, kFloorDb);
+    const double threshold = VoiceFrames::speechThresholdDb(db);
     const std::vector<Stretch> stretches = speechStretches(db, threshold);
     if (stretches.empty())
         return result;

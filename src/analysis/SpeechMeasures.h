@@ -29,8 +29,6 @@ struct Measures {
 
 inline constexpr int kFrameMs = 10;
 inline constexpr int kShortestPauseMs = 300;
-inline constexpr double kBelowLoudestDb = 25.0;
-inline constexpr double kFloorDb = -50.0; // dB relative to full scale
 inline constexpr double kDipDb = 2.0;
 inline constexpr int kNucleiApartMs = 60;
 

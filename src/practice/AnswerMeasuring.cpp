@@ -2,57 +2,48 @@
 
 #include "analysis/WaveFile.h"
 
+#include "ui/OffThread.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QMetaObject>
-#include <QPointer>
-#include <QThreadPool>
 
-#include <atomic>
-
-struct AnswerMeasuring::Alive {
-    std::atomic<int> underWay { 0 };
-};
-
-AnswerMeasuring::AnswerMeasuring(QObject* parent) : QObject(parent), alive_(std::make_shared<Alive>()) { }
+AnswerMeasuring::AnswerMeasuring(QObject* parent) : QObject(parent) { }
 
 AnswerMeasuring::~AnswerMeasuring() = default;
 
 void AnswerMeasuring::measure(qint64 token, const QString& path)
 {
-    QPointer<AnswerMeasuring> self(this);
-    std::shared_ptr<Alive> alive = alive_;
-    ++alive->underWay;
-    QThreadPool::globalInstance()->start([self, alive, token, path] {
-        QString why;
+    struct Result {
         std::optional<SpeechMeasures::Measures> measures;
-        try {
-            if (const std::optional<WaveFile::Sound> sound = WaveFile::read(path, &why))
-                measures = SpeechMeasures::measure(sound->samples, sound->sampleRate);
-        } catch (const std::exception& error) {
-            why = QString::fromUtf8(error.what()); // the analysis library cannot be loaded
-        }
-        // Delivered on the interface thread, where the object lives and may be checked.
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self, alive, token, measures, why] {
-                --alive->underWay;
-                if (!self)
-                    return;
-                if (measures)
-                    emit self->measured(token, *measures);
-                else
-                    emit self->failed(token, why);
-            },
-            Qt::QueuedConnection);
-    });
+        QString why;
+    };
+    ++underWay_;
+    OffThread::run(
+        this,
+        [path] {
+            Result result;
+            try {
+                if (const std::optional<WaveFile::Sound> sound = WaveFile::read(path, &result.why))
+                    result.measures = SpeechMeasures::measure(sound->samples, sound->sampleRate);
+            } catch (const std::exception& error) {
+                result.why = QString::fromUtf8(error.what()); // the analysis library cannot be loaded
+            }
+            return result;
+        },
+        [this, token](Result result) {
+            --underWay_;
+            if (result.measures)
+                emit measured(token, *result.measures);
+            else
+                emit failed(token, result.why);
+        });
 }
 
 bool AnswerMeasuring::waitForDone(int timeoutMs)
 {
     QElapsedTimer clock;
     clock.start();
-    while (alive_->underWay.load() > 0) {
+    while (underWay_ > 0) {
         if (clock.elapsed() > timeoutMs)
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);

@@ -5,8 +5,6 @@
 #include <QObject>
 #include <QString>
 
-#include <memory>
-
 // Measures recorded answers on a thread of the pool, so the window never waits for the
 // analysis; each result comes back on the interface thread. Results still on their way when
 // this object goes are dropped.
@@ -27,9 +25,7 @@ signals:
     void failed(qint64 token, const QString& why);
 
 private:
-    // Shared with the work on the pool: it may outlive this object.
-    struct Alive;
-    std::shared_ptr<Alive> alive_;
+    int underWay_ = 0; // measurings whose result has not come back yet
 };
 
 // "You spoke 4.2 s · 3.1 syllables a second · 2 pauses (longest 0.9 s)"; for an answer in which

@@ -7,6 +7,7 @@
 #include "ui/BusyCursor.h"
 #include "ui/ErrorGuard.h"
 #include "ui/FormHelpers.h"
+#include "ui/OffThread.h"
 #include "ui/UserInteraction.h"
 
 #include <QBarCategoryAxis>
@@ -14,7 +15,6 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
-#include <QCoreApplication>
 #include <QDateTimeAxis>
 #include <QDir>
 #include <QGridLayout>
@@ -22,11 +22,9 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QLocale>
-#include <QPointer>
 #include <QPushButton>
 #include <QStackedBarSeries>
 #include <QTabWidget>
-#include <QThreadPool>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -147,32 +145,31 @@ void ProgressWindow::startReading()
     lbHint_->setText(QStringLiteral("Reading the practice log\u2026"));
     lbHint_->show();
     charts_->hide();
-    QPointer<ProgressWindow> self(this);
-    const QString path = logPath();
-    const QDate today = QDate::currentDate();
-    QThreadPool::globalInstance()->start([self, number, path, today] {
+    struct Reading {
         std::optional<ProgressReport> report;
         QString problem;
-        try {
-            report = ProgressReport::read(path, today);
-        } catch (const std::exception& error) {
-            problem = QString::fromUtf8(error.what());
-        }
-        // Back on the window's thread; a window gone, or reading again, takes nothing.
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self, number, report = std::move(report), problem] {
-                if (!self || number != self->readingNumber_)
-                    return;
-                self->reading_ = false;
-                if (report)
-                    self->showReport(*report);
-                else
-                    self->showProblem(problem);
-                emit self->shown();
-            },
-            Qt::QueuedConnection);
-    });
+    };
+    OffThread::run(
+        this,
+        [path = logPath(), today = QDate::currentDate()] {
+            Reading reading;
+            try {
+                reading.report = ProgressReport::read(path, today);
+            } catch (const std::exception& error) {
+                reading.problem = QString::fromUtf8(error.what());
+            }
+            return reading;
+        },
+        [this, number](Reading reading) {
+            if (number != readingNumber_)
+                return; // read again since: the newer reading shows
+            reading_ = false;
+            if (reading.report)
+                showReport(*reading.report);
+            else
+                showProblem(reading.problem);
+            emit shown();
+        });
 }
 
 void ProgressWindow::showProblem(const QString& text)

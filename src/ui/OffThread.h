@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QPointer>
+#include <QThreadPool>
+
+#include <memory>
+#include <utility>
+
+// Work that would hold the window up (reading a large log, analysing a recording) runs on a
+// thread of the pool; what it returns comes back on the interface thread, and only while its
+// receiver still lives. The receiver is looked at on the interface thread alone: the result is
+// posted to the application, which outlives any window.
+namespace OffThread {
+
+template <typename Work, typename Then> void run(QObject* receiver, Work work, Then then)
+{
+    QPointer<QObject> alive(receiver);
+    QThreadPool::globalInstance()->start([alive, work = std::move(work), then = std::move(then)]() mutable {
+        auto result = std::make_shared<decltype(work())>(work());
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [alive, then = std::move(then), result]() mutable {
+                if (alive)
+                    then(std::move(*result));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+} // namespace OffThread
