@@ -84,6 +84,9 @@ void TestCaptions::captions_data()
     row("frmMain", "btCompare", "toolTip", "Hear the question read aloud, then your answer (C)");
     row("frmMain", "btCompare", "enabled", false);
     row("frmMain", "cbRecord", "text", "Record my answers");
+    row("frmMain", "cbShadow", "text", "Repeat after me");
+    row("frmMain", "cbShadow", "toolTip",
+        "Hear each question read, repeat it at once, and see how closely you matched it (S)");
     row("frmMain", "pbLevel", "toolTip", "Microphone level");
     row("frmMain", "cgLanguages", "title", "Language(s) to Practice:");
     row("frmMain", "gbTimer", "title", "Time between Questions:");

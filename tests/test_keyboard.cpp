@@ -61,6 +61,14 @@ void TestKeyboard::keysDriveTheSession()
     press(Qt::Key_Space);
     QVERIFY(f->button("btPause")->isEnabled());
     QCOMPARE(f->window->history().rowCount(), 4);
+    // S turns Repeat after me on and off, as its box does, and it is kept for the next start.
+    auto* shadow = f->find<QCheckBox>("cbShadow");
+    press(Qt::Key_S);
+    QVERIFY(shadow->isChecked());
+    QCOMPARE(f->dir.values("parlavox.sqlite", "config", "shadow"), QStringList({ "1" }));
+    press(Qt::Key_S);
+    QVERIFY(!shadow->isChecked());
+    QCOMPARE(f->dir.values("parlavox.sqlite", "config", "shadow"), QStringList({ "0" }));
     press(Qt::Key_F1);
     QCOMPARE(f->interaction.openedUrls.size(), 1);
     QVERIFY(!f->button("btPause")->isEnabled()); // help pauses
@@ -147,8 +155,9 @@ void TestKeyboard::tabCyclesThroughEveryControlInReadingOrder()
         return names;
     };
     const QStringList forward = walk(Qt::NoModifier);
-    const QStringList cycle = { "box", "seTime", "cbRecord", "btStart", "btNext", "pnlSentence", "lstHistory",
-        "btSettings", "btDatabase", "btProgress", "btHelp", "btSentenceCopy", "btAbout", "btClose" };
+    const QStringList cycle
+        = { "box", "seTime", "cbRecord", "cbShadow", "btStart", "btNext", "pnlSentence", "lstHistory",
+              "btSettings", "btDatabase", "btProgress", "btHelp", "btSentenceCopy", "btAbout", "btClose" };
     // Twice round, in that order, from wherever the first Tab lands.
     const qsizetype start = cycle.indexOf(forward.first());
     QVERIFY2(start >= 0, qPrintable(forward.join(" ")));

@@ -61,11 +61,14 @@ void TestPracticeLog::answersAreLoggedWithTheirSchema()
                       "7?|1500|NULL|NULL|NULL|NULL|de-7-20261214-101500.wav|NULL",
             "2026-12-13T10:15:00.000Z|fr|3|Question 3?|1500|NULL|NULL|NULL|NULL|NULL|NULL" }));
     // The measures of a recorded answer arrive after its row; the others' stay NULL.
+    // So does the score of a repetition; an answer not scored keeps NULL.
     log.setMeasures(recorded, { 2900, 16, 1, 1020 });
+    log.setSimilarity(recorded, 82);
     QCOMPARE(dir.select("practice.sqlite",
-                 "SELECT id, spoken_ms, syllables, pauses, longest_pause_ms FROM answers ORDER BY id;"),
-        QStringList({ QString("%1|2900|16|1|1020").arg(recorded),
-            QString("%1|NULL|NULL|NULL|NULL").arg(unrecorded) }));
+                 "SELECT id, spoken_ms, syllables, pauses, longest_pause_ms, similarity FROM answers ORDER "
+                 "BY id;"),
+        QStringList({ QString("%1|2900|16|1|1020|82").arg(recorded),
+            QString("%1|NULL|NULL|NULL|NULL|NULL").arg(unrecorded) }));
     // A second log on the same folder (another window, another instance) adds to the same file,
     // measures and all.
     PracticeLog other(dir.path());

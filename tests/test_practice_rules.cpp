@@ -36,6 +36,9 @@ public:
     double level = 0;
     QString feedback;
     QString listenHint;
+    bool repeatEnabled = true;
+    QString repeatHint, score;
+    std::size_t melodyPoints = 0;
     QString languageCaptionText, languageHintText, questionCaptionText, questionHintText;
     bool hasFlag = false;
     std::optional<int> historyRow;
@@ -54,6 +57,13 @@ public:
     void setReplayState(bool enabled, const QString&) override { replayEnabled = enabled; }
     void setMicrophoneLevel(double value) override { level = value; }
     void setFeedbackText(const QString& text) override { feedback = text; }
+    void setRepeatState(bool enabled, const QString& hint) override
+    {
+        repeatEnabled = enabled;
+        repeatHint = hint;
+    }
+    void setScoreText(const QString& text) override { score = text; }
+    void setMelodies(const Repetition::Melodies& melodies) override { melodyPoints = melodies.model.size(); }
     void setListenState(bool enabled, const QString& hint) override
     {
         listenEnabled = enabled;

@@ -37,21 +37,6 @@ QString makeTone(const QTemporaryDir& dir, int hz, double seconds)
     return sox.waitForFinished(10000) && sox.exitCode() == 0 ? path : QString();
 }
 
-// Plays a file into the null sink the microphone listens to, and waits until it has played.
-bool playIntoMicrophone(const QString& path)
-{
-    QProcess paplay;
-    paplay.start("paplay", { "--latency-msec=50", "-d", "micfeed", path });
-    return paplay.waitForFinished(15000) && paplay.exitCode() == 0;
-}
-
-// The same, in the background: the test goes on while it plays.
-void startPlayingIntoMicrophone(QProcess& paplay, const QString& path)
-{
-    paplay.start("paplay", { "--latency-msec=50", "-d", "micfeed", path });
-    paplay.waitForStarted(5000);
-}
-
 // A practice with answers recorded, one language of three questions and a long interval.
 void writeRecordingPractice(MainWindowFixture& f)
 {
@@ -120,7 +105,7 @@ void TestRecording::recordsWhatTheMicrophoneHears()
     QVERIFY(QFile::exists(target + ".part"));
     QVERIFY(!QFile::exists(target));
     QTest::qWait(300);
-    QVERIFY(playIntoMicrophone(tone));
+    QVERIFY(SoundCapture::playIntoMicrophone(tone));
     QTest::qWait(300);
     QCOMPARE(recorder.stop(), target);
     QVERIFY(!QFile::exists(target + ".part"));
@@ -155,7 +140,7 @@ void TestRecording::shortOrSilentRecordingsAreNotKept()
     const QString tone = makeTone(dir, 440, 0.1);
     const QString brief = dir.filePath("brief.wav");
     QVERIFY(recorder.start(brief, microphone()));
-    QVERIFY(playIntoMicrophone(tone));
+    QVERIFY(SoundCapture::playIntoMicrophone(tone));
     QCOMPARE(recorder.stop(), QString());
     const QStringList left = QDir(dir.path()).entryList(QDir::Files);
     QCOMPARE(left, QStringList({ "tone-440.wav" }));
@@ -191,7 +176,7 @@ void TestRecording::practiceRecordsEachAnswerAndPlaysItBack()
         level, &QProgressBar::valueChanged, [&](int value) { loudest = qMax(loudest, value / 100.0); });
     f.click("btStart");
     QTest::qWait(300);
-    QVERIFY(playIntoMicrophone(tone));
+    QVERIFY(SoundCapture::playIntoMicrophone(tone));
     QTest::qWait(300);
     QVERIFY(!f.dir.exists("recordings")); // made only when a recording is kept
     const qint64 answeredId = f.window->history().entry(0).id;
@@ -253,7 +238,7 @@ void TestRecording::answerUnderWayIsKeptFromItsBeginning()
     QVERIFY(recorder.open(microphone()));
     QTest::qWait(300);
     QProcess paplay;
-    startPlayingIntoMicrophone(paplay, tone);
+    SoundCapture::startPlayingIntoMicrophone(paplay, tone);
     // The answer phase begins while the learner is already speaking.
     QVERIFY(QTest::qWaitFor([&] { return recorder.isOpen() && paplay.state() == QProcess::Running; }, 2000));
     QTest::qWait(700);
@@ -285,7 +270,7 @@ void TestRecording::microphoneStaysOpenBetweenAnswers()
     connect(&recorder, &Recorder::levelChanged, this, [&](double heard) { level = heard; });
     QVERIFY(recorder.open(microphone()));
     QProcess paplay;
-    startPlayingIntoMicrophone(paplay, tone);
+    SoundCapture::startPlayingIntoMicrophone(paplay, tone);
     // A freshly opened input of the test's server delivers its first sound a second or so late.
     QVERIFY(QTest::qWaitFor([&] { return level > 0.1; }, 5000));
     // Five answers one after the other, as hands-free practice makes them.
@@ -319,7 +304,7 @@ void TestRecording::takenNameGetsAFreeOne()
     Recorder recorder;
     const QString part = dir.filePath("recording.part");
     QVERIFY(recorder.start(target, microphone(), part));
-    QVERIFY(playIntoMicrophone(tone));
+    QVERIFY(SoundCapture::playIntoMicrophone(tone));
     QTest::qWait(200);
     QCOMPARE(recorder.stop(), dir.filePath("recordings/de-1-20261214-101500-3.wav"));
     QVERIFY(!QFile::exists(part));
@@ -370,7 +355,7 @@ void TestRecording::failedWriteEndsTheRecordingAtOnce()
         f.click("btStart");
         QVERIFY(f.dir.exists("recording.part"));
         QProcess paplay;
-        startPlayingIntoMicrophone(paplay, tone);
+        SoundCapture::startPlayingIntoMicrophone(paplay, tone);
         auto* record = f.find<QCheckBox>("cbRecord");
         QTRY_VERIFY_WITH_TIMEOUT(!record->isEnabled(), 5000);
         // Ended while the session runs, its part file with it, long before the next question.
@@ -418,7 +403,7 @@ void TestRecording::settingsTestShowsTheLevelAndKeepsNothing()
     QTemporaryDir tones;
     const QString tone = makeTone(tones, 440, 3.0);
     QProcess paplay;
-    startPlayingIntoMicrophone(paplay, tone);
+    SoundCapture::startPlayingIntoMicrophone(paplay, tone);
     QTest::qWait(400);
     auto* level = settings.findChild<QProgressBar*>("pbTestLevel");
     QElapsedTimer clock;
@@ -464,7 +449,7 @@ void TestRecording::recordingAnswersDoesNotGrowMemory()
     QTemporaryDir tones;
     const QString tone = makeTone(tones, 440, 100.0);
     QProcess paplay;
-    startPlayingIntoMicrophone(paplay, tone);
+    SoundCapture::startPlayingIntoMicrophone(paplay, tone);
     f.click("btStart");
     auto* level = f.find<QProgressBar>("pbLevel");
     QVERIFY(QTest::qWaitFor([&] { return level->value() > 10; }, 5000));
@@ -501,7 +486,7 @@ void TestRecording::untickingKeepsTheAnswerSoFarWithItsLogRow()
     f.click("btStart");
     auto* level = f.find<QProgressBar>("pbLevel");
     QProcess paplay;
-    startPlayingIntoMicrophone(paplay, tone);
+    SoundCapture::startPlayingIntoMicrophone(paplay, tone);
     QVERIFY(QTest::qWaitFor([&] { return level->value() > 10; }, 5000));
     QVERIFY(paplay.waitForFinished(10000));
     // Recording is turned off in the middle of the answer: what was heard stays the program's.
@@ -536,7 +521,7 @@ void TestRecording::spokenAnswerIsMeasuredLoggedAndShown()
     QVERIFY(f.start());
     f.click("btStart");
     QTest::qWait(300);
-    QVERIFY(playIntoMicrophone(spoken));
+    QVERIFY(SoundCapture::playIntoMicrophone(spoken));
     QTest::qWait(400);
     f.click("btNext");
     QVERIFY(f.window->practice().answerLog().measuring().waitForDone(10000));

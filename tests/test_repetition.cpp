@@ -1,5 +1,6 @@
 // How closely a repetition follows its model: espeak-ng voices read the same sentence (in
 // other voice variants and at other speeds) and other sentences of about the same length.
+#include "analysis/ModelSpeech.h"
 #include "analysis/Repetition.h"
 #include "support/SpokenFixture.h"
 
@@ -33,6 +34,11 @@ private slots:
     void whatIsNotSpeechIsNoAnswer_data();
     void whatIsNotSpeechIsNoAnswer();
     void alignmentStretchesOneOntoTheOther();
+    void melodiesFollowTheModelsTime();
+    void modelVoiceIsTheLanguagesOwn_data();
+    void modelVoiceIsTheLanguagesOwn();
+    void modelSpeedFollowsTheReadingSpeed();
+    void longQuestionIsModelledInItsFirstHalfMinute();
 };
 
 void TestRepetition::sameSentenceScoresHighOtherSentencesLow_data()
@@ -153,6 +159,103 @@ void TestRepetition::alignmentStretchesOneOntoTheOther()
     const Repetition::Alignment crooked = Repetition::align(model, reversed);
     QVERIFY(crooked.cost > 0.3 * crooked.typical);
     QVERIFY(Repetition::align({}, model).path.empty());
+}
+
+void TestRepetition::melodiesFollowTheModelsTime()
+{
+    const QString sentence = "Ich habe heute keine Zeit für dich";
+    const Repetition::Features model = featuresOf(SpokenFixture::sentence("de", sentence));
+    const Repetition::Features same = featuresOf(SpokenFixture::sentence("de+f1", sentence, 140));
+    Repetition::Alignment alignment;
+    QVERIFY(Repetition::compare(model, same, &alignment).heard);
+    QVERIFY(!alignment.path.empty());
+    const Repetition::Melodies melodies = Repetition::melodies(model, same, alignment, 120);
+    QCOMPARE(melodies.model.size(), std::size_t(120));
+    QCOMPARE(melodies.answer.size(), melodies.model.size());
+    QCOMPARE(melodies.answerDb.size(), melodies.model.size());
+    QVERIFY(std::abs(melodies.seconds - double(model.mfcc.size()) / 100.0) < 0.011);
+    // Both melodies are drawn from each one's median: where both are voiced they lie within a
+    // few semitones of each other, a woman's voice at a slower pace against a man's.
+    double apart = 0;
+    int voiced = 0;
+    for (std::size_t k = 0; k < melodies.model.size(); ++k) {
+        if (std::isnan(melodies.model[k]) || std::isnan(melodies.answer[k]))
+            continue;
+        apart += std::abs(melodies.model[k] - melodies.answer[k]);
+        ++voiced;
+    }
+    QVERIFY2(voiced > 25, qPrintable(QString::number(voiced)));
+    QVERIFY2(apart / voiced < 4.0, qPrintable(QString::number(apart / voiced)));
+    // A model shorter than the points asked for gives a point for each of its frames.
+    QCOMPARE(Repetition::melodies(model, same, alignment, 100000).model.size(), model.mfcc.size());
+    QVERIFY(Repetition::melodies(model, same, {}).model.empty());
+}
+
+void TestRepetition::modelVoiceIsTheLanguagesOwn_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("by the language's code") << "de"
+                                            << "" << true;
+    QTest::newRow("a region of it") << "pt_BR"
+                                    << "" << true;
+    QTest::newRow("upper case") << "FR"
+                                << "" << true;
+    QTest::newRow("the chosen voice") << "de"
+                                      << "de+f3" << true;
+    QTest::newRow("a chosen voice espeak-ng lacks") << "it"
+                                                    << "Some Other Engine's Voice" << true;
+    QTest::newRow("a language espeak-ng lacks") << "xx"
+                                                << "" << false;
+    QTest::newRow("no code") << ""
+                             << "" << false;
+}
+
+void TestRepetition::modelVoiceIsTheLanguagesOwn()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, chosen);
+    QFETCH(bool, found);
+    const QString voice = ModelSpeech::voiceFor(code, chosen);
+    QCOMPARE(!voice.isEmpty(), found);
+    if (!found)
+        return;
+    if (!chosen.isEmpty() && chosen.startsWith(code))
+        QCOMPARE(voice, chosen);
+    const ModelSpeech::Sound sound = ModelSpeech::speak("Eins, zwei, drei.", voice, 170);
+    QVERIFY(sound.sampleRate > 8000);
+    QVERIFY(!sound.cut);
+    QVERIFY(Repetition::features(sound.samples, sound.sampleRate).heard());
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, ModelSpeech::speak("Eins", "no-such-voice", 170));
+}
+
+void TestRepetition::modelSpeedFollowsTheReadingSpeed()
+{
+    // As the speech service reads: half the normal pace at the slowest, 390 words at the fastest.
+    QCOMPARE(ModelSpeech::wordsPerMinute(-1), 85);
+    QCOMPARE(ModelSpeech::wordsPerMinute(0), 170);
+    QCOMPARE(ModelSpeech::wordsPerMinute(0.5), 280);
+    QCOMPARE(ModelSpeech::wordsPerMinute(1), 390);
+    QCOMPARE(ModelSpeech::wordsPerMinute(7), 390);
+    QCOMPARE(ModelSpeech::wordsPerMinute(std::nan("")), 170);
+    const QString text = "Der Zug nach Berlin fährt heute eine Stunde später ab.";
+    const ModelSpeech::Sound slow = ModelSpeech::speak(text, "de", ModelSpeech::wordsPerMinute(-1));
+    const ModelSpeech::Sound fast = ModelSpeech::speak(text, "de", ModelSpeech::wordsPerMinute(1));
+    QVERIFY2(slow.samples.size() > 2 * fast.samples.size(),
+        qPrintable(QString("%1 against %2").arg(slow.samples.size()).arg(fast.samples.size())));
+}
+
+void TestRepetition::longQuestionIsModelledInItsFirstHalfMinute()
+{
+    QString text;
+    for (int i = 0; i < 30; ++i)
+        text += "Das ist ein sehr langer Satz, den niemand auf einmal wiederholen kann. ";
+    const ModelSpeech::Sound sound = ModelSpeech::speak(text, "de", 170);
+    QVERIFY(sound.cut);
+    QCOMPARE(sound.samples.size(), std::size_t(ModelSpeech::kLongestSeconds * sound.sampleRate));
+    // After a cut the next text is spoken whole again.
+    QVERIFY(!ModelSpeech::speak("Kurz.", "de", 170).cut);
 }
 
 QTEST_GUILESS_MAIN(TestRepetition)

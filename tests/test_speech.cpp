@@ -3,7 +3,9 @@
 #include "app/MainWindow.h"
 #include "practice/Catalogue.h"
 #include "practice/HistoryModel.h"
+#include "practice/PracticeSession.h"
 #include "practice/QuestionDraw.h"
+#include "practice/RepeatAfterMe.h"
 #include "practice/SessionTiming.h"
 #include "speech/Speaker.h"
 #include "speech/VoiceChoice.h"
@@ -15,6 +17,8 @@
 #include "ui/CheckGroup.h"
 #include "ui/IntervalTimer.h"
 
+#include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QListView>
 #include <QLocalServer>
@@ -39,6 +43,7 @@ private slots:
     void voicesAreListedDuringAReading();
     void speechServiceThatNeverAnswersHoldsNothingUp();
     void compareReadsTheQuestionThenPlaysTheAnswer();
+    void repetitionAfterTheReadingIsScored();
 };
 
 void TestSpeech::localeForALanguage_data()
@@ -348,9 +353,7 @@ void TestSpeech::compareReadsTheQuestionThenPlaysTheAnswer()
     QTest::mouseClick(window.findChild<QPushButton*>("btStart"), Qt::LeftButton);
     QVERIFY(!compare->isEnabled());
     QTest::qWait(300);
-    QProcess paplay;
-    paplay.start("paplay", { "--latency-msec=50", "-d", "micfeed", tone });
-    QVERIFY(paplay.waitForFinished(15000) && paplay.exitCode() == 0);
+    QVERIFY(SoundCapture::playIntoMicrophone(tone));
     QTest::qWait(300);
     QTest::mouseClick(window.findChild<QPushButton*>("btNext"), Qt::LeftButton);
     QTest::mouseClick(window.findChild<QPushButton*>("btPause"), Qt::LeftButton);
@@ -377,6 +380,80 @@ void TestSpeech::compareReadsTheQuestionThenPlaysTheAnswer()
     QVERIFY2(
         played.crossingHz > 400 && played.crossingHz < 480, qPrintable(QString::number(played.crossingHz)));
     QCOMPARE(p.interaction.errors, QStringList());
+}
+
+void TestSpeech::repetitionAfterTheReadingIsScored()
+{
+    if (!SoundCapture::serverRunning())
+        QSKIP("no private PulseAudio server: run through tests/sound/with-private-pulse.sh");
+    const QString sentence = QStringLiteral("Ich habe heute keine Zeit für dich.");
+    QTemporaryDir sounds;
+    // The learner: a woman's voice, a little slower than the model; then another sentence.
+    const QString same = sounds.filePath("same.wav");
+    const QString other = sounds.filePath("other.wav");
+    QVERIFY(SpokenFixture::writeWave(SpokenFixture::sentence("de+f1", sentence, 150), same));
+    QVERIFY(SpokenFixture::writeWave(
+        SpokenFixture::sentence("de+f1", "Wir fahren morgen mit dem Zug nach Berlin.", 150), other));
+
+    // Repeat after me on, every question read because of it alone; nothing else recorded.
+    SpeakingPractice p(60);
+    p.dir.exec("parlavox.sqlite",
+        "DELETE FROM config WHERE key = 'speak'; INSERT INTO config VALUES ('shadow', '1');");
+    p.writeGerman({ sentence });
+    QVERIFY(p.start());
+    MainWindow& window = *p.window;
+    QVERIFY(window.findChild<QCheckBox*>("cbShadow")->isChecked());
+    QVERIFY(loaded(p.speaker));
+    PracticeSession& session = window.practice();
+    QSignalSpy started(&session, &PracticeSession::answerStarted);
+    QSignalSpy ended(&session, &PracticeSession::answerEnded);
+    QSignalSpy reading(&p.speaker, &Speaker::finished);
+    auto* timer = window.findChild<IntervalTimer*>("Timer1");
+    auto* score = window.findChild<QLabel*>("lbScore");
+    auto* picture = window.findChild<QWidget*>("wdCompare");
+
+    // Each repetition is recorded once the question has been read, and ends 1.5 s after the
+    // learner stops speaking, long before the minute's interval; the next question follows.
+    const auto repeat = [&](const QString& wave) {
+        const qsizetype before = ended.size();
+        QTRY_VERIFY_WITH_TIMEOUT(started.size() == before + 1, 30000);
+        QVERIFY(!reading.isEmpty());
+        QVERIFY(SoundCapture::playIntoMicrophone(wave));
+        QElapsedTimer quiet;
+        quiet.start();
+        QTRY_VERIFY_WITH_TIMEOUT(ended.size() == before + 1, 6000);
+        QVERIFY2(quiet.elapsed() >= 1000, qPrintable(QString::number(quiet.elapsed())));
+        QVERIFY2(timer->remainingMs() <= PracticeSession::kAfterRepetitionMs,
+            qPrintable(QString::number(timer->remainingMs())));
+        QVERIFY(session.repeatAfterMe().waitForDone(10000));
+    };
+    QTest::mouseClick(window.findChild<QPushButton*>("btStart"), Qt::LeftButton);
+    repeat(same);
+    const QStringList first = p.dir.select("practice.sqlite", "SELECT similarity FROM answers;");
+    QCOMPARE(first.size(), 1);
+    qInfo("the same sentence in another voice through the microphone: %s", qPrintable(first.first()));
+    QVERIFY2(first.first().toInt() >= 60, qPrintable(first.first()));
+    QCOMPARE(score->text(), QStringLiteral("Match: %1").arg(first.first()));
+    QVERIFY(!picture->isHidden());
+
+    repeat(other);
+    const QStringList second = p.dir.select("practice.sqlite", "SELECT similarity FROM answers ORDER BY id;");
+    QCOMPARE(second.size(), 2);
+    qInfo("another sentence through the microphone: %s", qPrintable(second.last()));
+    QVERIFY2(second.last() != "NULL" && second.last().toInt() <= 45, qPrintable(second.last()));
+
+    // Silence: the answer runs on until Next; nothing is scored, the log keeps NULL.
+    QTRY_VERIFY_WITH_TIMEOUT(started.size() == 3, 30000);
+    QTest::qWait(2000);
+    QCOMPARE(ended.size(), 2);
+    QTest::mouseClick(window.findChild<QPushButton*>("btPause"), Qt::LeftButton);
+    QVERIFY(session.repeatAfterMe().waitForDone(10000));
+    QCOMPARE(p.dir.select("practice.sqlite", "SELECT similarity FROM answers ORDER BY id;").last(),
+        QStringLiteral("NULL"));
+    QCOMPARE(score->text(), QStringLiteral("No answer heard"));
+    QVERIFY(picture->isHidden());
+    QCOMPARE(p.interaction.errors, QStringList());
+    QCOMPARE(p.interaction.messages, QStringList());
 }
 
 QTEST_MAIN(TestSpeech)

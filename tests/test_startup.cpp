@@ -71,11 +71,12 @@ void TestStartup::makesTheOtherWindowsWhenFirstAskedFor()
         = { "frmDatabase", "frmAddMulti", "frmSettings", "frmLanguageEdit", "frmAbout", "frmProgress" };
     for (const QString& name : names)
         QVERIFY2(!windows.frmMain->findChild<QWidget*>(name), qPrintable(name));
-    // Nor is the sound analysis library loaded (with FFmpeg behind it, a hundred libraries).
+    // Nor are the sound analysis library (with FFmpeg behind it, a hundred libraries) and the
+    // speech library the repetitions' models are spoken with.
     QFile maps("/proc/self/maps");
     QVERIFY(maps.open(QIODevice::ReadOnly));
     const QByteArray loaded = maps.readAll();
-    QVERIFY(!loaded.contains("libaubio") && !loaded.contains("libavcodec"));
+    QVERIFY(!loaded.contains("libaubio") && !loaded.contains("libavcodec") && !loaded.contains("libespeak"));
     const QList<QWidget*> made = { windows.database(), windows.addMulti(), windows.settings(),
         windows.languageEdit(), windows.about(), windows.progress() };
     for (int i = 0; i < names.size(); ++i) {

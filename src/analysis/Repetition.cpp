@@ -205,12 +205,14 @@ Alignment align(const std::vector<Cepstrum>& a, const std::vector<Cepstrum>& b)
     return result;
 }
 
-Score compare(const Features& model, const Features& answer)
+Score compare(const Features& model, const Features& answer, Alignment* aligned)
 {
     Score score;
     if (!model.heard() || !answer.heard())
         return score;
-    const Alignment alignment = align(model.mfcc, answer.mfcc);
+    Alignment scratch;
+    Alignment& alignment = aligned ? *aligned : scratch;
+    alignment = align(model.mfcc, answer.mfcc);
     double melodyDistance = 0;
     int melodyFrames = 0;
     for (const auto& [i, j] : alignment.path) {
@@ -239,6 +241,33 @@ Score compare(const Features& model, const Features& answer)
     score.value
         = int(std::lround(100.0 * score.said * (0.8 + 0.2 * (0.6 * score.melody + 0.4 * score.rhythm))));
     return score;
+}
+
+Melodies melodies(
+    const Features& model, const Features& answer, const Alignment& alignment, std::size_t points)
+{
+    Melodies result;
+    const std::size_t frames = model.semitones.size();
+    if (frames == 0 || alignment.path.empty() || points == 0)
+        return result;
+    result.seconds = double(frames) * kFrameMs / 1000.0;
+    // The answer's frame first aligned with each of the model's.
+    std::vector<int> partner(frames, -1);
+    for (const auto& [i, j] : alignment.path)
+        if (std::size_t(i) < frames && partner[std::size_t(i)] < 0)
+            partner[std::size_t(i)] = j;
+    const std::size_t shown = std::min(points, frames);
+    constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
+    for (std::size_t k = 0; k < shown; ++k) {
+        const std::size_t i = k * frames / shown;
+        const int j = partner[i];
+        const bool paired = j >= 0 && std::size_t(j) < answer.semitones.size();
+        result.model.push_back(model.semitones[i]);
+        result.modelDb.push_back(model.loudnessDb[i]);
+        result.answer.push_back(paired ? answer.semitones[std::size_t(j)] : kNone);
+        result.answerDb.push_back(paired ? answer.loudnessDb[std::size_t(j)] : kNone);
+    }
+    return result;
 }
 
 } // namespace Repetition

@@ -51,6 +51,21 @@ struct Score {
     double melody = 0;
     double rhythm = 0;
 };
-Score compare(const Features& model, const Features& answer);
+// `alignment`, when given, receives the alignment the score was judged on (left empty when
+// nothing was heard).
+Score compare(const Features& model, const Features& answer, Alignment* alignment = nullptr);
+
+// The two melodies for a picture, on the model's time: for each of its frames (at most
+// `points`, evenly taken) the model's pitch and the answer's at the frame aligned with it, in
+// semitones from each speaker's median (NaN where unvoiced), over both loudnesses in dB.
+struct Melodies {
+    double seconds = 0; // the model's length
+    std::vector<float> model;
+    std::vector<float> answer;
+    std::vector<float> modelDb;
+    std::vector<float> answerDb;
+};
+Melodies melodies(
+    const Features& model, const Features& answer, const Alignment& alignment, std::size_t points = 300);
 
 } // namespace Repetition

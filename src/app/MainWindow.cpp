@@ -7,6 +7,7 @@
 #include "practice/Catalogue.h"
 #include "practice/HistoryModel.h"
 #include "practice/HistoryTools.h"
+#include "practice/MelodyPicture.h"
 #include "practice/PracticeDisplay.h"
 #include "practice/PracticeSession.h"
 #include "practice/QuestionDraw.h"
@@ -47,6 +48,13 @@
 #include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
+
+namespace {
+
+const QString kRepeatHint
+    = QStringLiteral("Hear each question read, repeat it at once, and see how closely you matched it (S)");
+
+} // namespace
 
 MainWindow::MainWindow(AppContext& context, const OtherWindows* windows, Speaker* speaker, QWidget* parent)
     : QWidget(parent), context_(context), windows_(windows)
@@ -150,6 +158,10 @@ void MainWindow::buildControls()
     cbRecord_->setObjectName(QStringLiteral("cbRecord"));
     cbRecord_->setToolTip(QStringLiteral("Record each answer, to hear it back with Play my answer"));
     timerLayout->addWidget(cbRecord_);
+    cbShadow_ = new QCheckBox(QStringLiteral("Repeat after me"), gbTimer_);
+    cbShadow_->setObjectName(QStringLiteral("cbShadow"));
+    cbShadow_->setToolTip(kRepeatHint);
+    timerLayout->addWidget(cbShadow_);
     pbLevel_ = new QProgressBar(gbTimer_);
     pbLevel_->setObjectName(QStringLiteral("pbLevel"));
     pbLevel_->setToolTip(QStringLiteral("Microphone level"));
@@ -230,6 +242,14 @@ void MainWindow::buildControls()
     lbFeedback_->setAccessibleName(QStringLiteral("How you spoke"));
     sentenceLayout->addWidget(lblTimer_, 2, 0);
     sentenceLayout->addWidget(lbFeedback_, 3, 0);
+    // How closely the last repetition followed its model, and the two melodies.
+    lbScore_ = makeLabel("lbScore", QString(), pnlSentence_);
+    lbScore_->setAlignment(Qt::AlignCenter);
+    lbScore_->setAccessibleName(QStringLiteral("Match with the model"));
+    sentenceLayout->addWidget(lbScore_, 4, 0);
+    wdCompare_ = new MelodyPicture(pnlSentence_);
+    wdCompare_->setObjectName(QStringLiteral("wdCompare"));
+    sentenceLayout->addWidget(wdCompare_, 5, 0);
     sentenceLayout->setRowStretch(1, 1);
     middle->addWidget(pnlSentence_, 1);
 
@@ -324,6 +344,10 @@ void MainWindow::connectHandlers()
         session_->setRecording(record);
         context_.config.storeValue(ConfigStore::kRecord, record ? QStringLiteral("1") : QStringLiteral("0"));
     }));
+    connect(cbShadow_, &QCheckBox::clicked, this, guard.guarded([this](bool on) {
+        session_->setRepeatAfterMe(on);
+        context_.config.storeValue(ConfigStore::kShadow, on ? QStringLiteral("1") : QStringLiteral("0"));
+    }));
     connect(&recording, &AnswerRecording::unavailable, this, [this](const QString& why) {
         cbRecord_->setChecked(false);
         cbRecord_->setEnabled(false);
@@ -386,6 +410,10 @@ void MainWindow::applyStartupSetting(const QString& key, const QString& value)
         const bool record = readStoredNumber(value, key, path) != 0;
         cbRecord_->setChecked(record);
         session_->setRecording(record);
+    } else if (key == QLatin1String(ConfigStore::kShadow)) {
+        const bool on = readStoredNumber(value, key, path) != 0;
+        cbShadow_->setChecked(on);
+        session_->setRepeatAfterMe(on);
     } else if (key == QLatin1String(ConfigStore::kKeepRecordings)) {
         keepRecordingsDays_ = qMax(0, readStoredNumber(value, key, path));
     } else if (key == QLatin1String(ConfigStore::kMicrophone)) {
@@ -421,8 +449,8 @@ void MainWindow::orderTabs()
     QList<QWidget*> order;
     for (int i = 0; i < cgLanguages_->count(); ++i)
         order << cgLanguages_->box(i);
-    order << seTime_ << cbRecord_ << btStart_ << btPause_ << btNext_ << btListen_ << btReplay_ << btCompare_
-          << pnlSentence_ << lstHistory_ << btSettings_ << btDatabase_ << btProgress_ << btHelp_
+    order << seTime_ << cbRecord_ << cbShadow_ << btStart_ << btPause_ << btNext_ << btListen_ << btReplay_
+          << btCompare_ << pnlSentence_ << lstHistory_ << btSettings_ << btDatabase_ << btProgress_ << btHelp_
           << btSentenceCopy_ << btAbout_ << btClose_;
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
@@ -545,6 +573,22 @@ void MainWindow::setFeedbackText(const QString& text)
     lbFeedback_->setText(text);
 }
 
+void MainWindow::setRepeatState(bool enabled, const QString& hint)
+{
+    cbShadow_->setEnabled(enabled);
+    cbShadow_->setToolTip(hint.isEmpty() ? kRepeatHint : hint);
+}
+
+void MainWindow::setScoreText(const QString& text)
+{
+    lbScore_->setText(text);
+}
+
+void MainWindow::setMelodies(const Repetition::Melodies& melodies)
+{
+    wdCompare_->setMelodies(melodies);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     session_->close();
@@ -648,7 +692,7 @@ bool MainWindow::sessionKey(QKeyEvent* event)
 {
     const int key = event->key();
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    QPushButton* target = nullptr;
+    QAbstractButton* target = nullptr;
     if (modifiers == Qt::NoModifier && key == Qt::Key_Space)
         target = btStart_->isEnabled() ? btStart_ : btPause_;
     else if (modifiers == Qt::NoModifier && (key == Qt::Key_N || key == Qt::Key_Right))
@@ -661,6 +705,8 @@ bool MainWindow::sessionKey(QKeyEvent* event)
         target = btProgress_;
     else if (modifiers == Qt::NoModifier && key == Qt::Key_C)
         target = btCompare_;
+    else if (modifiers == Qt::NoModifier && key == Qt::Key_S)
+        target = cbShadow_;
     else if (event->matches(QKeySequence::Copy))
         target = btSentenceCopy_;
     else if (modifiers == Qt::NoModifier && key == Qt::Key_F1)

@@ -25,6 +25,7 @@ class PracticeDisplay;
 class QuestionDraw;
 class ReadAloud;
 class AnswerRecording;
+class MelodyPicture;
 class QCheckBox;
 class QProgressBar;
 class Speaker;
@@ -87,6 +88,9 @@ public:
     void setReplayState(bool enabled, const QString& hint) override;
     void setMicrophoneLevel(double level) override;
     void setFeedbackText(const QString& text) override;
+    void setRepeatState(bool enabled, const QString& hint) override;
+    void setScoreText(const QString& text) override;
+    void setMelodies(const Repetition::Melodies& melodies) override;
     void setLanguageCaption(const QString& caption) override;
     QString languageCaption() const override;
     void setLanguageHint(const QString& hint) override;
@@ -136,6 +140,7 @@ private:
     QPushButton* btReplay_ = nullptr;
     QPushButton* btCompare_ = nullptr;
     QCheckBox* cbRecord_ = nullptr;
+    QCheckBox* cbShadow_ = nullptr;
     QProgressBar* pbLevel_ = nullptr;
     int keepRecordingsDays_ = ConfigStore::kDefaultKeepRecordingsDays;
     QPushButton* btSettings_ = nullptr;
@@ -147,6 +152,8 @@ private:
     QPushButton* btAbout_ = nullptr;
     QLabel* lblTimer_ = nullptr;
     QLabel* lbFeedback_ = nullptr;
+    QLabel* lbScore_ = nullptr;
+    MelodyPicture* wdCompare_ = nullptr;
     QLabel* lblSentenceCount_ = nullptr;
     QGroupBox* gbHistory_ = nullptr;
     QListView* lstHistory_ = nullptr;

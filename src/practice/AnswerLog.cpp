@@ -41,6 +41,10 @@ void AnswerLog::answerEnded(const AnswerEnded& ended)
     qint64 token = -answer.serial;
     try {
         token = log_.add(row);
+        // A score comes seconds after its answer; a long session keeps only the recent rows.
+        if (rowOf_.size() > 100)
+            rowOf_.clear();
+        rowOf_.insert(answer.serial, token);
         if (!log_.setAsideFile().isEmpty() && !toldLog_) {
             toldLog_ = true;
             emit problem(QStringLiteral("The practice log was damaged. It was set aside as %1, and a new one "
@@ -54,6 +58,18 @@ void AnswerLog::answerEnded(const AnswerEnded& ended)
         return;
     serialOf_.insert(token, answer.serial);
     measuring_->measure(token, ended.recording);
+}
+
+void AnswerLog::setSimilarity(qint64 serial, int similarity)
+{
+    const qint64 row = rowOf_.value(serial);
+    if (row <= 0)
+        return; // the answer could not be logged
+    try {
+        log_.setSimilarity(row, similarity);
+    } catch (const StorageError& error) {
+        tellLogProblem(error);
+    }
 }
 
 void AnswerLog::tellLogProblem(const StorageError& error)

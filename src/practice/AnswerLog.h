@@ -21,6 +21,8 @@ public:
     ~AnswerLog() override;
 
     void answerEnded(const AnswerEnded& ended);
+    // The score of the repetition that answered the history entry `serial`, once known.
+    void setSimilarity(qint64 serial, int similarity);
     // Deletes the recordings of answers older than `days` days; only those the log lists.
     void removeOldRecordings(int days);
 
@@ -41,4 +43,6 @@ private:
     // The history entry of each answer being measured, by its log row (or, for an answer the
     // log could not take, by its serial negated).
     QHash<qint64, qint64> serialOf_;
+    // The log row of each answer of the last minutes, by its history entry.
+    QHash<qint64, qint64> rowOf_;
 };

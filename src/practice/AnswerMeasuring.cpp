@@ -4,9 +4,6 @@
 
 #include "ui/OffThread.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-
 AnswerMeasuring::AnswerMeasuring(QObject* parent) : QObject(parent) { }
 
 AnswerMeasuring::~AnswerMeasuring() = default;
@@ -41,14 +38,7 @@ void AnswerMeasuring::measure(qint64 token, const QString& path)
 
 bool AnswerMeasuring::waitForDone(int timeoutMs)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (underWay_ > 0) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
+    return OffThread::waitUntil([this] { return underWay_ == 0; }, timeoutMs);
 }
 
 QString feedbackText(const SpeechMeasures::Measures& measures)

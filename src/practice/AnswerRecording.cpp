@@ -22,8 +22,10 @@ AnswerRecording::AnswerRecording(
       recorder_(new Recorder(this)),
       player_(new Player(this))
 {
-    connect(
-        recorder_, &Recorder::levelChanged, this, [this](double level) { view_.setMicrophoneLevel(level); });
+    connect(recorder_, &Recorder::levelChanged, this, [this](double level) {
+        view_.setMicrophoneLevel(level);
+        emit levelHeard(level);
+    });
     connect(recorder_, &Recorder::problem, this, &AnswerRecording::tell);
     connect(recorder_, &Recorder::writeFailed, this, [this](bool diskFull, const QString& reason) {
         const QString question = shownText(question_);
@@ -49,6 +51,7 @@ void AnswerRecording::tell(const QString& text)
 void AnswerRecording::giveUp(const QString& why)
 {
     record_ = false;
+    available_ = false;
     recorder_->close();
     view_.setMicrophoneLevel(0);
     tell(why);
@@ -58,8 +61,17 @@ void AnswerRecording::giveUp(const QString& why)
 void AnswerRecording::setRecording(bool record)
 {
     record_ = record;
-    if (!record_) {
+    if (!wanted()) {
         // What was recorded so far is kept with its answer, and so known to the log.
+        finishRecording();
+        recorder_->close();
+    }
+}
+
+void AnswerRecording::setRecordingRepetitions(bool record)
+{
+    recordRepetitions_ = record;
+    if (!wanted()) {
         finishRecording();
         recorder_->close();
     }
@@ -67,7 +79,7 @@ void AnswerRecording::setRecording(bool record)
 
 void AnswerRecording::sessionBegins()
 {
-    if (record_ && !recorder_->open(Recorder::microphone(microphone_)))
+    if (wanted() && !recorder_->open(Recorder::microphone(microphone_)))
         giveUp(QStringLiteral("No microphone can be used for recording."));
 }
 
@@ -97,7 +109,7 @@ void AnswerRecording::answerBegins(
     if (questionId <= 0)
         return;
     question_ = question;
-    if (!record_ || !canKeepRecordings())
+    if (!wanted() || !canKeepRecordings())
         return;
     const QString target
         = RecordingFiles::pathFor(dataDirectory_, code, questionId, QDateTime::currentDateTime());
@@ -109,7 +121,7 @@ void AnswerRecording::answerBegins(
         return;
     }
     // Practice goes on without recording; the box says why (unless a full disk said it already).
-    if (record_)
+    if (wanted())
         giveUp(told_.isEmpty() ? QStringLiteral("Recording is not possible.") : told_.last());
 }
 
@@ -122,7 +134,7 @@ void AnswerRecording::finishRecording()
     if (!kept.isEmpty()) {
         history_.setRecording(recordingSerial_, kept);
         keptPath_ = kept;
-    } else if (told_.size() > toldBefore && record_) {
+    } else if (told_.size() > toldBefore && wanted()) {
         giveUp(told_.last()); // kept nowhere: the next answers would be lost the same way
     }
     recordingSerial_ = -1;

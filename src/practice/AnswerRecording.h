@@ -26,6 +26,8 @@ public:
 
     void setRecording(bool record);
     bool isRecording() const { return record_; }
+    // Repetitions are recorded to be scored, whether or not the learner records every answer.
+    void setRecordingRepetitions(bool record);
     // Which microphone to use: a device's description; empty for the system's default.
     void setMicrophone(const QString& description) { microphone_ = description; }
 
@@ -46,6 +48,8 @@ public:
     void updateReplay(std::optional<int> row);
 
 signals:
+    // The loudness the microphone hears, 0 to 1, while it is open.
+    void levelHeard(double level);
     void problem(const QString& text);
     // Recording cannot go on (no microphone, a folder that cannot be written, a full disk):
     // why, once.
@@ -67,7 +71,12 @@ private:
     Recorder* recorder_;
     Player* player_;
     QString microphone_;
+    // Answers are recorded: asked for and still possible.
+    bool wanted() const { return (record_ || recordRepetitions_) && available_; }
+
     bool record_ = false;
+    bool recordRepetitions_ = false;
+    bool available_ = true; // false once recording gave up for this run
     qint64 recordingSerial_ = -1;
     QString question_; // the question of the answer being recorded, for what is said of it
     QStringList told_;

@@ -70,3 +70,13 @@ void PracticeDisplay::showFlag(const QString& storedPath)
         return;
     view_.setFlag(loadPicture(path));
 }
+
+double PracticeDisplay::Voice::usableRate(bool* usable) const
+{
+    bool isNumber = true;
+    const double stored = rate.trimmed().isEmpty() ? 0.0 : rate.toDouble(&isNumber);
+    const double bounded = isNumber ? qBound(-1.0, stored, 1.0) : 0.0;
+    if (usable)
+        *usable = isNumber && bounded == stored;
+    return bounded;
+}

@@ -26,6 +26,9 @@ public:
         QString code;
         QString name;
         QString rate;
+        // The stored speed as a number from -1 to 1 (0 when none is stored); `usable` false
+        // when the stored text had to be changed for it.
+        double usableRate(bool* usable = nullptr) const;
     };
     void setLanguageVoice(const Voice& voice) { voice_ = voice; }
     const Voice& languageVoice() const { return voice_; }

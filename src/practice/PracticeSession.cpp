@@ -9,6 +9,7 @@
 #include "PracticeView.h"
 #include "QuestionDraw.h"
 #include "ReadAloud.h"
+#include "RepeatAfterMe.h"
 #include "SessionTiming.h"
 #include "ui/AppContext.h"
 #include "ui/ErrorGuard.h"
@@ -27,7 +28,8 @@ PracticeSession::PracticeSession(AppContext& context, PracticeView& view, Interv
       catalogue_(std::make_unique<Catalogue>(context, view)),
       readAloud_(new ReadAloud(*display_, view, speaker, this)),
       recording_(new AnswerRecording(context.programDirectory, view, *history_, this)),
-      log_(new AnswerLog(context.programDirectory, this))
+      log_(new AnswerLog(context.programDirectory, this)),
+      repeat_(new RepeatAfterMe(this))
 {
     // The answer under way ends before the draw writes: a full disk freed of its part file
     // lets the draw mark its question used.
@@ -48,6 +50,19 @@ PracticeSession::PracticeSession(AppContext& context, PracticeView& view, Interv
     connect(recording_, &AnswerRecording::problem, this, &PracticeSession::problem);
     connect(log_, &AnswerLog::problem, this, &PracticeSession::problem);
     connect(this, &PracticeSession::answerEnded, log_, &AnswerLog::answerEnded);
+    connect(recording_, &AnswerRecording::levelHeard, repeat_, &RepeatAfterMe::levelHeard);
+    connect(repeat_, &RepeatAfterMe::repetitionEnded, this, context_.guard.guarded([this] {
+        answerEnds();
+        timing_->answerEndedEarly(kAfterRepetitionMs);
+    }));
+    connect(this, &PracticeSession::answerEnded, repeat_,
+        [this](const AnswerEnded& ended) { repeat_->answerEnded(ended.answer.serial, ended.recording); });
+    connect(repeat_, &RepeatAfterMe::scored, this, [this](const RepeatAfterMe::Result& result) {
+        view_.setScoreText(scoreText(result));
+        view_.setMelodies(result.melodies);
+        if (result.why.isEmpty() && result.heard)
+            log_->setSimilarity(result.serial, result.value);
+    });
     connect(log_, &AnswerLog::measured, this, [this](qint64 serial, const QString& feedback) {
         history_->setFeedback(serial, feedback);
         view_.setFeedbackText(feedback);
@@ -59,6 +74,8 @@ PracticeSession::~PracticeSession() = default;
 void PracticeSession::start()
 {
     view_.setFeedbackText({});
+    view_.setScoreText({});
+    view_.setMelodies({});
     recording_->sessionBegins();
     timing_->btStartClick();
 }
@@ -118,6 +135,25 @@ void PracticeSession::setRecording(bool record)
     recording_->setRecording(record);
 }
 
+void PracticeSession::setRepeatAfterMe(bool on)
+{
+    repeat_->setOn(on);
+    readAloud_->setRepeatAfterMe(on);
+    recording_->setRecordingRepetitions(on);
+    if (!on)
+        view_.setRepeatState(true, {});
+}
+
+bool PracticeSession::repeatsThisQuestion()
+{
+    if (!repeat_->isOn() || display_->question().isEmpty())
+        return false;
+    const PracticeDisplay::Voice& voice = display_->languageVoice();
+    const QString why = repeat_->whyNot({ voice.code, voice.name, voice.usableRate() });
+    view_.setRepeatState(why.isEmpty(), why);
+    return why.isEmpty();
+}
+
 void PracticeSession::close()
 {
     comparing_.clear();
@@ -132,6 +168,12 @@ void PracticeSession::questionDrawn()
     if (history_->rowCount() > 0) {
         const HistoryModel::Entry& entry = history_->entry(0);
         emit questionShown({ display_->languageCode(), entry.id, entry.serial });
+    }
+    if (repeatsThisQuestion() && history_->rowCount() > 0) {
+        const HistoryModel::Entry& entry = history_->entry(0);
+        const PracticeDisplay::Voice& voice = display_->languageVoice();
+        repeat_->questionShown(
+            entry.serial, entry.id, display_->question(), { voice.code, voice.name, voice.usableRate() });
     }
     readAloud_->questionShown(true);
     if (!readAloud_->isReadingDrawnQuestion()) {
@@ -155,6 +197,7 @@ void PracticeSession::answerBegins()
         QDateTime::currentDateTimeUtc() };
     answerClock_.start();
     recording_->answerBegins(answer_->code, entry.id, entry.serial, answer_->question);
+    repeat_->answerBegins(entry.serial);
     emit answerStarted(*answer_);
 }
 

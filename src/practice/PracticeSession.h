@@ -17,6 +17,7 @@ class IntervalTimer;
 class PracticeDisplay;
 class PracticeView;
 class QuestionDraw;
+class RepeatAfterMe;
 class ReadAloud;
 class SessionTiming;
 class Speaker;
@@ -29,6 +30,9 @@ struct AppContext;
 //
 // A question drawn is read aloud first when every question is to be read; its answer begins
 // once the reading ends, or at once. An answer ends at the next draw, Pause, Exit or close.
+// With Repeat after me every question is read and the answer recorded; the learner's
+// repetition also ends at a pause after speech, the next question following shortly, and it
+// is scored against the question's model.
 class PracticeSession : public QObject {
     Q_OBJECT
 
@@ -51,6 +55,7 @@ public:
     // line's (shown again), or the newest one's.
     void compare();
     void setRecording(bool record);
+    void setRepeatAfterMe(bool on);
     // The window closes: the answer ends, the microphone closes and a reading stops.
     void close();
 
@@ -63,6 +68,10 @@ public:
     ReadAloud& readAloud() { return *readAloud_; }
     AnswerRecording& recording() { return *recording_; }
     AnswerLog& answerLog() { return *log_; }
+    RepeatAfterMe& repeatAfterMe() { return *repeat_; }
+
+    // After a repetition heard to its end, the next question comes this much later.
+    static constexpr int kAfterRepetitionMs = 2000;
 
 signals:
     void questionShown(const QuestionShown& shown);
@@ -76,6 +85,8 @@ private:
     void questionDrawn();
     void answerBegins();
     void answerEnds();
+    // Repeat after me: whether the question on display can be repeated after.
+    bool repeatsThisQuestion();
 
     AppContext& context_;
     PracticeView& view_;
@@ -88,6 +99,7 @@ private:
     ReadAloud* readAloud_;
     AnswerRecording* recording_;
     AnswerLog* log_;
+    RepeatAfterMe* repeat_;
     std::optional<AnswerStarted> answer_;
     QString comparing_; // the recording to play once the question has been read
     QElapsedTimer answerClock_;

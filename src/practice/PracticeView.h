@@ -1,5 +1,7 @@
 #pragma once
 
+#include "analysis/Repetition.h"
+
 #include <QString>
 
 #include <optional>
@@ -33,6 +35,13 @@ public:
     virtual void setMicrophoneLevel(double level) = 0;
     // How the last recorded answer was spoken; empty: nothing to say.
     virtual void setFeedbackText(const QString& text) = 0;
+    // Repeat after me: whether it can be used for the question on display, and why not (empty:
+    // the control's own hint); the
+    // last repetition's score ("Match: 82", empty for none) and its melodies (none: nothing to
+    // draw).
+    virtual void setRepeatState(bool enabled, const QString& hint) = 0;
+    virtual void setScoreText(const QString& text) = 0;
+    virtual void setMelodies(const Repetition::Melodies& melodies) = 0;
 
     // The question on display: the language label, the question label and the flag.
     virtual void setLanguageCaption(const QString& caption) = 0;

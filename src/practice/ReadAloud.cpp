@@ -4,6 +4,8 @@
 #include "PracticeView.h"
 #include "speech/Speaker.h"
 
+#include <QTimer>
+
 namespace {
 
 const QString kListenHint = QStringLiteral("Read the question aloud (L)");
@@ -13,8 +15,19 @@ const QString kLoading = QStringLiteral("Reading aloud is getting ready");
 } // namespace
 
 ReadAloud::ReadAloud(PracticeDisplay& display, PracticeView& view, Speaker* speaker, QObject* parent)
-    : QObject(parent), display_(display), view_(view), speaker_(speaker)
+    : QObject(parent), display_(display), view_(view), speaker_(speaker), longestReading_(new QTimer(this))
 {
+    longestReading_->setSingleShot(true);
+    longestReading_->setInterval(kLongestRepeatedMs);
+    // A question too long to repeat whole: its answer begins after the part read.
+    connect(longestReading_, &QTimer::timeout, this, [this] {
+        if (!readingDrawn_)
+            return;
+        readingDrawn_ = false;
+        if (speaker_)
+            speaker_->stop();
+        emit drawnQuestionRead();
+    });
     if (!speaker_) {
         unavailable_ = QStringLiteral("Reading aloud is not available");
     } else {
@@ -31,6 +44,7 @@ ReadAloud::ReadAloud(PracticeDisplay& display, PracticeView& view, Speaker* spea
         connect(speaker_, &Speaker::finished, this, [this] {
             if (readingDrawn_) {
                 readingDrawn_ = false;
+                longestReading_->stop();
                 emit drawnQuestionRead();
             } else {
                 emit listenEnded();
@@ -63,11 +77,10 @@ bool ReadAloud::read(bool drawn)
     if (!speaker_)
         return false;
     const PracticeDisplay::Voice& voice = display_.languageVoice();
-    bool isNumber = true;
-    const double stored = voice.rate.trimmed().isEmpty() ? 0.0 : voice.rate.toDouble(&isNumber);
-    const double rate = isNumber ? qBound(-1.0, stored, 1.0) : 0.0;
+    bool usable = true;
+    const double rate = voice.usableRate(&usable);
     // An unusable stored speed is used as well as it can be and said once; the file is left as it is.
-    if ((!isNumber || rate != stored) && !toldBadRate_.contains(voice.code)) {
+    if (!usable && !toldBadRate_.contains(voice.code)) {
         toldBadRate_ << voice.code;
         emit problem(
             QStringLiteral("The reading speed stored for the language \"%1\" (%2) is not a number from "
@@ -77,6 +90,8 @@ bool ReadAloud::read(bool drawn)
     if (!speaker_->say(display_.question(), voice.code, voice.name, rate))
         return false;
     readingDrawn_ = drawn;
+    if (drawn && repeatAfterMe_)
+        longestReading_->start();
     return true;
 }
 
@@ -94,7 +109,7 @@ bool ReadAloud::wantEngine()
 void ReadAloud::windowShown()
 {
     mayMakeEngine_ = true;
-    if (speakEach_)
+    if (readsEachQuestion())
         wantEngine();
 }
 
@@ -102,6 +117,13 @@ void ReadAloud::setSpeakEachQuestion(bool speak)
 {
     speakEach_ = speak;
     if (speak)
+        wantEngine();
+}
+
+void ReadAloud::setRepeatAfterMe(bool on)
+{
+    repeatAfterMe_ = on;
+    if (on)
         wantEngine();
 }
 
@@ -153,7 +175,7 @@ void ReadAloud::questionShown(bool drawn)
     updateListen();
     // A new question ends the reading of the one before, even when it cannot be read itself.
     stop();
-    if (!drawn || !speakEach_)
+    if (!drawn || !readsEachQuestion())
         return;
     if (read(true))
         return;
@@ -170,6 +192,7 @@ void ReadAloud::stop()
     readingDrawn_ = false;
     listenWaiting_ = false;
     waiting_ = false;
+    longestReading_->stop();
     if (speaker_)
         speaker_->stop();
 }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+class QTimer;
+
 class PracticeDisplay;
 class PracticeView;
 class Speaker;
@@ -36,6 +38,10 @@ public:
     void questionShown(bool drawn);
     void setSpeakEachQuestion(bool speak);
     bool speaksEachQuestion() const { return speakEach_; }
+    // Repeat after me reads every question, whatever the choice above, and reads no more
+    // than `kLongestRepeatedMs` of one: the learner repeats that much.
+    static constexpr int kLongestRepeatedMs = 30000;
+    void setRepeatAfterMe(bool on);
     // Stops a reading (Pause, Exit).
     void stop();
     // True while the question just drawn is being read, or waits for the speech engine to
@@ -62,7 +68,11 @@ private:
     PracticeDisplay& display_;
     PracticeView& view_;
     Speaker* speaker_;
+    bool readsEachQuestion() const { return speakEach_ || repeatAfterMe_; }
+
     bool speakEach_ = false;
+    bool repeatAfterMe_ = false;
+    QTimer* longestReading_;
     bool readingDrawn_ = false;
     bool waiting_ = false;
     bool mayMakeEngine_ = false;

@@ -123,6 +123,20 @@ void SessionTiming::restartInterval()
         view_.setCountdownText(countdownText(countdown_));
 }
 
+void SessionTiming::answerEndedEarly(int ms)
+{
+    if (state_ != State::Running || reading_ || view_.intervalSeconds() == 0)
+        return;
+    // Timer1Timer sets the learner's interval again for the question after.
+    Timer1_.setInterval(ms);
+    Timer1_.setEnabled(false);
+    Timer1_.setEnabled(true);
+    Timer2_.setEnabled(false);
+    Timer2_.setEnabled(true);
+    countdown_ = (ms + 999) / 1000;
+    view_.setCountdownText(countdownText(countdown_));
+}
+
 void SessionTiming::ticksChanged(bool anyTicked)
 {
     if (state_ == State::Idle)

@@ -42,6 +42,10 @@ public:
     // learner has all of it to answer.
     void restartInterval();
     bool isReading() const { return reading_; }
+    // The answer ended before its interval did (a repetition heard to its end): the next
+    // question comes `ms` from now, unless the learner draws questions only by hand (an
+    // interval of 0).
+    void answerEndedEarly(int ms);
 
     enum class State { Idle, Running, Paused };
     State state() const { return state_; }

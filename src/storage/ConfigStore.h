@@ -19,6 +19,7 @@ public:
     static constexpr const char* kHelpUrl = "helpurl";
     static constexpr const char* kSpeak = "speak"; // "1": read each question aloud
     static constexpr const char* kRecord = "record"; // "1": record the learner's answers
+    static constexpr const char* kShadow = "shadow"; // "1": repeat after me
     static constexpr const char* kMicrophone = "microphone"; // a device's description; empty: default
     static constexpr const char* kKeepRecordings = "keeprecordings"; // days
     static constexpr int kDefaultKeepRecordingsDays = 30;

@@ -27,6 +27,7 @@ constexpr const char* kLastId = "SELECT last_insert_rowid();";
 constexpr const char* kSetMeasures
     = "UPDATE answers SET spoken_ms = :spoken_ms, syllables = :syllables, pauses = :pauses, "
       "longest_pause_ms = :longest_pause_ms WHERE id = :id;";
+constexpr const char* kSetSimilarity = "UPDATE answers SET similarity = :similarity WHERE id = :id;";
 constexpr const char* kRecordingsBefore
     = "SELECT recording FROM answers WHERE recording IS NOT NULL AND shown_at < :limit;";
 constexpr const char* kRecordingsOf
@@ -108,6 +109,13 @@ void PracticeLog::setMeasures(qint64 id, const Measures& measures)
 {
     open();
     writeMeasures(id, measures);
+    session_.commit();
+}
+
+void PracticeLog::setSimilarity(qint64 id, int similarity)
+{
+    open();
+    session_.run(kSetSimilarity, { { ":similarity", similarity }, { ":id", id } });
     session_.commit();
 }
 

@@ -50,6 +50,9 @@ public:
     qint64 add(const Answer& answer);
     // The measures of the answer `id` (taken once its recording was analysed).
     void setMeasures(qint64 id, const Measures& measures);
+    // How closely the answer `id` repeated its model, 0 to 100. An answer in which nothing was
+    // heard keeps NULL.
+    void setSimilarity(qint64 id, int similarity);
     // The recordings of answers begun before `limit`, and those of the language `code`.
     QStringList recordingsBefore(const QDateTime& limit);
     QStringList recordingsOf(const QString& code);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QMetaObject>
 #include <QPointer>
 #include <QThreadPool>
@@ -27,6 +28,20 @@ template <typename Work, typename Then> void run(QObject* receiver, Work work, T
             },
             Qt::QueuedConnection);
     });
+}
+
+// Lets the interface thread's events (results coming back among them) run until `settled()`
+// holds: for tests and an orderly close. False when `timeoutMs` passed first.
+template <typename Settled> bool waitUntil(Settled settled, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!settled()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
 }
 
 } // namespace OffThread

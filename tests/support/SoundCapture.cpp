@@ -19,6 +19,20 @@ bool SoundCapture::serverRunning()
     return pactl.waitForFinished(5000) && pactl.exitStatus() == QProcess::NormalExit && pactl.exitCode() == 0;
 }
 
+bool SoundCapture::playIntoMicrophone(const QString& path)
+{
+    QProcess paplay;
+    startPlayingIntoMicrophone(paplay, path);
+    return paplay.waitForFinished(15000) && paplay.exitCode() == 0;
+}
+
+void SoundCapture::startPlayingIntoMicrophone(QProcess& paplay, const QString& path)
+{
+    paplay.start(QStringLiteral("paplay"),
+        { QStringLiteral("--latency-msec=50"), QStringLiteral("-d"), QStringLiteral("micfeed"), path });
+    paplay.waitForStarted(5000);
+}
+
 bool SoundCapture::start()
 {
     parec_.start(QStringLiteral("parec"),

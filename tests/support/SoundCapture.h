@@ -20,6 +20,11 @@ public:
 
     // True when a PulseAudio server answers (as the private one of the sound tests does).
     static bool serverRunning();
+    // Plays a sound file into the null sink the microphone listens to ("micfeed"), and waits
+    // until it has played (15 s at most); false when it could not.
+    static bool playIntoMicrophone(const QString& path);
+    // The same in the background, through `paplay`: the test goes on while it plays.
+    static void startPlayingIntoMicrophone(QProcess& paplay, const QString& path);
     // Measures 16-bit mono samples at `rate` samples a second.
     static Measure measure(const QByteArray& samples, int rate = kRate);
 

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QtEndian>
 
-#include <espeak-ng/speak_lib.h>
+#include "analysis/ModelSpeech.h"
 
 #include <cmath>
 #include <numbers>
@@ -13,55 +13,30 @@ namespace SpokenFixture {
 
 namespace {
 
-std::vector<short>* collecting = nullptr;
-
-int collect(short* wave, int count, espeak_EVENT*)
-{
-    if (wave && count > 0 && collecting)
-        collecting->insert(collecting->end(), wave, wave + count);
-    return 0;
-}
-
-int initialised()
-{
-    static const int rate = [] {
-        const int r = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0);
-        if (r > 0)
-            espeak_SetSynthCallback(collect);
-        return r;
-    }();
-    return rate;
-}
-
 // Samples quieter than this (about -50 dB) are the silence around a sentence.
-constexpr short kSilentBelow = 100;
+constexpr float kSilentBelow = 100.0f / 32768.0f;
 
 } // namespace
 
 Sound sentence(const QString& voice, const QString& text, int wordsPerMinute)
 {
     Sound sound;
-    const int rate = initialised();
-    if (rate <= 0 || espeak_SetVoiceByName(voice.toUtf8().constData()) != EE_OK
-        || espeak_SetParameter(espeakRATE, wordsPerMinute, 0) != EE_OK)
+    ModelSpeech::Sound spoken;
+    try {
+        spoken = ModelSpeech::speak(text, voice, wordsPerMinute, 600);
+    } catch (const std::exception&) {
         return sound;
-    std::vector<short> pcm;
-    collecting = &pcm;
-    const QByteArray utf8 = text.toUtf8();
-    espeak_Synth(
-        utf8.constData(), size_t(utf8.size() + 1), 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
-    espeak_Synchronize();
-    collecting = nullptr;
+    }
+    const std::vector<float>& pcm = spoken.samples;
     std::size_t first = 0;
     while (first < pcm.size() && std::abs(pcm[first]) < kSilentBelow)
         ++first;
     std::size_t last = pcm.size();
     while (last > first && std::abs(pcm[last - 1]) < kSilentBelow)
         --last;
-    sound.sampleRate = rate;
-    for (std::size_t i = first; i < last; ++i)
-        sound.samples.push_back(float(pcm[i]) / 32768.0f);
-    sound.spokenSeconds = double(last - first) / rate;
+    sound.sampleRate = spoken.sampleRate;
+    sound.samples.assign(pcm.begin() + std::ptrdiff_t(first), pcm.begin() + std::ptrdiff_t(last));
+    sound.spokenSeconds = double(last - first) / spoken.sampleRate;
     return sound;
 }
 

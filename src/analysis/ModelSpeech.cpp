@@ -1,0 +1,165 @@
+#include "ModelSpeech.h"
+
+#include <espeak-ng/speak_lib.h>
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+
+namespace ModelSpeech {
+
+namespace {
+
+struct Api {
+    decltype(&espeak_Initialize) initialize;
+    decltype(&espeak_SetSynthCallback) setSynthCallback;
+    decltype(&espeak_SetVoiceByName) setVoiceByName;
+    decltype(&espeak_ListVoices) listVoices;
+    decltype(&espeak_SetParameter) setParameter;
+    decltype(&espeak_Synth) synth;
+    decltype(&espeak_Synchronize) synchronize;
+};
+
+struct Loaded {
+    Api api {};
+    int sampleRate = 0;
+    std::string problem;
+};
+
+std::string libraryProblem(const std::string& what)
+{
+    return std::string("the speech library ") + kLibrary + " " + what;
+}
+
+template <typename Function>
+void find(void* library, const char* name, Function& function, std::string& problem)
+{
+    function = reinterpret_cast<Function>(dlsym(library, name));
+    if (!function && problem.empty())
+        problem = libraryProblem(std::string("has no ") + name);
+}
+
+Loaded load()
+{
+    Loaded loaded;
+    void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+        const char* why = dlerror();
+        loaded.problem = libraryProblem(
+            std::string("cannot be loaded") + (why ? std::string(" (") + why + ")" : std::string()));
+        return loaded;
+    }
+    Api& a = loaded.api;
+    std::string& p = loaded.problem;
+    find(library, "espeak_Initialize", a.initialize, p);
+    find(library, "espeak_SetSynthCallback", a.setSynthCallback, p);
+    find(library, "espeak_SetVoiceByName", a.setVoiceByName, p);
+    find(library, "espeak_ListVoices", a.listVoices, p);
+    find(library, "espeak_SetParameter", a.setParameter, p);
+    find(library, "espeak_Synth", a.synth, p);
+    find(library, "espeak_Synchronize", a.synchronize, p);
+    if (!p.empty())
+        return loaded;
+    // Without DONT_EXIT, espeak-ng ends the whole program when its data is missing.
+    loaded.sampleRate = a.initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
+    if (loaded.sampleRate <= 0)
+        p = libraryProblem("found no voice data (is espeak-ng-data installed?)");
+    return loaded;
+}
+
+// espeak-ng keeps one voice and one callback for the whole process.
+std::mutex& lock()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+const Loaded& library()
+{
+    static const Loaded loaded = load();
+    if (!loaded.problem.empty())
+        throw std::runtime_error(loaded.problem);
+    return loaded;
+}
+
+// Where the callback puts what espeak-ng speaks; guarded by the lock.
+struct Collecting {
+    Sound* sound = nullptr;
+    std::size_t longest = 0;
+};
+Collecting collecting;
+
+int collect(short* wave, int count, espeak_EVENT*)
+{
+    if (!wave || count <= 0 || !collecting.sound)
+        return 0;
+    std::vector<float>& samples = collecting.sound->samples;
+    for (int i = 0; i < count; ++i) {
+        if (samples.size() >= collecting.longest) {
+            collecting.sound->cut = true;
+            return 1; // enough: espeak-ng stops speaking
+        }
+        samples.push_back(float(wave[i]) / 32768.0f);
+    }
+    return 0;
+}
+
+} // namespace
+
+QString voiceFor(const QString& code, const QString& chosenName)
+{
+    const Loaded& loaded = library();
+    const std::lock_guard guard(lock());
+    if (!chosenName.isEmpty() && loaded.api.setVoiceByName(chosenName.toUtf8().constData()) == EE_OK)
+        return chosenName;
+    // espeak-ng writes languages in lower case with hyphens: "pt-br", "en-gb".
+    const QByteArray language = code.toLower().replace(QLatin1Char('_'), QLatin1Char('-')).toUtf8();
+    espeak_VOICE wanted {};
+    wanted.languages = language.constData();
+    const espeak_VOICE** voices = loaded.api.listVoices(&wanted);
+    if (!voices || !voices[0] || !voices[0]->identifier)
+        return {};
+    // Only a voice for this very language (or one of its regions), never espeak-ng's guess.
+    for (const char* entry = voices[0]->languages; entry && *entry; entry += std::strlen(entry + 1) + 2) {
+        const QByteArray spoken(entry + 1);
+        if (spoken == language || spoken.startsWith(language + '-') || language.startsWith(spoken + '-'))
+            return QString::fromUtf8(voices[0]->identifier);
+    }
+    return {};
+}
+
+int wordsPerMinute(double rate)
+{
+    constexpr double kNormal = 170;
+    constexpr double kFastest = 390;
+    const double r = std::clamp(std::isfinite(rate) ? rate : 0.0, -1.0, 1.0);
+    return int(std::lround(r < 0 ? kNormal + kNormal / 2 * r : kNormal + (kFastest - kNormal) * r));
+}
+
+Sound speak(const QString& text, const QString& voice, int wordsPerMinute, double longestSeconds)
+{
+    const Loaded& loaded = library();
+    const std::lock_guard guard(lock());
+    if (loaded.api.setVoiceByName(voice.toUtf8().constData()) != EE_OK)
+        throw std::runtime_error("espeak-ng has no voice \"" + voice.toStdString() + "\"");
+    loaded.api.setParameter(espeakRATE, wordsPerMinute, 0);
+    Sound sound;
+    sound.sampleRate = loaded.sampleRate;
+    collecting = { &sound, std::size_t(longestSeconds * loaded.sampleRate) };
+    loaded.api.setSynthCallback(collect);
+    const QByteArray utf8 = text.toUtf8();
+    const espeak_ERROR spoken = loaded.api.synth(utf8.constData(), std::size_t(utf8.size() + 1), 0,
+        POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
+    loaded.api.synchronize();
+    collecting = {};
+    if (spoken != EE_OK)
+        throw std::runtime_error("espeak-ng could not speak the text");
+    return sound;
+}
+
+} // namespace ModelSpeech

@@ -1,0 +1,148 @@
+#include "MelodyPicture.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The semitones the vertical axis spans either side of the median: a sentence's melody
+// rarely leaves an octave.
+constexpr float kSpan = 12.0f;
+// Loudness below this, in dB under full scale, draws nothing.
+constexpr float kQuietestDb = -60.0f;
+
+} // namespace
+
+MelodyPicture::MelodyPicture(QWidget* parent) : QWidget(parent)
+{
+    setAccessibleName(QStringLiteral("Melody of the model and of your answer"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setVisible(false);
+}
+
+QColor MelodyPicture::modelColour()
+{
+    return QColor(0x2f, 0x80, 0xed); // blue
+}
+
+QColor MelodyPicture::answerColour()
+{
+    return QColor(0xf2, 0x8c, 0x28); // orange
+}
+
+QSize MelodyPicture::sizeHint() const
+{
+    return { 400, 8 * fontMetrics().height() };
+}
+
+QSize MelodyPicture::minimumSizeHint() const
+{
+    return { 200, 8 * fontMetrics().height() };
+}
+
+void MelodyPicture::setMelodies(const Repetition::Melodies& melodies)
+{
+    melodies_ = melodies;
+    setVisible(!melodies_.model.empty());
+    setAccessibleDescription(melodies_.model.empty()
+            ? QString()
+            : QStringLiteral("Pitch in semitones over %1 seconds: the model in blue, your answer in orange")
+                  .arg(melodies_.seconds, 0, 'f', 1));
+    update();
+}
+
+void MelodyPicture::paintEvent(QPaintEvent*)
+{
+    const std::size_t count = melodies_.model.size();
+    if (count == 0)
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QFontMetrics metrics = fontMetrics();
+    const QString top = QStringLiteral("+%1").arg(int(kSpan));
+    const int axisWidth = metrics.horizontalAdvance(QStringLiteral("\u2212%1 st").arg(int(kSpan))) + 6;
+    const int legendHeight = metrics.height() + 4;
+    const QRectF plot(axisWidth, 4, width() - axisWidth - 6, height() - legendHeight - 8);
+    if (plot.width() < 10 || plot.height() < 10)
+        return;
+    const QColor text = palette().color(QPalette::WindowText);
+
+    // The axis: semitones from the median, the median line dotted.
+    painter.setPen(text);
+    const auto yOf = [&](float semitones) {
+        return plot.center().y() - double(std::clamp(semitones, -kSpan, kSpan)) / kSpan * plot.height() / 2;
+    };
+    for (const float mark : { kSpan, 0.0f, -kSpan }) {
+        const QString label = mark > 0 ? top
+            : mark < 0                 ? QStringLiteral("\u2212%1").arg(int(kSpan))
+                                       : QStringLiteral("0 st");
+        painter.drawText(QRectF(0, yOf(mark) - metrics.height() / 2.0, axisWidth - 4, metrics.height()),
+            Qt::AlignRight | Qt::AlignVCenter, label);
+    }
+    QColor grid = text;
+    grid.setAlphaF(0.3f);
+    painter.setPen(QPen(grid, 1, Qt::DotLine));
+    painter.drawLine(QPointF(plot.left(), yOf(0)), QPointF(plot.right(), yOf(0)));
+    painter.drawRect(plot);
+
+    const auto xOf = [&](std::size_t k) {
+        return plot.left() + (count > 1 ? double(k) / double(count - 1) : 0.5) * plot.width();
+    };
+    // The loudness of each, filled from the bottom, faint.
+    const auto envelope = [&](const std::vector<float>& db, QColor colour) {
+        QPainterPath area(QPointF(plot.left(), plot.bottom()));
+        for (std::size_t k = 0; k < db.size(); ++k) {
+            const float level = std::isnan(db[k]) ? kQuietestDb : std::clamp(db[k], kQuietestDb, 0.0f);
+            area.lineTo(
+                xOf(k), plot.bottom() - double(level - kQuietestDb) / -kQuietestDb * plot.height() * 0.6);
+        }
+        area.lineTo(plot.right(), plot.bottom());
+        area.closeSubpath();
+        colour.setAlphaF(0.15f);
+        painter.fillPath(area, colour);
+    };
+    envelope(melodies_.modelDb, modelColour());
+    envelope(melodies_.answerDb, answerColour());
+
+    // The melodies, broken where unvoiced.
+    const auto curve = [&](const std::vector<float>& semitones, const QColor& colour, qreal width) {
+        QPainterPath path;
+        bool drawing = false;
+        for (std::size_t k = 0; k < semitones.size(); ++k) {
+            if (std::isnan(semitones[k])) {
+                drawing = false;
+                continue;
+            }
+            const QPointF point(xOf(k), yOf(semitones[k]));
+            if (drawing)
+                path.lineTo(point);
+            else
+                path.moveTo(point);
+            drawing = true;
+        }
+        painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(path);
+    };
+    curve(melodies_.model, modelColour(), 3);
+    curve(melodies_.answer, answerColour(), 2);
+
+    // The legend, under the plot.
+    qreal x = plot.left();
+    const qreal y = plot.bottom() + 4;
+    const auto entry = [&](const QString& label, const QColor& colour) {
+        painter.fillRect(QRectF(x, y + metrics.height() / 2.0 - 2, 16, 4), colour);
+        x += 20;
+        painter.setPen(text);
+        painter.drawText(QPointF(x, y + metrics.ascent()), label);
+        x += metrics.horizontalAdvance(label) + 16;
+    };
+    entry(QStringLiteral("Model"), modelColour());
+    entry(QStringLiteral("You"), answerColour());
+    painter.setPen(text);
+    painter.drawText(QRectF(x, y, plot.right() - x, metrics.height()), Qt::AlignRight | Qt::AlignVCenter,
+        QStringLiteral("%1 s").arg(melodies_.seconds, 0, 'f', 1));
+}
