@@ -4,6 +4,7 @@
 #include "BenchData.h"
 #include "Measure.h"
 #include "ScreenWatch.h"
+#include "analysis/ModelSpeech.h"
 #include "analysis/Repetition.h"
 #include "analysis/SpeechMeasures.h"
 #include "analysis/WaveFile.h"
@@ -16,6 +17,7 @@
 #include "practice/AnswerRecording.h"
 #include "practice/Catalogue.h"
 #include "practice/HistoryModel.h"
+#include "practice/MelodyPicture.h"
 #include "practice/QuestionDraw.h"
 #include "practice/ReadAloud.h"
 #include "progress/ProgressWindow.h"
@@ -971,39 +973,56 @@ Result benchAnswerMeasures(QTemporaryDir& root, const Sizes& sizes)
     return result;
 }
 
-// A repetition of 10 s scored against its model (the features of both, their alignment and
-// the score), the answer read from its WAV file, against reading the file alone.
-Result benchRepetitionScore(QTemporaryDir& root, const Sizes& sizes)
+// What follows the end of a repetition of 10 s: the answer read from its WAV file, its
+// features, the alignment with the model's, the score, the melodies and their picture painted,
+// against reading the file alone. The model (a German text spoken by espeak-ng) is made while
+// the question is read, before the answer begins: it is timed on its own.
+QList<Result> benchRepetition(QTemporaryDir& root, const Sizes& sizes)
 {
     const QString path = root.filePath(QStringLiteral("repetition.wav"));
     constexpr int rate = 44100;
     BenchData::writeWave(path, speechLikePcm(10, rate, 190, 4.4), rate);
-    const QByteArray modelPcm = speechLikePcm(10, 22050);
-    std::vector<float> model(std::size_t(modelPcm.size() / 2));
-    for (std::size_t i = 0; i < model.size(); ++i)
-        model[i] = float(qint16(
-                       quint8(modelPcm[qsizetype(2 * i)]) | (quint8(modelPcm[qsizetype(2 * i + 1)]) << 8)))
-            / 32768.0f;
+    const QString text
+        = QStringLiteral("Am Wochenende fahren wir mit dem Zug an die See, und wenn das Wetter "
+                         "schön bleibt, gehen wir jeden Morgen lange am Strand spazieren.");
+    Repetition::Features model;
+    double modelSeconds = 0;
+    const auto makeModel = [&] {
+        const ModelSpeech::Sound sound = ModelSpeech::speak(text, ModelSpeech::voiceFor("de"), 170);
+        modelSeconds = double(sound.samples.size()) / sound.sampleRate;
+        model = Repetition::features(sound.samples, sound.sampleRate);
+    };
+    const ModelSpeech::Sound spoken = ModelSpeech::speak(text, ModelSpeech::voiceFor("de"), 170);
+    const Medians modelMedians = interleavedOf(
+        sizes.repeats, [&] { return onceMs(makeModel); },
+        [&] { return onceMs([&] { (void)Repetition::features(spoken.samples, spoken.sampleRate); }); });
+    MelodyPicture picture;
+    picture.resize(600, 140);
     Repetition::Score last;
     const Medians medians = interleavedOf(
         sizes.repeats * 2,
         [&] {
             return onceMs([&] {
-                const std::optional<WaveFile::Sound> answer = WaveFile::read(path);
-                last = Repetition::compare(Repetition::features(model, 22050),
-                    Repetition::features(answer->samples, answer->sampleRate));
+                const std::optional<WaveFile::Sound> sound = WaveFile::read(path);
+                const Repetition::Features answer = Repetition::features(sound->samples, sound->sampleRate);
+                Repetition::Alignment alignment;
+                last = Repetition::compare(model, answer, &alignment);
+                picture.setMelodies(Repetition::melodies(model, answer, alignment));
+                (void)picture.grab();
             });
         },
         [&] { return onceMs([&] { (void)WaveFile::read(path); }); });
     if (!last.heard)
         throw std::runtime_error("the repetition was not heard");
-    Result result { QStringLiteral("repetition of 10 s scored"), medians.program, medians.floor, 0,
-        QStringLiteral(
-            "features of model and answer (aubio pitch and MFCC), alignment, score %1; floor: reading "
-            "the WAV")
-            .arg(last.value) };
-    result.targetMs = 100;
-    return result;
+    Result scored { QStringLiteral("repetition of 10 s scored and drawn"), medians.program, medians.floor, 0,
+        QStringLiteral("answer's features (aubio pitch and MFCC), alignment, score, melodies painted; floor: "
+                       "reading the WAV") };
+    scored.targetMs = 100;
+    Result made { QStringLiteral("model of a %1 s question").arg(modelSeconds, 0, 'f', 1),
+        modelMedians.program, modelMedians.floor, 0,
+        QStringLiteral("spoken by espeak-ng in memory and analysed, while the question is read; floor: "
+                       "analysing the same sound already spoken") };
+    return { made, scored };
 }
 
 // The Progress window with a practice log of many answers: from opening to its figures and
@@ -1289,7 +1308,7 @@ int main(int argc, char* argv[])
     if (wanted("measures"))
         run("answer measures", [&] { return QList<Result> { benchAnswerMeasures(root, sizes) }; });
     if (wanted("repetition"))
-        run("repetition score", [&] { return QList<Result> { benchRepetitionScore(root, sizes) }; });
+        run("repetition", [&] { return benchRepetition(root, sizes); });
     if (wanted("progress"))
         run("progress window", [&] { return QList<Result> { benchProgressWindow(root, sizes) }; });
     if (wanted("speaking"))

@@ -4,6 +4,7 @@
 #include "practice/AnswerLog.h"
 #include "practice/Catalogue.h"
 #include "practice/HistoryModel.h"
+#include "practice/MelodyPicture.h"
 #include "practice/PracticeSession.h"
 #include "practice/PracticeView.h"
 #include "practice/QuestionDraw.h"
@@ -15,6 +16,8 @@
 
 #include <QPixmap>
 #include <QtTest>
+
+#include <cmath>
 
 namespace {
 
@@ -120,6 +123,7 @@ private slots:
     void nextGivesAFullIntervalBeforeTheNextQuestion();
     void readinessFollowsTheDraw();
     void eventsFollowTheAnswersAndFeedTheLog();
+    void melodiesAreDrawnInTwoColours();
 };
 
 void TestPracticeRules::catalogueListsAndTicksThroughTheView()
@@ -250,6 +254,41 @@ void TestPracticeRules::eventsFollowTheAnswersAndFeedTheLog()
     p.session->close();
     QCOMPARE(p.dir.select("practice.sqlite", "SELECT count(*) FROM answers;"), QStringList({ "4" }));
     QCOMPARE(p.interaction.messages, QStringList());
+}
+
+void TestPracticeRules::melodiesAreDrawnInTwoColours()
+{
+    MelodyPicture picture;
+    picture.resize(500, 160);
+    QVERIFY(picture.isHidden());
+    // The model rises and falls; the answer lies a few semitones under it, unvoiced in between.
+    Repetition::Melodies melodies;
+    melodies.seconds = 2.0;
+    for (int k = 0; k < 200; ++k) {
+        const float model = float(5 * std::sin(k / 20.0));
+        melodies.model.push_back(model);
+        melodies.answer.push_back(k % 50 < 10 ? std::nanf("") : model - 4);
+        melodies.modelDb.push_back(-20);
+        melodies.answerDb.push_back(k % 50 < 10 ? -90.0f : -25.0f);
+    }
+    picture.setMelodies(melodies);
+    QVERIFY(!picture.isHidden());
+    QVERIFY(!picture.accessibleName().isEmpty());
+    const QImage image = picture.grab().toImage();
+    const auto pixelsOf = [&image](const QColor& colour) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixelColor(x, y) == colour ? 1 : 0;
+        return count;
+    };
+    // Each curve runs most of the width (the answer with its gaps), besides its legend's mark.
+    QVERIFY2(pixelsOf(MelodyPicture::modelColour()) > 400,
+        qPrintable(QString::number(pixelsOf(MelodyPicture::modelColour()))));
+    QVERIFY2(pixelsOf(MelodyPicture::answerColour()) > 250,
+        qPrintable(QString::number(pixelsOf(MelodyPicture::answerColour()))));
+    picture.setMelodies({});
+    QVERIFY(picture.isHidden());
 }
 
 QTEST_MAIN(TestPracticeRules)

@@ -3,6 +3,7 @@
 #include "practice/AnswerLog.h"
 #include "practice/AnswerMeasuring.h"
 #include "practice/PracticeSession.h"
+#include "practice/RepeatAfterMe.h"
 #include "settings/SettingsWindow.h"
 #include "sound/Recorder.h"
 #include "sound/RecordingFiles.h"
@@ -74,6 +75,7 @@ private slots:
     void recordingAnswersDoesNotGrowMemory();
     void untickingKeepsTheAnswerSoFarWithItsLogRow();
     void spokenAnswerIsMeasuredLoggedAndShown();
+    void languageWithoutAModelVoiceIsNotRepeatedAfter();
 
 private:
     QAudioDevice microphone() const { return QMediaDevices::defaultAudioInput(); }
@@ -547,6 +549,33 @@ void TestRecording::spokenAnswerIsMeasuredLoggedAndShown()
     f.click("btStart");
     QCOMPARE(f.find<QLabel>("lbFeedback")->text(), QString());
     QCOMPARE(f.interaction.messages, QStringList());
+}
+
+void TestRecording::languageWithoutAModelVoiceIsNotRepeatedAfter()
+{
+    NEEDS_SOUND();
+    MainWindowFixture f;
+    f.dir.writeConfig({ { "interval", "60" }, { "shadow", "1" } });
+    f.dir.writeLanguage("data_xx.lgd", f.language("Klingonisch"), { "nuqneH?", "Qapla'!" });
+    QVERIFY(f.start());
+    auto* shadow = f.find<QCheckBox>("cbShadow");
+    QVERIFY(shadow->isChecked());
+    QVERIFY(shadow->isEnabled());
+    f.click("btStart");
+    // The box says why; the practice goes on, the answer recorded but not scored.
+    QVERIFY(!shadow->isEnabled());
+    QVERIFY2(shadow->toolTip().contains(QStringLiteral("no voice for the language \"xx\"")),
+        qPrintable(shadow->toolTip()));
+    QTemporaryDir sounds;
+    QTest::qWait(300);
+    QVERIFY(SoundCapture::playIntoMicrophone(makeTone(sounds, 440, 1.0)));
+    f.click("btNext");
+    QVERIFY(f.window->practice().repeatAfterMe().waitForDone(5000));
+    QCOMPARE(f.find<QLabel>("lbScore")->text(), QString());
+    QCOMPARE(f.dir.select("practice.sqlite", "SELECT similarity FROM answers;"), QStringList({ "NULL" }));
+    QCOMPARE(f.interaction.messages, QStringList());
+    QCOMPARE(f.interaction.errors, QStringList());
+    QCOMPARE(f.window->history().rowCount(), 2);
 }
 
 QTEST_MAIN(TestRecording)

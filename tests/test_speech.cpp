@@ -411,6 +411,12 @@ void TestSpeech::repetitionAfterTheReadingIsScored()
     auto* timer = window.findChild<IntervalTimer*>("Timer1");
     auto* score = window.findChild<QLabel*>("lbScore");
     auto* picture = window.findChild<QWidget*>("wdCompare");
+    // For the record (speed is judged in the benchmark): from the answer's end to its score.
+    QElapsedTimer sinceEnd;
+    qint64 scoredAfterMs = -1;
+    QObject::connect(&session, &PracticeSession::answerEnded, [&] { sinceEnd.start(); });
+    QObject::connect(
+        &session.repeatAfterMe(), &RepeatAfterMe::scored, [&] { scoredAfterMs = sinceEnd.elapsed(); });
 
     // Each repetition is recorded once the question has been read, and ends 1.5 s after the
     // learner stops speaking, long before the minute's interval; the next question follows.
@@ -431,7 +437,9 @@ void TestSpeech::repetitionAfterTheReadingIsScored()
     repeat(same);
     const QStringList first = p.dir.select("practice.sqlite", "SELECT similarity FROM answers;");
     QCOMPARE(first.size(), 1);
-    qInfo("the same sentence in another voice through the microphone: %s", qPrintable(first.first()));
+    qInfo(
+        "the same sentence in another voice through the microphone: %s, shown %lld ms after the answer's end",
+        qPrintable(first.first()), scoredAfterMs);
     QVERIFY2(first.first().toInt() >= 60, qPrintable(first.first()));
     QCOMPARE(score->text(), QStringLiteral("Match: %1").arg(first.first()));
     QVERIFY(!picture->isHidden());

@@ -65,7 +65,9 @@ void MelodyPicture::paintEvent(QPaintEvent*)
     const QString top = QStringLiteral("+%1").arg(int(kSpan));
     const int axisWidth = metrics.horizontalAdvance(QStringLiteral("\u2212%1 st").arg(int(kSpan))) + 6;
     const int legendHeight = metrics.height() + 4;
-    const QRectF plot(axisWidth, 4, width() - axisWidth - 6, height() - legendHeight - 8);
+    // Room above and below for the axis' outer labels, centred on their lines.
+    const qreal half = metrics.height() / 2.0;
+    const QRectF plot(axisWidth, half, width() - axisWidth - 6, height() - legendHeight - 2 * half);
     if (plot.width() < 10 || plot.height() < 10)
         return;
     const QColor text = palette().color(QPalette::WindowText);
@@ -132,7 +134,7 @@ void MelodyPicture::paintEvent(QPaintEvent*)
 
     // The legend, under the plot.
     qreal x = plot.left();
-    const qreal y = plot.bottom() + 4;
+    const qreal y = plot.bottom() + half;
     const auto entry = [&](const QString& label, const QColor& colour) {
         painter.fillRect(QRectF(x, y + metrics.height() / 2.0 - 2, 16, 4), colour);
         x += 20;
