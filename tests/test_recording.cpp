@@ -64,6 +64,7 @@ private slots:
     void shortOrSilentRecordingsAreNotKept();
     void folderThatCannotBeWrittenIsSaid();
     void practiceRecordsEachAnswerAndPlaysItBack();
+    void practiceGoesOnWhenRecordingCannot_data();
     void practiceGoesOnWhenRecordingCannot();
     void answerUnderWayIsKeptFromItsBeginning();
     void microphoneStaysOpenBetweenAnswers();
@@ -212,10 +213,19 @@ void TestRecording::practiceRecordsEachAnswerAndPlaysItBack()
     QCOMPARE(f.interaction.messages, QStringList());
 }
 
+void TestRecording::practiceGoesOnWhenRecordingCannot_data()
+{
+    QTest::addColumn<QString>("box"); // the box that asked for recordings
+    QTest::newRow("Record my answers") << "cbRecord";
+    QTest::newRow("Repeat after me") << "cbShadow";
+}
+
 void TestRecording::practiceGoesOnWhenRecordingCannot()
 {
+    QFETCH(QString, box);
     MainWindowFixture f;
-    writeRecordingPractice(f);
+    f.dir.writeConfig({ { "interval", "60" }, { box == "cbRecord" ? "record" : "shadow", "1" } });
+    f.dir.writeLanguage("data_de.lgd", f.language("Deutsch"), { "Eins?", "Zwei?", "Drei?" });
     // Where the recording would be written stands a folder: it cannot be written.
     QVERIFY(QDir().mkpath(f.dir.file("recording.part")));
     QVERIFY(f.start());
@@ -226,6 +236,10 @@ void TestRecording::practiceGoesOnWhenRecordingCannot()
     QVERIFY(!record->isEnabled());
     QVERIFY(!record->toolTip().isEmpty());
     QCOMPARE(f.interaction.messages.size(), 1); // said once, not at every question
+    auto* asked = f.find<QCheckBox>(qPrintable(box));
+    QVERIFY(!asked->isEnabled());
+    QCOMPARE(asked->toolTip(), f.interaction.messages.first());
+    QCOMPARE(f.find<QLabel>("lbScore")->text(), QString());
     QCOMPARE(f.interaction.errors, QStringList());
     QCOMPARE(f.window->history().rowCount(), 3);
     QVERIFY(f.button("btPause")->isEnabled());

@@ -51,7 +51,7 @@ void AnswerRecording::tell(const QString& text)
 void AnswerRecording::giveUp(const QString& why)
 {
     record_ = false;
-    available_ = false;
+    whyUnavailable_ = why;
     recorder_->close();
     view_.setMicrophoneLevel(0);
     tell(why);

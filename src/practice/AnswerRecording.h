@@ -28,6 +28,8 @@ public:
     bool isRecording() const { return record_; }
     // Repetitions are recorded to be scored, whether or not the learner records every answer.
     void setRecordingRepetitions(bool record);
+    // Why recording gave up for this run of the program; empty while it can record.
+    QString whyUnavailable() const { return whyUnavailable_; }
     // Which microphone to use: a device's description; empty for the system's default.
     void setMicrophone(const QString& description) { microphone_ = description; }
 
@@ -72,11 +74,11 @@ private:
     Player* player_;
     QString microphone_;
     // Answers are recorded: asked for and still possible.
-    bool wanted() const { return (record_ || recordRepetitions_) && available_; }
+    bool wanted() const { return (record_ || recordRepetitions_) && whyUnavailable_.isEmpty(); }
 
     bool record_ = false;
     bool recordRepetitions_ = false;
-    bool available_ = true; // false once recording gave up for this run
+    QString whyUnavailable_;
     qint64 recordingSerial_ = -1;
     QString question_; // the question of the answer being recorded, for what is said of it
     QStringList told_;

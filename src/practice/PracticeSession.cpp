@@ -48,6 +48,11 @@ PracticeSession::PracticeSession(AppContext& context, PracticeView& view, Interv
             recording_->play(std::exchange(comparing_, QString()));
     });
     connect(recording_, &AnswerRecording::problem, this, &PracticeSession::problem);
+    // Without recordings there is nothing to score: Repeat after me says why, as Record does.
+    connect(recording_, &AnswerRecording::unavailable, this, [this](const QString& why) {
+        if (repeat_->isOn())
+            view_.setRepeatState(false, why);
+    });
     connect(log_, &AnswerLog::problem, this, &PracticeSession::problem);
     connect(this, &PracticeSession::answerEnded, log_, &AnswerLog::answerEnded);
     connect(recording_, &AnswerRecording::levelHeard, repeat_, &RepeatAfterMe::levelHeard);
@@ -55,8 +60,9 @@ PracticeSession::PracticeSession(AppContext& context, PracticeView& view, Interv
         answerEnds();
         timing_->answerEndedEarly(kAfterRepetitionMs);
     }));
-    connect(this, &PracticeSession::answerEnded, repeat_,
-        [this](const AnswerEnded& ended) { repeat_->answerEnded(ended.answer.serial, ended.recording); });
+    connect(this, &PracticeSession::answerEnded, repeat_, [this](const AnswerEnded& ended) {
+        repeat_->answerEnded(ended.answer.serial, ended.recording, recording_->whyUnavailable().isEmpty());
+    });
     connect(repeat_, &RepeatAfterMe::scored, this, [this](const RepeatAfterMe::Result& result) {
         view_.setScoreText(scoreText(result));
         view_.setMelodies(result.melodies);
@@ -149,7 +155,10 @@ bool PracticeSession::repeatsThisQuestion()
     if (!repeat_->isOn() || display_->question().isEmpty())
         return false;
     const PracticeDisplay::Voice& voice = display_->languageVoice();
-    const QString why = repeat_->whyNot({ voice.code, voice.name, voice.usableRate() });
+    const QString unrecorded = recording_->whyUnavailable();
+    const QString why = !unrecorded.isEmpty()
+        ? unrecorded
+        : repeat_->whyNot({ voice.code, voice.name, voice.usableRate() });
     view_.setRepeatState(why.isEmpty(), why);
     return why.isEmpty();
 }

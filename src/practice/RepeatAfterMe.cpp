@@ -128,14 +128,13 @@ void RepeatAfterMe::levelHeard(double level)
     }
 }
 
-void RepeatAfterMe::answerEnded(qint64 serial, const QString& path)
+void RepeatAfterMe::answerEnded(qint64 serial, const QString& path, bool recordable)
 {
     listening_ = false;
     const std::shared_ptr<Model> model = modelOfAnswer_.take(serial);
-    if (!model)
-        return; // not a repetition
-    // No recording kept: the microphone heard nothing but silence (or recording is not
-    // possible, which was said when it failed).
+    if (!model || (path.isEmpty() && !recordable))
+        return; // not a repetition, or one that could not be heard
+    // No recording kept: the microphone heard nothing but silence.
     if (path.isEmpty()) {
         Result result;
         result.serial = serial;

@@ -56,8 +56,9 @@ public:
     void answerBegins(qint64 serial);
     // What the microphone hears while the repetition goes on.
     void levelHeard(double level);
-    // The answer to entry `serial` ended with the recording at `path` (empty when none was kept).
-    void answerEnded(qint64 serial, const QString& path);
+    // The answer to entry `serial` ended with the recording at `path` (empty when none was
+    // kept: silence, or `recordable` false when recording was not possible, which is no score).
+    void answerEnded(qint64 serial, const QString& path, bool recordable = true);
     // Waits for every scoring under way (for tests and an orderly close).
     bool waitForDone(int timeoutMs);
 
