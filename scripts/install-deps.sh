@@ -14,6 +14,7 @@ packages=(
   qt6-qpa-plugins dpkg-dev desktop-file-utils appstream lintian
   qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng
   libaubio-dev libespeak-ng-dev qt6-charts-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
   pulseaudio pulseaudio-utils sox python3
 )

@@ -1,5 +1,6 @@
 #include "WaveFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QtEndian>
 
@@ -23,7 +24,7 @@ std::optional<Sound> read(const QString& path, QString* why)
         return refuse(why, file.errorString());
     const QByteArray bytes = file.readAll();
     if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
-        return refuse(why, QStringLiteral("not a WAV file"));
+        return refuse(why, QCoreApplication::translate("WaveFile", "not a WAV file"));
     int channels = 0;
     int rate = 0;
     int bits = 0;
@@ -41,7 +42,7 @@ std::optional<Sound> read(const QString& path, QString* why)
             bits = qFromLittleEndian<quint16>(bytes.constData() + body + 14);
         } else if (id == "data") {
             if (format != 1 || bits != 16 || channels < 1 || rate <= 0)
-                return refuse(why, QStringLiteral("not 16-bit PCM"));
+                return refuse(why, QCoreApplication::translate("WaveFile", "not 16-bit PCM"));
             const qsizetype available = qMin(size, bytes.size() - body);
             const qsizetype frames = available / (2 * channels);
             Sound sound;
@@ -58,7 +59,7 @@ std::optional<Sound> read(const QString& path, QString* why)
         }
         at = body + size + (size & 1);
     }
-    return refuse(why, QStringLiteral("no sound in the file"));
+    return refuse(why, QCoreApplication::translate("WaveFile", "no sound in the file"));
 }
 
 } // namespace WaveFile

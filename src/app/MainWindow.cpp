@@ -51,8 +51,11 @@
 
 namespace {
 
-const QString kRepeatHint
-    = QStringLiteral("Hear each question read, repeat it at once, and see how closely you matched it (S)");
+QString repeatHint()
+{
+    return MainWindow::tr(
+        "Hear each question read, repeat it at once, and see how closely you matched it (S)");
+}
 
 } // namespace
 
@@ -124,7 +127,7 @@ void MainWindow::buildControls()
     Splitter1_->setChildrenCollapsible(false);
     root->addWidget(Splitter1_);
 
-    cgLanguages_ = new CheckGroup(QStringLiteral("Language(s) to Practice:"), Splitter1_);
+    cgLanguages_ = new CheckGroup(tr("Language(s) to Practice:"), Splitter1_);
     cgLanguages_->setObjectName(QStringLiteral("cgLanguages"));
     cgLanguages_->setMinimumHeight(60);
 
@@ -136,7 +139,7 @@ void MainWindow::buildControls()
     lowerLayout->setContentsMargins(0, 0, 0, 0);
     lowerLayout->setSpacing(0);
 
-    gbTimer_ = new QGroupBox(QStringLiteral("Time between Questions:"), lower);
+    gbTimer_ = new QGroupBox(tr("Time between Questions:"), lower);
     gbTimer_->setObjectName(QStringLiteral("gbTimer"));
     gbTimer_->setFixedHeight(56);
     auto* timerLayout = new QHBoxLayout(gbTimer_);
@@ -146,26 +149,26 @@ void MainWindow::buildControls()
     seTime_->setRange(0, 100);
     seTime_->setValue(10);
     seTime_->setFixedSize(90, 28);
-    seTime_->setToolTip(QStringLiteral(
-        "Time to wait for you to read and answer a question, before prompting the next question"));
-    auto* lblSeconds = makeLabel("lblSeconds", QStringLiteral(" seconds"), gbTimer_);
+    seTime_->setToolTip(
+        tr("Time to wait for you to read and answer a question, before prompting the next question"));
+    auto* lblSeconds = makeLabel("lblSeconds", tr(" seconds"), gbTimer_);
     lblSeconds->setBuddy(seTime_);
-    seTime_->setAccessibleName(QStringLiteral("Time between Questions: seconds"));
+    seTime_->setAccessibleName(tr("Time between Questions: seconds"));
     timerLayout->addWidget(seTime_);
     timerLayout->addWidget(lblSeconds);
     timerLayout->addSpacing(20);
-    cbRecord_ = new QCheckBox(QStringLiteral("Record my answers"), gbTimer_);
+    cbRecord_ = new QCheckBox(tr("Record my answers"), gbTimer_);
     cbRecord_->setObjectName(QStringLiteral("cbRecord"));
-    cbRecord_->setToolTip(QStringLiteral("Record each answer, to hear it back with Play my answer"));
+    cbRecord_->setToolTip(tr("Record each answer, to hear it back with Play my answer"));
     timerLayout->addWidget(cbRecord_);
-    cbShadow_ = new QCheckBox(QStringLiteral("Repeat after me"), gbTimer_);
+    cbShadow_ = new QCheckBox(tr("Repeat after me"), gbTimer_);
     cbShadow_->setObjectName(QStringLiteral("cbShadow"));
-    cbShadow_->setToolTip(kRepeatHint);
+    cbShadow_->setToolTip(repeatHint());
     timerLayout->addWidget(cbShadow_);
     pbLevel_ = new QProgressBar(gbTimer_);
     pbLevel_->setObjectName(QStringLiteral("pbLevel"));
-    pbLevel_->setToolTip(QStringLiteral("Microphone level"));
-    pbLevel_->setAccessibleName(QStringLiteral("Microphone level"));
+    pbLevel_->setToolTip(tr("Microphone level"));
+    pbLevel_->setAccessibleName(tr("Microphone level"));
     pbLevel_->setRange(0, 100);
     pbLevel_->setValue(0);
     pbLevel_->setTextVisible(false);
@@ -181,16 +184,16 @@ void MainWindow::buildControls()
     toolLayout->setContentsMargins(0, 0, 0, 0);
     toolLayout->setSpacing(0);
     // Each hint names the key that does the same from anywhere in the window.
-    btStart_ = makeHintedButton("btStart", QStringLiteral("Start!"),
-        QStringLiteral("Start a practice session (Space)"), pnToolBar, 75);
-    btPause_ = makeHintedButton("btPause", QStringLiteral("Pause"),
-        QStringLiteral("Pause the current practice session (Space)"), pnToolBar, 75);
-    btNext_ = makeHintedButton("btNext", QStringLiteral("&Next >"),
-        QStringLiteral("Show another random sentence (N or Right arrow)"), pnToolBar, 75);
-    btListen_ = makeHintedButton("btListen", QStringLiteral("Listen"), QString(), pnToolBar, 75);
-    btReplay_ = makeHintedButton("btReplay", QStringLiteral("Play my answer"), QString(), pnToolBar);
-    btCompare_ = makeHintedButton("btCompare", QStringLiteral("Compare"),
-        QStringLiteral("Hear the question read aloud, then your answer (C)"), pnToolBar);
+    btStart_
+        = makeHintedButton("btStart", tr("Start!"), tr("Start a practice session (Space)"), pnToolBar, 75);
+    btPause_ = makeHintedButton(
+        "btPause", tr("Pause"), tr("Pause the current practice session (Space)"), pnToolBar, 75);
+    btNext_ = makeHintedButton(
+        "btNext", tr("&Next >"), tr("Show another random sentence (N or Right arrow)"), pnToolBar, 75);
+    btListen_ = makeHintedButton("btListen", tr("Listen"), QString(), pnToolBar, 75);
+    btReplay_ = makeHintedButton("btReplay", tr("Play my answer"), QString(), pnToolBar);
+    btCompare_ = makeHintedButton(
+        "btCompare", tr("Compare"), tr("Hear the question read aloud, then your answer (C)"), pnToolBar);
     for (QPushButton* button : { btStart_, btPause_, btNext_, btListen_, btReplay_, btCompare_ }) {
         button->setEnabled(false);
         toolLayout->addWidget(button);
@@ -204,13 +207,13 @@ void MainWindow::buildControls()
     pnlSentence_->setObjectName(QStringLiteral("pnlSentence"));
     // The keyboard's home: from here Space, N, Ctrl+C, F1 and F11 drive the practice.
     pnlSentence_->setFocusPolicy(Qt::StrongFocus);
-    pnlSentence_->setAccessibleName(QStringLiteral("Question"));
-    pnlSentence_->setToolTip(QStringLiteral("F11: full screen; Esc leaves it"));
+    pnlSentence_->setAccessibleName(tr("Question"));
+    pnlSentence_->setToolTip(tr("F11: full screen; Esc leaves it"));
     auto* sentenceLayout = new QGridLayout(pnlSentence_);
     sentenceLayout->setContentsMargins(8, 8, 8, 8);
     imgFlag_ = new FlagLabel(pnlSentence_);
     imgFlag_->setObjectName(QStringLiteral("imgFlag"));
-    imgFlag_->setAccessibleName(QStringLiteral("Flag"));
+    imgFlag_->setAccessibleName(tr("Flag"));
     // A long language name is cut short rather than widening the window past the screen.
     lblLanguage_ = new ElidingLabel(QStringLiteral("[en - English] "), pnlSentence_);
     lblLanguage_->setObjectName(QStringLiteral("lblLanguage"));
@@ -218,7 +221,7 @@ void MainWindow::buildControls()
     lblLanguage_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblLanguage_->setFont(Fonts::styled(font(), 23, Fonts::Italic));
     // A long question shrinks to fit its panel instead of being cut off.
-    lblQuestion_ = new FittingLabel(QStringLiteral("How are you?"), pnlSentence_);
+    lblQuestion_ = new FittingLabel(tr("How are you?"), pnlSentence_);
     lblQuestion_->setObjectName(QStringLiteral("lblQuestion"));
     lblQuestion_->setTextFormat(Qt::PlainText);
     lblQuestion_->setAlignment(Qt::AlignCenter);
@@ -239,13 +242,13 @@ void MainWindow::buildControls()
     lbFeedback_ = makeLabel("lbFeedback", QString(), pnlSentence_);
     lbFeedback_->setAlignment(Qt::AlignCenter);
     lbFeedback_->setWordWrap(true);
-    lbFeedback_->setAccessibleName(QStringLiteral("How you spoke"));
+    lbFeedback_->setAccessibleName(tr("How you spoke"));
     sentenceLayout->addWidget(lblTimer_, 2, 0);
     sentenceLayout->addWidget(lbFeedback_, 3, 0);
     // How closely the last repetition followed its model, and the two melodies.
     lbScore_ = makeLabel("lbScore", QString(), pnlSentence_);
     lbScore_->setAlignment(Qt::AlignCenter);
-    lbScore_->setAccessibleName(QStringLiteral("Match with the model"));
+    lbScore_->setAccessibleName(tr("Match with the model"));
     sentenceLayout->addWidget(lbScore_, 4, 0);
     wdCompare_ = new MelodyPicture(pnlSentence_);
     wdCompare_->setObjectName(QStringLiteral("wdCompare"));
@@ -253,7 +256,7 @@ void MainWindow::buildControls()
     sentenceLayout->setRowStretch(1, 1);
     middle->addWidget(pnlSentence_, 1);
 
-    gbHistory_ = new QGroupBox(QStringLiteral("History"), lower);
+    gbHistory_ = new QGroupBox(tr("History"), lower);
     gbHistory_->setObjectName(QStringLiteral("gbHistory"));
     gbHistory_->setFixedWidth(185);
     gbHistory_->setFont(Fonts::styled(font(), 11));
@@ -261,7 +264,7 @@ void MainWindow::buildControls()
     historyLayout->setContentsMargins(2, 2, 2, 2);
     lstHistory_ = new QListView(gbHistory_);
     lstHistory_->setObjectName(QStringLiteral("lstHistory"));
-    lstHistory_->setAccessibleName(QStringLiteral("History"));
+    lstHistory_->setAccessibleName(tr("History"));
     lstHistory_->setFrameShape(QFrame::NoFrame);
     lstHistory_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstHistory_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -273,7 +276,7 @@ void MainWindow::buildControls()
     middle->addWidget(gbHistory_);
     lowerLayout->addLayout(middle, 1);
 
-    lblSentenceCount_ = makeLabel("lblSentenceCount", QStringLiteral("0 questions in the database."), lower);
+    lblSentenceCount_ = makeLabel("lblSentenceCount", tr("%n questions in the database.", nullptr, 0), lower);
     lblSentenceCount_->setFont(Fonts::styled(font(), 11, Fonts::Italic));
     lblSentenceCount_->setFixedHeight(15);
     lowerLayout->addWidget(lblSentenceCount_);
@@ -284,19 +287,19 @@ void MainWindow::buildControls()
     auto* bottomLayout = new QHBoxLayout(pnlBottom);
     bottomLayout->setContentsMargins(0, 0, 0, 0);
     bottomLayout->setSpacing(0);
-    btSettings_ = makeHintedButton(
-        "btSettings", QStringLiteral("   Settings   "), QStringLiteral("Manage program settings"), pnlBottom);
-    btDatabase_ = makeHintedButton("btDatabase", QStringLiteral("   Database   "),
-        QStringLiteral("Manage languages and sentences"), pnlBottom);
-    btProgress_ = makeHintedButton("btProgress", QStringLiteral("Progress..."),
-        QStringLiteral("How your speaking grows: time spoken, answers and speech rate (P)"), pnlBottom);
-    btHelp_ = makeHintedButton("btHelp", QStringLiteral("Help!"),
-        QStringLiteral("Look the question up on the help page (F1)"), pnlBottom, 75);
-    btSentenceCopy_ = makeHintedButton("btSentenceCopy", QStringLiteral("Copy to Clipboard"),
-        QStringLiteral("Copy the current sentence to clipboard. (Ctrl+C)"), pnlBottom);
+    btSettings_
+        = makeHintedButton("btSettings", tr("   Settings   "), tr("Manage program settings"), pnlBottom);
+    btDatabase_ = makeHintedButton(
+        "btDatabase", tr("   Database   "), tr("Manage languages and sentences"), pnlBottom);
+    btProgress_ = makeHintedButton("btProgress", tr("Progress..."),
+        tr("How your speaking grows: time spoken, answers and speech rate (P)"), pnlBottom);
+    btHelp_ = makeHintedButton(
+        "btHelp", tr("Help!"), tr("Look the question up on the help page (F1)"), pnlBottom, 75);
+    btSentenceCopy_ = makeHintedButton("btSentenceCopy", tr("Copy to Clipboard"),
+        tr("Copy the current sentence to clipboard. (Ctrl+C)"), pnlBottom);
     btSentenceCopy_->setFont(Fonts::styled(font(), 11));
-    btAbout_ = makeHintedButton("btAbout", QStringLiteral("About..."), QString(), pnlBottom);
-    btClose_ = makeHintedButton("btClose", QStringLiteral("Exit"), QString(), pnlBottom);
+    btAbout_ = makeHintedButton("btAbout", tr("About..."), QString(), pnlBottom);
+    btClose_ = makeHintedButton("btClose", tr("Exit"), QString(), pnlBottom);
     bottomLayout->addWidget(btSettings_);
     bottomLayout->addWidget(btDatabase_);
     bottomLayout->addWidget(btProgress_);
@@ -576,7 +579,7 @@ void MainWindow::setFeedbackText(const QString& text)
 void MainWindow::setRepeatState(bool enabled, const QString& hint)
 {
     cbShadow_->setEnabled(enabled);
-    cbShadow_->setToolTip(hint.isEmpty() ? kRepeatHint : hint);
+    cbShadow_->setToolTip(hint.isEmpty() ? repeatHint() : hint);
 }
 
 void MainWindow::setScoreText(const QString& text)

@@ -2,11 +2,15 @@
 #include "ProgramWindows.h"
 #include "StartupProbe.h"
 #include "speech/Speaker.h"
+#include "storage/ConfigStore.h"
 #include "storage/DataDirectory.h"
+#include "storage/DatabaseSession.h"
+#include "ui/InterfaceLanguage.h"
 #include "ui/QtUserInteraction.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -22,18 +26,37 @@ int refuseToStart(UserInteraction& interaction, const QString& text)
     return 1;
 }
 
-const QCommandLineOption kDataDir(QStringLiteral("data-dir"),
-    QStringLiteral("Keep the configuration and the languages in <folder> (made when missing)."),
-    QStringLiteral("folder"));
+// Made once the interface's language is known, so that --help speaks it.
+const QCommandLineOption& dataDirOption()
+{
+    static const QCommandLineOption option(QStringLiteral("data-dir"),
+        QCoreApplication::translate(
+            "main", "Keep the configuration and the languages in <folder> (made when missing)."),
+        QStringLiteral("folder"));
+    return option;
+}
+
+// The interface's language stored in the configuration; empty when none is (or the
+// configuration cannot be read yet: the start-up says why later).
+QString storedInterfaceLanguage(const QString& dataDirectory)
+{
+    try {
+        DatabaseSession session;
+        return ConfigStore(session, dataDirectory).value(ConfigStore::kUiLanguage, QString());
+    } catch (const std::exception&) {
+        return {};
+    }
+}
 
 void describe(QCoreApplication& application, QCommandLineParser& options)
 {
     QCoreApplication::setApplicationName(QStringLiteral("parlavox"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PARLAVOX_VERSION));
-    options.setApplicationDescription(QStringLiteral("Practise foreign languages by speaking."));
+    options.setApplicationDescription(
+        QCoreApplication::translate("main", "Practise foreign languages by speaking."));
     options.addHelpOption();
     options.addVersionOption();
-    options.addOption(kDataDir);
+    options.addOption(dataDirOption());
     options.process(application); // prints and exits for --help, --version and a wrong option
     // The program takes no file or word of its own: anything more is a mistake, said with the usage.
     if (!options.positionalArguments().isEmpty()) {
@@ -62,12 +85,16 @@ int main(int argc, char* argv[])
 {
     if (onlyAsksForText(argc, argv)) {
         QCoreApplication application(argc, argv);
+        InterfaceLanguage::install(InterfaceLanguage::choose({}));
         QCommandLineParser options;
         describe(application, options);
         return 0;
     }
     QApplication application(argc, argv);
     QApplication::setDesktopFileName(QStringLiteral(PARLAVOX_APP_ID));
+    // The desktop's language, until the configuration says otherwise.
+    const QString desktopLanguage = InterfaceLanguage::choose({});
+    InterfaceLanguage::install(desktopLanguage);
     QCommandLineParser options;
     describe(application, options);
 
@@ -76,24 +103,30 @@ int main(int argc, char* argv[])
     const std::optional<QString> programDirectory = ProgramDirectory::fromExecutablePath(executable);
     if (!programDirectory)
         return refuseToStart(interaction,
-            QStringLiteral(
+            QCoreApplication::translate("main",
                 "Parlavox cannot start: the name of the folder it was started from cannot be used (it "
                 "is missing or not valid UTF-8), so its files cannot be found. Move the program to a "
                 "folder with another name.\n\nThe program: %1")
                 .arg(ProgramDirectory::shownPath(executable)));
 
     const DataDirectory::Choice where = DataDirectory::choose(*programDirectory,
-        options.isSet(kDataDir) ? std::optional<QString>(options.value(kDataDir)) : std::nullopt,
+        options.isSet(dataDirOption()) ? std::optional<QString>(options.value(dataDirOption()))
+                                       : std::nullopt,
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     try {
         if (!DataDirectory::prepare(where))
             interaction.message(nullptr,
-                QStringLiteral("The starter languages that come with Parlavox are missing (%1), so it starts "
-                               "without languages. Add one in the Database window.")
+                QCoreApplication::translate("main",
+                    "The starter languages that come with Parlavox are missing (%1), so it starts "
+                    "without languages. Add one in the Database window.")
                     .arg(where.starterDirectory));
     } catch (const std::exception& error) {
         return refuseToStart(interaction, QString::fromUtf8(error.what()));
     }
+
+    const QString language = InterfaceLanguage::choose(storedInterfaceLanguage(where.dataDirectory));
+    if (language != desktopLanguage)
+        InterfaceLanguage::install(language);
 
     Speaker speaker;
     ProgramWindows windows(where.dataDirectory, interaction, std::random_device {}(), &speaker);

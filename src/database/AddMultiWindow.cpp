@@ -16,7 +16,7 @@
 AddMultiWindow::AddMultiWindow(AppContext& context, QWidget* parent) : QDialog(parent), context_(context)
 {
     setObjectName(QStringLiteral("frmAddMulti"));
-    setWindowTitle(QStringLiteral("Add multiple sentences"));
+    setWindowTitle(tr("Add multiple sentences"));
     setFont(Fonts::design(Fonts::kLucidaSansUnicode, 16));
     resize(549, 527);
 
@@ -25,7 +25,7 @@ AddMultiWindow::AddMultiWindow(AppContext& context, QWidget* parent) : QDialog(p
     layout->setSpacing(0);
     txtSentences_ = new QPlainTextEdit(this);
     txtSentences_->setObjectName(QStringLiteral("txtSentences"));
-    txtSentences_->setAccessibleName(QStringLiteral("Questions, one per line"));
+    txtSentences_->setAccessibleName(tr("Questions, one per line"));
     txtSentences_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     layout->addWidget(txtSentences_, 1);
 
@@ -34,14 +34,14 @@ AddMultiWindow::AddMultiWindow(AppContext& context, QWidget* parent) : QDialog(p
     auto* bar = new QHBoxLayout(pnToolBar);
     bar->setContentsMargins(13, 5, 13, 5);
     // Enter in the text box starts a new line: no button is the default.
-    QPushButton* btQuestionsOnly = makeButton("btQuestionsOnly", QStringLiteral("Questions Only"), pnToolBar);
-    QPushButton* btRemove = makeButton("btRemove", QStringLiteral("Remove..."), pnToolBar);
-    QPushButton* btOK = makeButton("btOK", QStringLiteral("OK"), pnToolBar);
-    QPushButton* btCancel = makeButton("btCancel", QStringLiteral("Cancel"), pnToolBar);
-    btQuestionsOnly->setMinimumWidth(139);
-    btRemove->setMinimumWidth(107);
-    btOK->setMinimumWidth(75);
-    btCancel->setMinimumWidth(75);
+    QPushButton* btQuestionsOnly = makeButton("btQuestionsOnly", tr("Questions Only"), pnToolBar);
+    QPushButton* btRemove = makeButton("btRemove", tr("Remove..."), pnToolBar);
+    QPushButton* btOK = makeButton("btOK", tr("OK"), pnToolBar);
+    QPushButton* btCancel = makeButton("btCancel", tr("Cancel"), pnToolBar);
+    // The designed widths, or more where a caption (a translated one, say) needs it.
+    for (const auto& [button, width] : { std::pair { btQuestionsOnly, 139 }, std::pair { btRemove, 107 },
+             std::pair { btOK, 75 }, std::pair { btCancel, 75 } })
+        button->setMinimumWidth(qMax(width, button->sizeHint().width()));
     bar->addWidget(btQuestionsOnly);
     bar->addWidget(btRemove);
     bar->addStretch();
@@ -104,9 +104,8 @@ void AddMultiWindow::btRemoveClick()
     // The selection comes with paragraph separators where it spans lines.
     QString selection = txtSentences_->textCursor().selectedText();
     selection.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    const std::optional<QString> removed
-        = context_.interaction.inputText(this, QStringLiteral("Text to Remove"),
-            QStringLiteral("Remove all occurrences of the string: "), selection);
+    const std::optional<QString> removed = context_.interaction.inputText(
+        this, tr("Text to Remove"), tr("Remove all occurrences of the string: "), selection);
     // Cancel changes nothing, whatever was selected.
     if (!removed || removed->isEmpty())
         return;

@@ -50,17 +50,16 @@ Qt::CaseSensitivity fileNameCase()
 void DatabaseWindow::btLanguageAddClick()
 {
     UserInteraction& ask = context_.interaction;
-    const QString name = LanguageFile::trimmed(ask.inputText(this, QStringLiteral("New language name"),
-                                                      QStringLiteral("New language name:"), QString())
-                                                   .value_or(QString()));
+    const QString name = LanguageFile::trimmed(
+        ask.inputText(this, tr("New language name"), tr("New language name:"), QString())
+            .value_or(QString()));
     if (name.isEmpty())
         return;
-    const QString code = QLocale().toLower(
-        LanguageFile::trimmed(ask.inputText(this, QStringLiteral("New language two-letter code"),
-                                     QStringLiteral("New language code:"), QString())
-                                  .value_or(QString())));
+    const QString code = QLocale().toLower(LanguageFile::trimmed(
+        ask.inputText(this, tr("New language two-letter code"), tr("New language code:"), QString())
+            .value_or(QString())));
     if (!isValidLanguageCode(code)) {
-        ask.message(this, QStringLiteral("Not a valid name!"));
+        ask.message(this, tr("Not a valid name!"));
         return;
     }
 
@@ -96,11 +95,11 @@ void DatabaseWindow::addLanguageFile(const QString& path, const QString& name)
 
     const QLocale locale;
     if (locale.toLower(storedName) == locale.toLower(name)) {
-        ask.message(this, QStringLiteral("This language is already installed."));
+        ask.message(this, tr("This language is already installed."));
     } else if (!storedName.isEmpty()) {
         ask.message(this,
-            QStringLiteral("The language ") + storedName
-                + QStringLiteral(" is already using this code.\r\nPlease choose another langauge code"));
+            tr("The language ") + storedName
+                + tr(" is already using this code.\r\nPlease choose another langauge code"));
     } else {
         BusyCursor busy;
         lstSentencesModel_->clear();
@@ -154,8 +153,8 @@ void DatabaseWindow::btLanguageRemoveClick()
     const int language = highlightedLanguage();
     if (language < 0)
         return;
-    if (!context_.interaction.askYesNo(this, QStringLiteral("Confirm Remove"),
-            QStringLiteral("Are you sure you want to remove the language ") + highlightedDisplayName()
+    if (!context_.interaction.askYesNo(this, tr("Confirm Remove"),
+            tr("Are you sure you want to remove the language ") + highlightedDisplayName()
                 + QStringLiteral("?")))
         return;
     BusyCursor busy;
@@ -172,8 +171,7 @@ void DatabaseWindow::btLanguageRemoveClick()
     load();
     lstSentencesModel_->clear();
     if (!removed)
-        throw StorageError(
-            QStringLiteral("The language file %1 could not be removed: %2").arg(file.fileName(), why));
+        throw StorageError(tr("The language file %1 could not be removed: %2").arg(file.fileName(), why));
     // The learner's recorded answers in that language go with it (the question asked about
     // both): those the practice log lists as recorded by the program, nothing else.
     PracticeLog log(context_.programDirectory);

@@ -12,6 +12,7 @@
 #include "ui/UserInteraction.h"
 
 #include "ui/UniformListView.h"
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLineEdit>
 
@@ -30,23 +31,34 @@ constexpr const char* kReset = "update questions set used = 0 where 1;";
 // What an import did, and every kind of line it left out.
 QString importSummary(const QuestionImport::Result& result)
 {
-    QString summary = QStringLiteral("%1 questions added, %2 skipped.").arg(result.added).arg(result.skipped);
+    QString summary = QCoreApplication::translate(
+        "DatabaseSentenceActions", "%n questions added, %1 skipped.", nullptr, int(result.added))
+                          .arg(result.skipped);
     if (result.withControls > 0)
-        summary += QStringLiteral(" %1 of the skipped lines held control characters (such as NUL), which a "
-                                  "question cannot hold.")
+        summary += QCoreApplication::translate("DatabaseSentenceActions",
+            " %1 of the skipped lines held control characters (such as NUL), which a "
+            "question cannot hold.")
                        .arg(result.withControls);
     if (result.otherLanguage > 0)
-        summary += QStringLiteral(" %1 lines were of another language.").arg(result.otherLanguage);
+        summary += QCoreApplication::translate("DatabaseSentenceActions",
+            " %n lines were of another language.", nullptr, int(result.otherLanguage));
     if (result.notInForm > 0)
-        summary
-            += QStringLiteral(" %1 lines were not in the form \"id, language code, text\" and were left out.")
-                   .arg(result.notInForm);
+        summary += QCoreApplication::translate("DatabaseSentenceActions",
+            " %n lines were not in the form \"id, language code, text\" and were left out.", nullptr,
+            int(result.notInForm));
     return summary;
 }
 
-const QString kSelectLanguageFirst = QStringLiteral("You must first select a language!");
-const QString kResetQuestion
-    = QStringLiteral("Are you sure you want to reset (i.e. mark as `unused\u00B4)\r\n");
+QString selectLanguageFirst()
+{
+    return QCoreApplication::translate("DatabaseSentenceActions", "You must first select a language!");
+}
+
+QString resetQuestion()
+{
+    return QCoreApplication::translate(
+        "DatabaseSentenceActions", "Are you sure you want to reset (i.e. mark as `unused\u00B4)\r\n");
+}
 
 } // namespace
 
@@ -54,14 +66,12 @@ void DatabaseWindow::btSentenceAddClick()
 {
     const int language = listedLanguage();
     if (language < 0) {
-        context_.interaction.message(this, kSelectLanguageFirst);
+        context_.interaction.message(this, selectLanguageFirst());
         return;
     }
-    const QString question
-        = LanguageFile::questionText(context_.interaction
-                                         .inputText(this, QStringLiteral("New Question"),
-                                             QStringLiteral("Enter a new question"), QString())
-                                         .value_or(QString()));
+    const QString question = LanguageFile::questionText(
+        context_.interaction.inputText(this, tr("New Question"), tr("Enter a new question"), QString())
+            .value_or(QString()));
     if (question.isEmpty())
         return;
     qint64 added = 0;
@@ -86,11 +96,10 @@ void DatabaseWindow::btSentenceEditClick()
     const int language = listedLanguage();
     if (row < 0 || language < 0)
         return;
-    const QString question
-        = LanguageFile::questionText(context_.interaction
-                                         .inputText(this, QStringLiteral("Edit sentence"),
-                                             QStringLiteral("Edit sentence:"), lstSentencesModel_->text(row))
-                                         .value_or(QString()));
+    const QString question = LanguageFile::questionText(
+        context_.interaction
+            .inputText(this, tr("Edit sentence"), tr("Edit sentence:"), lstSentencesModel_->text(row))
+            .value_or(QString()));
     if (question.isEmpty())
         return;
     BusyCursor busy;
@@ -109,10 +118,9 @@ void DatabaseWindow::btSentenceRemoveClick()
     const int language = listedLanguage();
     if (row < 0 || language < 0)
         return;
-    const QString text = QStringLiteral("Are you sure you want to remove the sentence \"")
-        + lstSentencesModel_->text(row) + QStringLiteral("\" from ") + highlightedDisplayName()
-        + QStringLiteral("?");
-    if (!context_.interaction.askYesNo(this, QStringLiteral("Confirm Remove"), text))
+    const QString text = tr("Are you sure you want to remove the sentence \"") + lstSentencesModel_->text(row)
+        + tr("\" from ") + highlightedDisplayName() + QStringLiteral("?");
+    if (!context_.interaction.askYesNo(this, tr("Confirm Remove"), text))
         return;
     BusyCursor busy;
     {
@@ -142,9 +150,8 @@ void DatabaseWindow::btResetClick()
     const int language = listedLanguage();
     if (language < 0)
         return;
-    if (!context_.interaction.askYesNo(this, QStringLiteral("Confirm Reset"),
-            kResetQuestion + QStringLiteral("all the sentences in ") + highlightedDisplayName()
-                + QStringLiteral("?")))
+    if (!context_.interaction.askYesNo(this, tr("Confirm Reset"),
+            resetQuestion() + tr("all the sentences in ") + highlightedDisplayName() + QStringLiteral("?")))
         return;
     BusyCursor busy;
     resetLanguage(language);
@@ -153,8 +160,8 @@ void DatabaseWindow::btResetClick()
 void DatabaseWindow::btResetAllClick()
 {
     // Every language's progress is at stake: Enter alone does not say Yes to that.
-    if (!context_.interaction.askYesNo(this, QStringLiteral("Confirm Reset"),
-            kResetQuestion + QStringLiteral("ALL the sentences in ALL the languages?"),
+    if (!context_.interaction.askYesNo(this, tr("Confirm Reset"),
+            resetQuestion() + tr("ALL the sentences in ALL the languages?"),
             UserInteraction::DefaultAnswer::No))
         return;
     BusyCursor busy;
@@ -169,7 +176,7 @@ void DatabaseWindow::btSaveAsTextClick()
     // With a find text, what is saved is what the list shows: the dialog says so.
     const QString caption = txtFind_->text().isEmpty()
         ? QString()
-        : QStringLiteral("Save the %1 questions found").arg(lstSentencesModel_->questionCount());
+        : tr("Save the %n questions found", nullptr, int(lstSentencesModel_->questionCount()));
     const std::optional<QString> target = context_.interaction.saveFileName(this, lastSaveName_, caption);
     if (!target)
         return;
@@ -199,7 +206,7 @@ void DatabaseWindow::btSaveAsTextClick()
     if (!written || !file.commit()) {
         const QString why = file.errorString();
         file.cancelWriting();
-        throw StorageError(QStringLiteral("The file %1 could not be written: %2").arg(*target, why));
+        throw StorageError(tr("The file %1 could not be written: %2").arg(*target, why));
     }
 }
 
@@ -207,10 +214,10 @@ void DatabaseWindow::btAddMultiClick()
 {
     const int language = listedLanguage();
     if (language < 0) {
-        context_.interaction.message(this, kSelectLanguageFirst);
+        context_.interaction.message(this, selectLanguageFirst());
         return;
     }
-    frmAddMulti_->setWindowTitle(QStringLiteral("Add multiple sentences to ") + highlightedDisplayName());
+    frmAddMulti_->setWindowTitle(tr("Add multiple sentences to ") + highlightedDisplayName());
     frmAddMulti_->clear();
     if (context_.interaction.showModal(*frmAddMulti_) != QDialog::Accepted)
         return;
@@ -235,7 +242,7 @@ void DatabaseWindow::btImportClick()
 {
     const int language = listedLanguage();
     if (language < 0) {
-        context_.interaction.message(this, kSelectLanguageFirst);
+        context_.interaction.message(this, selectLanguageFirst());
         return;
     }
     const std::optional<QString> source = context_.interaction.openTextFileName(this, lastImportName_);
@@ -249,8 +256,8 @@ void DatabaseWindow::btImportClick()
 
     std::optional<QuestionImport::Survey> survey;
     {
-        const auto progress = context_.interaction.showProgress(
-            this, QStringLiteral("Import"), QStringLiteral("Reading %1...").arg(fileName));
+        const auto progress
+            = context_.interaction.showProgress(this, tr("Import"), tr("Reading %1...").arg(fileName));
         survey = QuestionImport::survey(*source, progressOf(*progress));
     }
     if (!survey)
@@ -276,7 +283,7 @@ void DatabaseWindow::btImportClick()
         DatabaseSession importing;
         importing.point(languagePath(language));
         const auto progress = context_.interaction.showProgress(
-            this, QStringLiteral("Import"), QStringLiteral("Adding the questions of %1...").arg(fileName));
+            this, tr("Import"), tr("Adding the questions of %1...").arg(fileName));
         result
             = QuestionImport::addQuestions(importing, *source, frmImport_->options(), progressOf(*progress));
     } catch (...) {

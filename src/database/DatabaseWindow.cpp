@@ -83,7 +83,7 @@ DatabaseWindow::DatabaseWindow(AppContext& context, Speaker* speaker, QWidget* p
       frmLanguageEdit_(new LanguageEditWindow(context, speaker, this))
 {
     setObjectName(QStringLiteral("frmDatabase"));
-    setWindowTitle(QStringLiteral("Database"));
+    setWindowTitle(tr("Database"));
     setFont(Fonts::design(Fonts::kLucidaSansUnicode, 16));
     resize(890, 773);
     buildControls();
@@ -103,19 +103,18 @@ void DatabaseWindow::buildControls()
     auto* columns = new QHBoxLayout;
     root->addLayout(columns, 1);
 
-    const ToolGroup languages
-        = makeToolGroup("gbLanguages", QStringLiteral("Languages"), "pnLanguagesToolBar", this);
+    const ToolGroup languages = makeToolGroup("gbLanguages", tr("Languages"), "pnLanguagesToolBar", this);
     QGroupBox* gbLanguages = languages.group;
     gbLanguages->setFixedWidth(185);
     QVBoxLayout* languagesLayout = languages.layout;
     QWidget* languageBar = languages.bar;
     QHBoxLayout* languageBarLayout = languages.barLayout;
-    btLanguageEdit_ = makeSymbolButton("btLanguageEdit", QStringLiteral("..."),
-        QStringLiteral("Edit language"), QStringLiteral("Edit selected language"), languageBar);
-    btLanguageAdd_ = makeSymbolButton("btLanguageAdd", QStringLiteral("+"), QStringLiteral("Add language"),
-        QStringLiteral("Add new language"), languageBar);
-    btLanguageRemove_ = makeSymbolButton("btLanguageRemove", QStringLiteral("x"),
-        QStringLiteral("Remove language"), QStringLiteral("Remove selected language"), languageBar);
+    btLanguageEdit_ = makeSymbolButton("btLanguageEdit", QStringLiteral("..."), tr("Edit language"),
+        tr("Edit selected language"), languageBar);
+    btLanguageAdd_ = makeSymbolButton(
+        "btLanguageAdd", QStringLiteral("+"), tr("Add language"), tr("Add new language"), languageBar);
+    btLanguageRemove_ = makeSymbolButton(
+        "btLanguageRemove", tr("x"), tr("Remove language"), tr("Remove selected language"), languageBar);
     btLanguageRemove_->setEnabled(false);
     addSmallButtons(languageBarLayout, { btLanguageEdit_, btLanguageAdd_, btLanguageRemove_ });
     languageBarLayout->addStretch();
@@ -130,55 +129,55 @@ void DatabaseWindow::buildControls()
     }
     clbLanguages_ = new QListWidget(gbLanguages);
     clbLanguages_->setObjectName(QStringLiteral("clbLanguages"));
-    clbLanguages_->setAccessibleName(QStringLiteral("Languages"));
+    clbLanguages_->setAccessibleName(tr("Languages"));
     languagesLayout->addWidget(clbLanguages_, 1);
     columns->addWidget(gbLanguages);
 
     const ToolGroup sentences
-        = makeToolGroup("gbSentences", QStringLiteral("Questions / Sentences"), "pnSentencesToolBar", this);
+        = makeToolGroup("gbSentences", tr("Questions / Sentences"), "pnSentencesToolBar", this);
     QGroupBox* gbSentences = sentences.group;
     QVBoxLayout* sentencesLayout = sentences.layout;
     QWidget* sentenceBar = sentences.bar;
     QHBoxLayout* sentenceBarLayout = sentences.barLayout;
-    btSentenceEdit_ = makeSymbolButton("btSentenceEdit", QStringLiteral("..."),
-        QStringLiteral("Edit question"), QStringLiteral("Edit selected sentence"), sentenceBar);
-    btSentenceRemove_ = makeSymbolButton("btSentenceRemove", QStringLiteral("x"),
-        QStringLiteral("Remove question"), QStringLiteral("Remove selected sentence"), sentenceBar);
-    btSentenceAdd_ = makeSymbolButton("btSentenceAdd", QStringLiteral("+"), QStringLiteral("Add question"),
-        QStringLiteral("Add new sentence"), sentenceBar);
+    btSentenceEdit_ = makeSymbolButton("btSentenceEdit", QStringLiteral("..."), tr("Edit question"),
+        tr("Edit selected sentence"), sentenceBar);
+    btSentenceRemove_ = makeSymbolButton(
+        "btSentenceRemove", tr("x"), tr("Remove question"), tr("Remove selected sentence"), sentenceBar);
+    btSentenceAdd_ = makeSymbolButton(
+        "btSentenceAdd", QStringLiteral("+"), tr("Add question"), tr("Add new sentence"), sentenceBar);
     addSmallButtons(sentenceBarLayout, { btSentenceEdit_, btSentenceRemove_, btSentenceAdd_ });
-    btAddMulti_ = makeSymbolButton("btAddMulti", QStringLiteral("+++"),
-        QStringLiteral("Add several questions"), QStringLiteral("Add multiple sentences"), sentenceBar);
+    btAddMulti_ = makeSymbolButton("btAddMulti", QStringLiteral("+++"), tr("Add several questions"),
+        tr("Add multiple sentences"), sentenceBar);
     btAddMulti_->setFixedWidth(75);
     sentenceBarLayout->addWidget(btAddMulti_);
-    btImport_ = makeHintedButton("btImport", QStringLiteral("Import..."),
-        QStringLiteral("Add questions from a text file"), sentenceBar, 90, HintShown::ToScreenReadersOnly);
+    btImport_ = makeHintedButton("btImport", tr("Import..."), tr("Add questions from a text file"),
+        sentenceBar, 90, HintShown::ToScreenReadersOnly);
     sentenceBarLayout->addWidget(btImport_);
     sentenceBarLayout->addSpacing(20);
-    btReset_ = makeHintedButton("btReset", QStringLiteral("Reset Sentences"),
-        QStringLiteral("Set all sentences in this language as unused."), sentenceBar);
-    btResetAll_ = makeHintedButton("btResetAll", QStringLiteral("Reset Everything"),
-        QStringLiteral("Set ALL sentences in ALL languages as unused."), sentenceBar);
+    btReset_ = makeHintedButton(
+        "btReset", tr("Reset Sentences"), tr("Set all sentences in this language as unused."), sentenceBar);
+    btResetAll_ = makeHintedButton("btResetAll", tr("Reset Everything"),
+        tr("Set ALL sentences in ALL languages as unused."), sentenceBar);
     for (QPushButton* button : { btReset_, btResetAll_ }) {
         button->setFont(small);
         sentenceBarLayout->addWidget(button);
     }
     sentenceBarLayout->addStretch();
-    btSaveAsText_ = makeButton("btSaveAsText", QStringLiteral("Save as Text"), sentenceBar);
-    btSaveAsText_->setFixedWidth(115);
+    btSaveAsText_ = makeButton("btSaveAsText", tr("Save as Text"), sentenceBar);
+    btSaveAsText_->setFixedWidth(qMax(115, btSaveAsText_->sizeHint().width()));
     sentenceBarLayout->addWidget(btSaveAsText_);
-    lblSentenceCount_ = new QLabel(QStringLiteral("0 sentences."), gbSentences);
+    lblSentenceCount_ = new QLabel(tr("%n sentences.", nullptr, 0), gbSentences);
     lblSentenceCount_->setObjectName(QStringLiteral("lblSentenceCount"));
     lblSentenceCount_->setFixedHeight(20);
     sentencesLayout->addWidget(lblSentenceCount_);
     auto* findRow = new QHBoxLayout;
-    auto* lblFind = new QLabel(QStringLiteral("Find:"), gbSentences);
+    auto* lblFind = new QLabel(tr("Find:"), gbSentences);
     lblFind->setObjectName(QStringLiteral("lblFind"));
     txtFind_ = new QLineEdit(gbSentences);
     txtFind_->setObjectName(QStringLiteral("txtFind"));
-    txtFind_->setPlaceholderText(QStringLiteral("Find questions"));
+    txtFind_->setPlaceholderText(tr("Find questions"));
     txtFind_->setClearButtonEnabled(true);
-    txtFind_->setAccessibleDescription(QStringLiteral("Ctrl+F; Esc clears it"));
+    txtFind_->setAccessibleDescription(tr("Ctrl+F; Esc clears it"));
     lblFind->setBuddy(txtFind_);
     findRow->addWidget(lblFind);
     findRow->addWidget(txtFind_, 1);
@@ -189,7 +188,7 @@ void DatabaseWindow::buildControls()
     lstSentencesModel_ = new SentenceListModel(this);
     lstSentences_ = new UniformListView(gbSentences);
     lstSentences_->setObjectName(QStringLiteral("lstSentences"));
-    lstSentences_->setAccessibleName(QStringLiteral("Questions"));
+    lstSentences_->setAccessibleName(tr("Questions"));
     lstSentences_->setModel(lstSentencesModel_);
     // A language can hold millions of questions: every row has the same height, so the view
     // neither measures nor keeps anything per row.
@@ -204,7 +203,7 @@ void DatabaseWindow::buildControls()
     auto* bottomLayout = new QHBoxLayout(pnlBottom);
     bottomLayout->setContentsMargins(0, 0, 0, 0);
     bottomLayout->addStretch();
-    btClose_ = makeButton("btClose", QStringLiteral("     Close     "), pnlBottom);
+    btClose_ = makeButton("btClose", tr("     Close     "), pnlBottom);
     bottomLayout->addWidget(btClose_);
     root->addWidget(pnlBottom);
 }
@@ -356,7 +355,7 @@ void DatabaseWindow::load()
     listedFile_.clear();
     stopSearch();
     lstSentencesModel_->clear();
-    lblSentenceCount_->setText(QStringLiteral("0 sentences."));
+    lblSentenceCount_->setText(tr("%n sentences.", nullptr, 0));
     clbLanguages_->clear();
 
     // A file that cannot be read is reported, and every other language is still listed.
@@ -373,7 +372,7 @@ void DatabaseWindow::load()
             const bool active = damage.isEmpty() && info.activeValue(path) != 0;
             const QString name = damage.isEmpty()
                 ? info.displayName(fileName)
-                : QStringLiteral("%1 (damaged: %2)").arg(info.displayName(fileName), damage);
+                : tr("%1 (damaged: %2)").arg(info.displayName(fileName), damage);
             auto* item = new QListWidgetItem(name);
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(active ? Qt::Checked : Qt::Unchecked);
@@ -416,8 +415,8 @@ void DatabaseWindow::loadsentences()
 void DatabaseWindow::showCount()
 {
     lblSentenceCount_->setText(lstSentencesModel_->isComplete()
-            ? QString::number(lstSentencesModel_->questionCount()) + QStringLiteral(" sentences found.")
-            : QStringLiteral("Counting sentences\u2026"));
+            ? tr("%n sentences found.", nullptr, int(lstSentencesModel_->questionCount()))
+            : tr("Counting sentences\u2026"));
 }
 
 void DatabaseWindow::findNow()
@@ -442,7 +441,7 @@ void DatabaseWindow::startSearch()
     const int generation = ++searchGeneration_;
     searching_ = true;
     searchCancelled_ = false;
-    lblSentenceCount_->setText(QStringLiteral("Searching..."));
+    lblSentenceCount_->setText(tr("Searching..."));
     const QString path = lstSentencesModel_->path();
     const QString needle = txtFind_->text();
     // The window keeps answering while a million rows are read: the search runs on a thread of

@@ -27,7 +27,7 @@ QLocale::Language languageOf(const QString& code)
 ImportWindow::ImportWindow(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmImport"));
-    setWindowTitle(QStringLiteral("Import"));
+    setWindowTitle(tr("Import"));
     auto* layout = new QVBoxLayout(this);
     lblImportFile_ = new QLabel(this);
     lblImportFile_->setObjectName(QStringLiteral("lblImportFile"));
@@ -37,12 +37,12 @@ ImportWindow::ImportWindow(QWidget* parent) : QDialog(parent)
     auto* form = new QFormLayout;
     cbImportCode_ = new QComboBox(this);
     cbImportCode_->setObjectName(QStringLiteral("cbImportCode"));
-    lblImportCode_ = new QLabel(QStringLiteral("Language in the file:"), this);
+    lblImportCode_ = new QLabel(tr("Language in the file:"), this);
     lblImportCode_->setObjectName(QStringLiteral("lblImportCode"));
     lblImportCode_->setBuddy(cbImportCode_);
     form->addRow(lblImportCode_, cbImportCode_);
     layout->addLayout(form);
-    cbSkipDuplicates_ = new QCheckBox(QStringLiteral("Skip questions already in this language"), this);
+    cbSkipDuplicates_ = new QCheckBox(tr("Skip questions already in this language"), this);
     cbSkipDuplicates_->setObjectName(QStringLiteral("cbSkipDuplicates"));
     cbSkipDuplicates_->setChecked(true);
     layout->addWidget(cbSkipDuplicates_);
@@ -73,7 +73,7 @@ void ImportWindow::prepare(const QString& fileName, const QString& languageName,
     const QuestionImport::Survey& survey)
 {
     lblImportFile_->setText(
-        QStringLiteral("Add the questions of %1 to %2.").arg(QFileInfo(fileName).fileName(), languageName));
+        tr("Add the questions of %1 to %2.").arg(QFileInfo(fileName).fileName(), languageName));
     cbImportCode_->clear();
     for (const QuestionImport::CodeCount& code : survey.codes) {
         const QLocale::Language language = languageOf(code.code);
@@ -81,8 +81,7 @@ void ImportWindow::prepare(const QString& fileName, const QString& languageName,
             ? QString()
             : QStringLiteral(" ") + QLocale::languageToString(language);
         cbImportCode_->addItem(
-            QStringLiteral("%1%2 (%3 lines)").arg(code.code, name, QLocale().toString(code.lines)),
-            code.code);
+            tr("%1%2 (%Ln lines)", nullptr, int(code.lines)).arg(code.code, name), code.code);
     }
     cbImportCode_->setCurrentIndex(std::max(0, matchingCode(survey.codes, languageCode)));
     tabbed_ = survey.tabbed;

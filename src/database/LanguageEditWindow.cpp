@@ -23,38 +23,38 @@ LanguageEditWindow::LanguageEditWindow(AppContext& context, Speaker* speaker, QW
     : QDialog(parent), context_(context), speaker_(speaker)
 {
     setObjectName(QStringLiteral("frmLanguageEdit"));
-    setWindowTitle(QStringLiteral("Edit Language Info"));
+    setWindowTitle(tr("Edit Language Info"));
     resize(779, 541);
     auto* layout = new QVBoxLayout(this);
 
-    auto* gbLanguageName = new QGroupBox(QStringLiteral("Language Name:"), this);
+    auto* gbLanguageName = new QGroupBox(tr("Language Name:"), this);
     gbLanguageName->setObjectName(QStringLiteral("gbLanguageName"));
     auto* nameLayout = new QVBoxLayout(gbLanguageName);
     txtLanguageName_ = new QLineEdit(gbLanguageName);
     txtLanguageName_->setObjectName(QStringLiteral("txtLanguageName"));
-    txtLanguageName_->setAccessibleName(QStringLiteral("Language Name"));
+    txtLanguageName_->setAccessibleName(tr("Language Name"));
     txtLanguageName_->setFixedHeight(28);
     nameLayout->addWidget(txtLanguageName_);
     layout->addWidget(gbLanguageName);
 
-    auto* gbProperties = new QGroupBox(QStringLiteral("Properties:"), this);
+    auto* gbProperties = new QGroupBox(tr("Properties:"), this);
     gbProperties->setObjectName(QStringLiteral("gbProperties"));
     auto* propertiesLayout = new QHBoxLayout(gbProperties);
-    cbActive_ = new QCheckBox(QStringLiteral("Active     "), gbProperties);
+    cbActive_ = new QCheckBox(tr("Active     "), gbProperties);
     cbActive_->setObjectName(QStringLiteral("cbActive"));
-    cbSelected_ = new QCheckBox(QStringLiteral("Selected   "), gbProperties);
+    cbSelected_ = new QCheckBox(tr("Selected   "), gbProperties);
     cbSelected_->setObjectName(QStringLiteral("cbSelected"));
     propertiesLayout->addWidget(cbActive_);
     propertiesLayout->addWidget(cbSelected_);
     propertiesLayout->addStretch();
     layout->addWidget(gbProperties);
 
-    auto* gbVoice = new QGroupBox(QStringLiteral("Reading aloud:"), this);
+    auto* gbVoice = new QGroupBox(tr("Reading aloud:"), this);
     gbVoice->setObjectName(QStringLiteral("gbVoice"));
     auto* voiceLayout = new QFormLayout(gbVoice);
     cbVoice_ = new QComboBox(gbVoice);
     cbVoice_->setObjectName(QStringLiteral("cbVoice"));
-    voiceLayout->addRow(QStringLiteral("Voice:"), cbVoice_);
+    voiceLayout->addRow(tr("Voice:"), cbVoice_);
     slSpeed_ = new QSlider(Qt::Horizontal, gbVoice);
     slSpeed_->setObjectName(QStringLiteral("slSpeed"));
     // Tenths, from -1.0 (slow) to 1.0 (fast).
@@ -62,27 +62,27 @@ LanguageEditWindow::LanguageEditWindow(AppContext& context, Speaker* speaker, QW
     slSpeed_->setSingleStep(1);
     slSpeed_->setPageStep(2);
     slSpeed_->setTickPosition(QSlider::TicksBelow);
-    slSpeed_->setAccessibleName(QStringLiteral("Speed, slow to fast"));
+    slSpeed_->setAccessibleName(tr("Speed, slow to fast"));
     auto* speedRow = new QHBoxLayout;
-    speedRow->addWidget(new QLabel(QStringLiteral("slow"), gbVoice));
+    speedRow->addWidget(new QLabel(tr("slow"), gbVoice));
     speedRow->addWidget(slSpeed_, 1);
-    speedRow->addWidget(new QLabel(QStringLiteral("fast"), gbVoice));
-    voiceLayout->addRow(QStringLiteral("Speed:"), speedRow);
+    speedRow->addWidget(new QLabel(tr("fast"), gbVoice));
+    voiceLayout->addRow(tr("Speed:"), speedRow);
     layout->addWidget(gbVoice);
 
-    auto* gbPicture = new QGroupBox(QStringLiteral("Image:"), this);
+    auto* gbPicture = new QGroupBox(tr("Image:"), this);
     gbPicture->setObjectName(QStringLiteral("gbPicture"));
     auto* pictureLayout = new QVBoxLayout(gbPicture);
     auto* pnlImageTop = new QHBoxLayout;
-    auto* Button1 = new QPushButton(QStringLiteral(" x "), gbPicture);
+    auto* Button1 = new QPushButton(tr(" x "), gbPicture);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setToolTip(QStringLiteral("Clear Image"));
-    Button1->setAccessibleName(QStringLiteral("Clear Image"));
+    Button1->setToolTip(tr("Clear Image"));
+    Button1->setAccessibleName(tr("Clear Image"));
     Button1->setAutoDefault(false);
     auto* Button2 = new QPushButton(QStringLiteral("... "), gbPicture);
     Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setToolTip(QStringLiteral("Change Image"));
-    Button2->setAccessibleName(QStringLiteral("Change Image"));
+    Button2->setToolTip(tr("Change Image"));
+    Button2->setAccessibleName(tr("Change Image"));
     Button2->setAutoDefault(false);
     lbFileName_ = new QLabel(QStringLiteral("-"), gbPicture);
     lbFileName_->setObjectName(QStringLiteral("lbFileName"));
@@ -93,18 +93,18 @@ LanguageEditWindow::LanguageEditWindow(AppContext& context, Speaker* speaker, QW
     pictureLayout->addLayout(pnlImageTop);
     imgImage_ = new QLabel(gbPicture);
     imgImage_->setObjectName(QStringLiteral("imgImage"));
-    imgImage_->setAccessibleName(QStringLiteral("Picture preview"));
+    imgImage_->setAccessibleName(tr("Picture preview"));
     imgImage_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     pictureLayout->addWidget(imgImage_, 1);
     layout->addWidget(gbPicture, 1);
 
     auto* pnlBottom = new QHBoxLayout;
     pnlBottom->addStretch();
-    btOK_ = new QPushButton(QStringLiteral("&OK"), this);
+    btOK_ = new QPushButton(tr("&OK"), this);
     btOK_->setObjectName(QStringLiteral("btOK"));
     btOK_->setFixedSize(75, 25);
     btOK_->setDefault(true);
-    auto* btCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* btCancel = new QPushButton(tr("Cancel"), this);
     btCancel->setObjectName(QStringLiteral("btCancel"));
     btCancel->setFixedSize(75, 25);
     btCancel->setAutoDefault(false);
@@ -166,7 +166,7 @@ void LanguageEditWindow::showVoice(const QString& code, const QString& stored, c
 {
     voiceCode_ = code;
     cbVoice_->clear();
-    cbVoice_->addItem(QStringLiteral("Automatic"), QString());
+    cbVoice_->addItem(tr("Automatic"), QString());
     if (speaker_ && !speaker_->isReady())
         speaker_->load();
     const bool listed = speaker_ && speaker_->isReady();
@@ -177,8 +177,7 @@ void LanguageEditWindow::showVoice(const QString& code, const QString& stored, c
     // drop it without the user's word.
     if (!stored.isEmpty() && !installed.contains(stored))
         cbVoice_->addItem(
-            speaker_ && speaker_->isLoading() ? stored : QStringLiteral("%1 (not installed)").arg(stored),
-            stored);
+            speaker_ && speaker_->isLoading() ? stored : tr("%1 (not installed)").arg(stored), stored);
     cbVoice_->setCurrentIndex(qMax(0, cbVoice_->findData(stored)));
     bool isNumber = false;
     const double speed = rate.toDouble(&isNumber);

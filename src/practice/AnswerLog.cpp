@@ -26,8 +26,7 @@ AnswerLog::AnswerLog(const QString& dataDirectory, QObject* parent)
             }
         });
     connect(measuring_, &AnswerMeasuring::failed, this, [this](qint64 token, const QString& why) {
-        emit measured(
-            serialOf_.take(token), QStringLiteral("Your answer could not be measured: %1").arg(why));
+        emit measured(serialOf_.take(token), tr("Your answer could not be measured: %1").arg(why));
     });
 }
 
@@ -47,8 +46,8 @@ void AnswerLog::answerEnded(const AnswerEnded& ended)
         rowOf_.insert(answer.serial, token);
         if (!log_.setAsideFile().isEmpty() && !toldLog_) {
             toldLog_ = true;
-            emit problem(QStringLiteral("The practice log was damaged. It was set aside as %1, and a new one "
-                                        "was begun.")
+            emit problem(tr("The practice log was damaged. It was set aside as %1, and a new one "
+                            "was begun.")
                              .arg(QDir::toNativeSeparators(log_.setAsideFile())));
         }
     } catch (const StorageError& error) {
@@ -78,7 +77,7 @@ void AnswerLog::tellLogProblem(const StorageError& error)
     if (toldLog_)
         return;
     toldLog_ = true;
-    emit problem(QStringLiteral("The practice log %1 cannot be written, so answers are not logged: %2")
+    emit problem(tr("The practice log %1 cannot be written, so answers are not logged: %2")
                      .arg(QDir::toNativeSeparators(log_.path()), QString::fromUtf8(error.what())));
 }
 

@@ -4,6 +4,8 @@
 
 #include "ui/OffThread.h"
 
+#include <QCoreApplication>
+
 AnswerMeasuring::AnswerMeasuring(QObject* parent) : QObject(parent) { }
 
 AnswerMeasuring::~AnswerMeasuring() = default;
@@ -44,14 +46,15 @@ bool AnswerMeasuring::waitForDone(int timeoutMs)
 QString feedbackText(const SpeechMeasures::Measures& measures)
 {
     if (measures.syllables == 0)
-        return QStringLiteral("No speech was heard in your answer.");
-    const QString pauses = measures.pauses == 0 ? QStringLiteral("no pauses")
-        : measures.pauses == 1
-        ? QStringLiteral("1 pause (%1 s)").arg(measures.longestPauseMs / 1000.0, 0, 'f', 1)
-        : QStringLiteral("%1 pauses (longest %2 s)")
-              .arg(measures.pauses)
-              .arg(measures.longestPauseMs / 1000.0, 0, 'f', 1);
-    return QStringLiteral("You spoke %1 s \u00b7 %2 syllables a second \u00b7 %3")
+        return QCoreApplication::translate("AnswerMeasuring", "No speech was heard in your answer.");
+    const QString pauses = measures.pauses == 0 ? QCoreApplication::translate("AnswerMeasuring", "no pauses")
+        : measures.pauses == 1 ? QCoreApplication::translate("AnswerMeasuring", "1 pause (%1 s)")
+                                     .arg(measures.longestPauseMs / 1000.0, 0, 'f', 1)
+                               : QCoreApplication::translate("AnswerMeasuring", "%1 pauses (longest %2 s)")
+                                     .arg(measures.pauses)
+                                     .arg(measures.longestPauseMs / 1000.0, 0, 'f', 1);
+    return QCoreApplication::translate(
+        "AnswerMeasuring", "You spoke %1 s \u00b7 %2 syllables a second \u00b7 %3")
         .arg(measures.spokenMs / 1000.0, 0, 'f', 1)
         .arg(measures.syllablesPerSecond(), 0, 'f', 1)
         .arg(pauses);

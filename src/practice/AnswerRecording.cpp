@@ -29,10 +29,9 @@ AnswerRecording::AnswerRecording(
     connect(recorder_, &Recorder::problem, this, &AnswerRecording::tell);
     connect(recorder_, &Recorder::writeFailed, this, [this](bool diskFull, const QString& reason) {
         const QString question = shownText(question_);
-        giveUp(diskFull
-                ? QStringLiteral("The disk is full: the recording of \"%1\" was not kept.").arg(question)
-                : QStringLiteral("The recording of \"%1\" could not be written (%2) and was not kept.")
-                      .arg(question, reason));
+        giveUp(diskFull ? tr("The disk is full: the recording of \"%1\" was not kept.").arg(question)
+                        : tr("The recording of \"%1\" could not be written (%2) and was not kept.")
+                              .arg(question, reason));
     });
     connect(player_, &Player::problem, this, &AnswerRecording::problem);
     updateReplay(std::nullopt);
@@ -80,7 +79,7 @@ void AnswerRecording::setRecordingRepetitions(bool record)
 void AnswerRecording::sessionBegins()
 {
     if (wanted() && !recorder_->open(Recorder::microphone(microphone_)))
-        giveUp(QStringLiteral("No microphone can be used for recording."));
+        giveUp(tr("No microphone can be used for recording."));
 }
 
 void AnswerRecording::sessionEnds()
@@ -97,7 +96,7 @@ bool AnswerRecording::canKeepRecordings()
     const QFileInfo where = folder.exists() ? folder : QFileInfo(dataDirectory_);
     if (where.isDir() && where.isWritable())
         return true;
-    giveUp(QStringLiteral("Answers are not recorded: the folder %1 cannot be written.")
+    giveUp(tr("Answers are not recorded: the folder %1 cannot be written.")
                .arg(QDir::toNativeSeparators(where.absoluteFilePath())));
     return false;
 }
@@ -122,7 +121,7 @@ void AnswerRecording::answerBegins(
     }
     // Practice goes on without recording; the box says why (unless a full disk said it already).
     if (wanted())
-        giveUp(told_.isEmpty() ? QStringLiteral("Recording is not possible.") : told_.last());
+        giveUp(told_.isEmpty() ? tr("Recording is not possible.") : told_.last());
 }
 
 void AnswerRecording::finishRecording()
@@ -166,7 +165,6 @@ void AnswerRecording::updateReplay(std::optional<int> row)
 {
     const int index = row.value_or(0);
     const bool has = index >= 0 && index < history_.rowCount() && !history_.entry(index).recording.isEmpty();
-    view_.setReplayState(has,
-        has ? QStringLiteral("Play my answer (R)")
-            : QStringLiteral("Play my answer (R): no recording of this question"));
+    view_.setReplayState(
+        has, has ? tr("Play my answer (R)") : tr("Play my answer (R): no recording of this question"));
 }

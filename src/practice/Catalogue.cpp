@@ -4,6 +4,8 @@
 #include "storage/LanguageFile.h"
 #include "storage/StorageError.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 struct Counts {
@@ -29,7 +31,7 @@ Counts questionCounts(DatabaseSession& session)
 
 QString questionCountText(qint64 count)
 {
-    return QStringLiteral("%1 questions in the database.").arg(count);
+    return QCoreApplication::translate("Catalogue", "%n questions in the database.", nullptr, int(count));
 }
 
 } // namespace
@@ -113,8 +115,9 @@ void Catalogue::loadFile(const QString& fileName)
 void Catalogue::showProgress(int index)
 {
     const Progress& progress = progress_.at(index);
-    view_.setCatalogueHint(
-        index, QStringLiteral("%1 of %2 questions done").arg(progress.used).arg(progress.total));
+    view_.setCatalogueHint(index,
+        QCoreApplication::translate("Catalogue", "%1 of %n questions done", nullptr, int(progress.total))
+            .arg(progress.used));
 }
 
 void Catalogue::noteQuestionShown(const QString& fileName, bool startedOver)

@@ -10,6 +10,8 @@
 #include "ui/BusyCursor.h"
 #include "ui/UserInteraction.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr const char* kQuestionById = "SELECT * FROM questions WHERE id = :id;";
@@ -77,7 +79,8 @@ void HistoryTools::btHelpClick()
     const QString scheme = url.scheme().toLower();
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
         context_.interaction.message(nullptr,
-            QStringLiteral("The help address is not a web address (http or https), so it was not opened: %1")
+            QCoreApplication::translate("HistoryTools",
+                "The help address is not a web address (http or https), so it was not opened: %1")
                 .arg(helpTemplate));
         return;
     }
@@ -85,7 +88,8 @@ void HistoryTools::btHelpClick()
     if (!context_.interaction.openUrl(url)) {
         context_.interaction.setClipboardText(address);
         context_.interaction.message(nullptr,
-            QStringLiteral("No web browser is set up to open %1\n\nThe address was copied to the clipboard.")
+            QCoreApplication::translate("HistoryTools",
+                "No web browser is set up to open %1\n\nThe address was copied to the clipboard.")
                 .arg(address));
     }
 }

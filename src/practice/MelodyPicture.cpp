@@ -18,7 +18,7 @@ constexpr float kQuietestDb = -60.0f;
 
 MelodyPicture::MelodyPicture(QWidget* parent) : QWidget(parent)
 {
-    setAccessibleName(QStringLiteral("Melody of the model and of your answer"));
+    setAccessibleName(tr("Melody of the model and of your answer"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setVisible(false);
 }
@@ -49,7 +49,7 @@ void MelodyPicture::setMelodies(const Repetition::Melodies& melodies)
     setVisible(!melodies_.model.empty());
     setAccessibleDescription(melodies_.model.empty()
             ? QString()
-            : QStringLiteral("Pitch in semitones over %1 seconds: the model in blue, your answer in orange")
+            : tr("Pitch in semitones over %1 seconds: the model in blue, your answer in orange")
                   .arg(melodies_.seconds, 0, 'f', 1));
     update();
 }
@@ -63,7 +63,7 @@ void MelodyPicture::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     const QFontMetrics metrics = fontMetrics();
     const QString top = QStringLiteral("+%1").arg(int(kSpan));
-    const int axisWidth = metrics.horizontalAdvance(QStringLiteral("\u2212%1 st").arg(int(kSpan))) + 6;
+    const int axisWidth = metrics.horizontalAdvance(tr("\u2212%1 st").arg(int(kSpan))) + 6;
     const int legendHeight = metrics.height() + 4;
     // Room above and below for the axis' outer labels, centred on their lines.
     const qreal half = metrics.height() / 2.0;
@@ -80,7 +80,7 @@ void MelodyPicture::paintEvent(QPaintEvent*)
     for (const float mark : { kSpan, 0.0f, -kSpan }) {
         const QString label = mark > 0 ? top
             : mark < 0                 ? QStringLiteral("\u2212%1").arg(int(kSpan))
-                                       : QStringLiteral("0 st");
+                                       : tr("0 st");
         painter.drawText(QRectF(0, yOf(mark) - metrics.height() / 2.0, axisWidth - 4, metrics.height()),
             Qt::AlignRight | Qt::AlignVCenter, label);
     }
@@ -142,9 +142,9 @@ void MelodyPicture::paintEvent(QPaintEvent*)
         painter.drawText(QPointF(x, y + metrics.ascent()), label);
         x += metrics.horizontalAdvance(label) + 16;
     };
-    entry(QStringLiteral("Model"), modelColour());
-    entry(QStringLiteral("You"), answerColour());
+    entry(tr("Model"), modelColour());
+    entry(tr("You"), answerColour());
     painter.setPen(text);
     painter.drawText(QRectF(x, y, plot.right() - x, metrics.height()), Qt::AlignRight | Qt::AlignVCenter,
-        QStringLiteral("%1 s").arg(melodies_.seconds, 0, 'f', 1));
+        tr("%1 s").arg(melodies_.seconds, 0, 'f', 1));
 }

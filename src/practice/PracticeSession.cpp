@@ -189,9 +189,8 @@ void PracticeSession::questionDrawn()
         answerBegins();
         return;
     }
-    timing_->beginReading(readAloud_->isWaitingForEngine()
-            ? QStringLiteral("Reading aloud starts in a moment\u2026")
-            : QStringLiteral("Reading\u2026"));
+    timing_->beginReading(readAloud_->isWaitingForEngine() ? tr("Reading aloud starts in a moment\u2026")
+                                                           : tr("Reading\u2026"));
 }
 
 void PracticeSession::answerBegins()

@@ -8,9 +8,10 @@
 
 namespace {
 
-const QString kListenHint = QStringLiteral("Read the question aloud (L)");
-const QString kNoVoice = QStringLiteral("No voice installed for this language");
-const QString kLoading = QStringLiteral("Reading aloud is getting ready");
+QString listenHint()
+{
+    return ReadAloud::tr("Read the question aloud (L)");
+}
 
 } // namespace
 
@@ -29,7 +30,7 @@ ReadAloud::ReadAloud(PracticeDisplay& display, PracticeView& view, Speaker* spea
         emit drawnQuestionRead();
     });
     if (!speaker_) {
-        unavailable_ = QStringLiteral("Reading aloud is not available");
+        unavailable_ = tr("Reading aloud is not available");
     } else {
         connect(speaker_, &Speaker::ready, this, [this] {
             unavailable_.clear();
@@ -58,17 +59,17 @@ ReadAloud::ReadAloud(PracticeDisplay& display, PracticeView& view, Speaker* spea
 void ReadAloud::updateListen()
 {
     if (display_.question().isEmpty()) {
-        view_.setListenState(false, kListenHint);
+        view_.setListenState(false, listenHint());
     } else if (!unavailable_.isEmpty()) {
         view_.setListenState(false, unavailable_);
     } else if (!speaker_->isReady() && !speaker_->isLoading()) {
-        view_.setListenState(true, kListenHint); // pressing it makes the engine
+        view_.setListenState(true, listenHint()); // pressing it makes the engine
     } else if (!speaker_->isReady()) {
-        view_.setListenState(false, kLoading);
+        view_.setListenState(false, tr("Reading aloud is getting ready"));
     } else if (!speaker_->hasVoiceFor(display_.languageCode())) {
-        view_.setListenState(false, kNoVoice);
+        view_.setListenState(false, tr("No voice installed for this language"));
     } else {
-        view_.setListenState(true, kListenHint);
+        view_.setListenState(true, listenHint());
     }
 }
 
@@ -82,10 +83,9 @@ bool ReadAloud::read(bool drawn)
     // An unusable stored speed is used as well as it can be and said once; the file is left as it is.
     if (!usable && !toldBadRate_.contains(voice.code)) {
         toldBadRate_ << voice.code;
-        emit problem(
-            QStringLiteral("The reading speed stored for the language \"%1\" (%2) is not a number from "
-                           "-1 to 1; %3 is used.")
-                .arg(voice.code, voice.rate, QString::number(rate)));
+        emit problem(tr("The reading speed stored for the language \"%1\" (%2) is not a number from "
+                        "-1 to 1; %3 is used.")
+                         .arg(voice.code, voice.rate, QString::number(rate)));
     }
     if (!speaker_->say(display_.question(), voice.code, voice.name, rate))
         return false;

@@ -7,6 +7,8 @@
 #include <mutex>
 #include <stdexcept>
 
+#include <QCoreApplication>
+
 // One question's model: made once, by whichever comes first, the making started at its
 // showing or the scoring of its answer (which then waits for it).
 struct RepeatAfterMe::Model {
@@ -27,7 +29,7 @@ struct RepeatAfterMe::Model {
                 cut = sound.cut;
                 features = Repetition::features(sound.samples, sound.sampleRate);
                 if (!features.heard())
-                    why = QStringLiteral("the model could not be spoken");
+                    why = QCoreApplication::translate("RepeatAfterMe", "the model could not be spoken");
             } catch (const std::exception& error) {
                 why = QString::fromUtf8(error.what());
             }
@@ -61,13 +63,11 @@ const RepeatAfterMe::VoiceFound& RepeatAfterMe::found(const Voice& voice)
     try {
         found.voice = ModelSpeech::voiceFor(voice.code, voice.name);
         if (found.voice.isEmpty())
-            found.why
-                = QStringLiteral("espeak-ng has no voice for the language \"%1\", so its questions cannot "
-                                 "be repeated after.")
-                      .arg(voice.code);
+            found.why = tr("espeak-ng has no voice for the language \"%1\", so its questions cannot "
+                           "be repeated after.")
+                            .arg(voice.code);
     } catch (const std::exception& error) {
-        found.why
-            = QStringLiteral("Repeat after me needs espeak-ng: %1.").arg(QString::fromUtf8(error.what()));
+        found.why = tr("Repeat after me needs espeak-ng: %1.").arg(QString::fromUtf8(error.what()));
     }
     return *voices_.insert(key, found);
 }
@@ -186,11 +186,11 @@ bool RepeatAfterMe::waitForDone(int timeoutMs)
 QString scoreText(const RepeatAfterMe::Result& result)
 {
     if (!result.why.isEmpty())
-        return QStringLiteral("Not scored: %1").arg(result.why);
+        return QCoreApplication::translate("RepeatAfterMe", "Not scored: %1").arg(result.why);
     if (!result.heard)
-        return QStringLiteral("No answer heard");
-    QString text = QStringLiteral("Match: %1").arg(result.value);
+        return QCoreApplication::translate("RepeatAfterMe", "No answer heard");
+    QString text = QCoreApplication::translate("RepeatAfterMe", "Match: %1").arg(result.value);
     if (result.cut)
-        text += QStringLiteral(" (the question's first 30 seconds)");
+        text += QCoreApplication::translate("RepeatAfterMe", " (the question's first 30 seconds)");
     return text;
 }

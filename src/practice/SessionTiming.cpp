@@ -5,11 +5,21 @@
 #include "storage/ConfigStore.h"
 #include "ui/IntervalTimer.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString countdownText(int seconds)
 {
-    return QString::number(seconds) + QStringLiteral(" seconds remaining.");
+    // Only a count of at least 0 takes the place of %n, so one below zero (an interval of 0
+    // counts on) is written in after.
+    const QString text
+        = QCoreApplication::translate("SessionTiming", "%n seconds remaining.", nullptr, qAbs(seconds));
+    if (seconds >= 0)
+        return text;
+    const QString count = QString::number(-seconds);
+    const qsizetype at = text.indexOf(count);
+    return at < 0 ? text : QString(text).replace(at, count.size(), QString::number(seconds));
 }
 
 } // namespace

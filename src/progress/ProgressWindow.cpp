@@ -15,6 +15,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QDateTimeAxis>
 #include <QDir>
 #include <QGridLayout>
@@ -34,13 +35,12 @@ namespace {
 
 QString minutesText(qint64 spokenMs)
 {
-    return QStringLiteral("%1 min spoken").arg(spokenMs / 60000.0, 0, 'f', 1);
+    return QCoreApplication::translate("ProgressWindow", "%1 min spoken").arg(spokenMs / 60000.0, 0, 'f', 1);
 }
 
 QString answersText(qint64 answers)
 {
-    return answers == 1 ? QStringLiteral("1 question answered")
-                        : QStringLiteral("%1 questions answered").arg(answers);
+    return QCoreApplication::translate("ProgressWindow", "%n questions answered", nullptr, int(answers));
 }
 
 QChartView* makeChartView(const char* name, const QString& accessibleName, QWidget* parent)
@@ -78,7 +78,7 @@ QStringList dayLabels(const ProgressReport& report)
 ProgressWindow::ProgressWindow(AppContext& context, QWidget* parent) : QDialog(parent), context_(context)
 {
     setObjectName(QStringLiteral("frmProgress"));
-    setWindowTitle(QStringLiteral("Progress"));
+    setWindowTitle(tr("Progress"));
     resize(820, 620);
     auto* root = new QVBoxLayout(this);
 
@@ -90,15 +90,15 @@ ProgressWindow::ProgressWindow(AppContext& context, QWidget* parent) : QDialog(p
         label->setFont(bold);
         return label;
     };
-    figures->addWidget(caption("lblToday", QStringLiteral("Today")), 0, 0);
-    figures->addWidget(caption("lblThisWeek", QStringLiteral("This week")), 0, 1);
-    figures->addWidget(caption("lblDaysInARow", QStringLiteral("Days in a row")), 0, 2);
+    figures->addWidget(caption("lblToday", tr("Today")), 0, 0);
+    figures->addWidget(caption("lblThisWeek", tr("This week")), 0, 1);
+    figures->addWidget(caption("lblDaysInARow", tr("Days in a row")), 0, 2);
     lbToday_ = makeLabel("lbToday", QString(), this);
     lbThisWeek_ = makeLabel("lbThisWeek", QString(), this);
     lbDaysInARow_ = makeLabel("lbDaysInARow", QString(), this);
-    lbToday_->setAccessibleName(QStringLiteral("Today"));
-    lbThisWeek_->setAccessibleName(QStringLiteral("This week"));
-    lbDaysInARow_->setAccessibleName(QStringLiteral("Days in a row"));
+    lbToday_->setAccessibleName(tr("Today"));
+    lbThisWeek_->setAccessibleName(tr("This week"));
+    lbDaysInARow_->setAccessibleName(tr("Days in a row"));
     figures->addWidget(lbToday_, 1, 0);
     figures->addWidget(lbThisWeek_, 1, 1);
     figures->addWidget(lbDaysInARow_, 1, 2);
@@ -111,19 +111,19 @@ ProgressWindow::ProgressWindow(AppContext& context, QWidget* parent) : QDialog(p
 
     charts_ = new QTabWidget(this);
     charts_->setObjectName(QStringLiteral("tabCharts"));
-    charts_->setAccessibleName(QStringLiteral("Charts"));
-    chMinutes_ = makeChartView("chMinutes", QStringLiteral("Minutes spoken per day"), charts_);
-    chAnswers_ = makeChartView("chAnswers", QStringLiteral("Questions answered per day"), charts_);
-    chRate_ = makeChartView("chRate", QStringLiteral("Speech rate per week"), charts_);
-    charts_->addTab(chMinutes_, QStringLiteral("Minutes spoken"));
-    charts_->addTab(chAnswers_, QStringLiteral("Questions answered"));
-    charts_->addTab(chRate_, QStringLiteral("Speech rate"));
+    charts_->setAccessibleName(tr("Charts"));
+    chMinutes_ = makeChartView("chMinutes", tr("Minutes spoken per day"), charts_);
+    chAnswers_ = makeChartView("chAnswers", tr("Questions answered per day"), charts_);
+    chRate_ = makeChartView("chRate", tr("Speech rate per week"), charts_);
+    charts_->addTab(chMinutes_, tr("Minutes spoken"));
+    charts_->addTab(chAnswers_, tr("Questions answered"));
+    charts_->addTab(chRate_, tr("Speech rate"));
     root->addWidget(charts_, 1);
 
     auto* buttons = new QHBoxLayout;
-    btExport_ = makeHintedButton("btExport", QStringLiteral("Export..."),
-        QStringLiteral("Save every logged answer as a CSV file, for a spreadsheet"), this);
-    btClose_ = makeHintedButton("btClose", QStringLiteral("Close"), QString(), this);
+    btExport_ = makeHintedButton(
+        "btExport", tr("Export..."), tr("Save every logged answer as a CSV file, for a spreadsheet"), this);
+    btClose_ = makeHintedButton("btClose", tr("Close"), QString(), this);
     buttons->addWidget(btExport_);
     buttons->addStretch(1);
     buttons->addWidget(btClose_);
@@ -142,7 +142,7 @@ void ProgressWindow::startReading()
 {
     reading_ = true;
     const qint64 number = ++readingNumber_;
-    lbHint_->setText(QStringLiteral("Reading the practice log\u2026"));
+    lbHint_->setText(tr("Reading the practice log\u2026"));
     lbHint_->show();
     charts_->hide();
     struct Reading {
@@ -174,7 +174,7 @@ void ProgressWindow::startReading()
 
 void ProgressWindow::showProblem(const QString& text)
 {
-    lbHint_->setText(QStringLiteral("The practice log cannot be read: %1").arg(text));
+    lbHint_->setText(tr("The practice log cannot be read: %1").arg(text));
     charts_->hide();
 }
 
@@ -192,10 +192,9 @@ void ProgressWindow::showReport(const ProgressReport& report)
         answersText(report.weekAnswers) + QStringLiteral(" \u00b7 ") + minutesText(report.weekSpokenMs));
     lbDaysInARow_->setText(QString::number(report.daysInARow));
     if (report.isEmpty()) {
-        lbHint_->setText(
-            QStringLiteral("No answers are logged yet. Start a practice session: every question you "
-                           "answer is counted here, and with \"Record my answers\" ticked, how long "
-                           "and how fast you spoke."));
+        lbHint_->setText(tr("No answers are logged yet. Start a practice session: every question you "
+                            "answer is counted here, and with \"Record my answers\" ticked, how long "
+                            "and how fast you spoke."));
         lbHint_->show();
         charts_->hide();
         return;
@@ -209,7 +208,7 @@ void ProgressWindow::showReport(const ProgressReport& report)
 
 void ProgressWindow::fillMinutes(const ProgressReport& report)
 {
-    QChart* chart = freshChart(chMinutes_, QStringLiteral("Minutes spoken per day, last 30 days"));
+    QChart* chart = freshChart(chMinutes_, tr("Minutes spoken per day, last 30 days"));
     auto* series = new QStackedBarSeries;
     double highest = 0;
     std::vector<double> perDay(report.days.size(), 0.0);
@@ -233,16 +232,16 @@ void ProgressWindow::fillMinutes(const ProgressReport& report)
     auto* minutes = new QValueAxis;
     minutes->setRange(0, std::max(1.0, highest * 1.1));
     minutes->setLabelFormat(QStringLiteral("%.0f"));
-    minutes->setTitleText(QStringLiteral("minutes"));
+    minutes->setTitleText(tr("minutes"));
     chart->addAxis(minutes, Qt::AlignLeft);
     series->attachAxis(minutes);
 }
 
 void ProgressWindow::fillAnswers(const ProgressReport& report)
 {
-    QChart* chart = freshChart(chAnswers_, QStringLiteral("Questions answered per day, last 30 days"));
+    QChart* chart = freshChart(chAnswers_, tr("Questions answered per day, last 30 days"));
     auto* series = new QBarSeries;
-    auto* set = new QBarSet(QStringLiteral("Questions answered"));
+    auto* set = new QBarSet(tr("Questions answered"));
     qint64 highest = 0;
     for (qint64 answers : report.answers) {
         *set << double(answers);
@@ -265,14 +264,14 @@ void ProgressWindow::fillAnswers(const ProgressReport& report)
 
 void ProgressWindow::fillRate(const ProgressReport& report)
 {
-    QChart* chart = freshChart(chRate_, QStringLiteral("Speech rate per week (syllables a second)"));
+    QChart* chart = freshChart(chRate_, tr("Speech rate per week (syllables a second)"));
     auto* weeks = new QDateTimeAxis;
     weeks->setFormat(QStringLiteral("d.M."));
     weeks->setRange(report.weeks.front().startOfDay(), report.weeks.back().startOfDay());
     weeks->setTickCount(int(report.weeks.size()));
     chart->addAxis(weeks, Qt::AlignBottom);
     auto* rate = new QValueAxis;
-    rate->setTitleText(QStringLiteral("syllables a second"));
+    rate->setTitleText(tr("syllables a second"));
     chart->addAxis(rate, Qt::AlignLeft);
     double highest = 0;
     for (const QString& code : report.codes) {
@@ -300,7 +299,7 @@ void ProgressWindow::btExportClick()
             QStringLiteral("parlavox-practice-%1.csv").arg(QDate::currentDate().toString(Qt::ISODate)))
         : lastExport_;
     const std::optional<QString> target
-        = context_.interaction.saveFileName(this, proposed, QStringLiteral("Export the practice log"));
+        = context_.interaction.saveFileName(this, proposed, tr("Export the practice log"));
     if (!target)
         return;
     BusyCursor busy;

@@ -41,7 +41,7 @@ QString licenceText()
 AboutWindow::AboutWindow(AppContext& context, QWidget* parent) : QDialog(parent, Qt::Tool), context_(context)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About Orvanta Parlavox"));
+    setWindowTitle(tr("About Orvanta Parlavox"));
     setFont(Fonts::design("Linux Biolinum G", 13));
     resize(653, 578);
     setSizeGripEnabled(true);
@@ -56,48 +56,45 @@ AboutWindow::AboutWindow(AppContext& context, QWidget* parent) : QDialog(parent,
     lblVersion->setFont(Fonts::design("Linux Libertine G", 32, Fonts::BoldItalic, Fonts::kSerifFallback));
     layout->addWidget(lblVersion);
 
-    auto* gbAbout = new QGroupBox(QStringLiteral("About this program..."), this);
+    auto* gbAbout = new QGroupBox(tr("About this program..."), this);
     gbAbout->setObjectName(QStringLiteral("gbAbout"));
     auto* aboutLayout = new QVBoxLayout(gbAbout);
     auto* lblAbout = makeCentredLabel("lblAbout",
-        QStringLiteral(
-            "Practice makes perfect. Orvanta Parlavox is a tool to help you practice any language or "
-            "languages you are learning, even if you don't have a lot of time or someone to practice "
-            "with. It prompts you with random questions that you are supposed to read aloud and then "
-            "answer. More than one language may be included, making it a perfect tool for polyglots to "
-            "keep their languages updated."),
+        tr("Practice makes perfect. Orvanta Parlavox is a tool to help you practice any language or "
+           "languages you are learning, even if you don't have a lot of time or someone to practice "
+           "with. It prompts you with random questions that you are supposed to read aloud and then "
+           "answer. More than one language may be included, making it a perfect tool for polyglots to "
+           "keep their languages updated."),
         0, gbAbout);
     lblAbout->setFont(Fonts::design("Linux Biolinum G", 15));
     aboutLayout->addWidget(lblAbout);
     layout->addWidget(gbAbout);
 
     auto* panel2 = new QHBoxLayout;
-    auto* GroupBox1 = new QGroupBox(QStringLiteral("License"), this);
+    auto* GroupBox1 = new QGroupBox(tr("License"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setFixedWidth(335);
     auto* licenceLayout = new QVBoxLayout(GroupBox1);
     Memo1_ = new QPlainTextEdit(licenceText(), GroupBox1);
     Memo1_->setObjectName(QStringLiteral("Memo1"));
-    Memo1_->setAccessibleName(QStringLiteral("License"));
+    Memo1_->setAccessibleName(tr("License"));
     Memo1_->setLineWrapMode(QPlainTextEdit::NoWrap);
     licenceLayout->addWidget(Memo1_);
     panel2->addWidget(GroupBox1);
 
-    auto* GroupBox2 = new QGroupBox(QStringLiteral("Credits"), this);
+    auto* GroupBox2 = new QGroupBox(tr("Credits"), this);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     auto* credits = new QVBoxLayout(GroupBox2);
-    auto* Label1
-        = makeCentredLabel("Label1", QStringLiteral("Written by the Parlavox developers."), 30, GroupBox2);
+    auto* Label1 = makeCentredLabel("Label1", tr("Written by the Parlavox developers."), 30, GroupBox2);
     Label1->setFont(Fonts::design("Linux Biolinum G", 13, Fonts::Italic));
-    auto* Label2 = new ClickableLabel(
-        QStringLiteral("Made with Qt and SQLite (%1)").arg(QLatin1String(kToolsAddress)), GroupBox2);
-    auto* Label3 = new ClickableLabel(
-        QStringLiteral("Questions written for Parlavox; more in the Tatoeba collection (%1)")
-            .arg(QLatin1String(kSentencesAddress)),
-        GroupBox2);
+    auto* Label2
+        = new ClickableLabel(tr("Made with Qt and SQLite (%1)").arg(QLatin1String(kToolsAddress)), GroupBox2);
+    auto* Label3
+        = new ClickableLabel(tr("Questions written for Parlavox; more in the Tatoeba collection (%1)")
+                                 .arg(QLatin1String(kSentencesAddress)),
+            GroupBox2);
     auto* Label7 = new ClickableLabel(
-        QStringLiteral("Tatoeba's sentences: CC-BY licence (%1)").arg(QLatin1String(kLicenceAddress)),
-        GroupBox2);
+        tr("Tatoeba's sentences: CC-BY licence (%1)").arg(QLatin1String(kLicenceAddress)), GroupBox2);
     const QList<std::pair<ClickableLabel*, const char*>> links
         = { { Label2, "Label2" }, { Label3, "Label3" }, { Label7, "Label7" } };
     for (const auto& [label, name] : links) {
@@ -115,19 +112,19 @@ AboutWindow::AboutWindow(AppContext& context, QWidget* parent) : QDialog(parent,
     credits->addWidget(Label3);
     credits->addWidget(Label7);
     // The folder on a line of its own and never broken: wrapped, a path breaks at its slashes.
-    auto* lblDataFolder = new ClickableLabel(QStringLiteral("Your languages and settings are kept in\n%1")
+    auto* lblDataFolder = new ClickableLabel(tr("Your languages and settings are kept in\n%1")
                                                  .arg(QDir::toNativeSeparators(context_.programDirectory)),
         GroupBox2);
     lblDataFolder->setObjectName(QStringLiteral("lblDataFolder"));
     lblDataFolder->setTextFormat(Qt::PlainText);
     lblDataFolder->setAlignment(Qt::AlignCenter);
-    lblDataFolder->setToolTip(QStringLiteral("Open this folder"));
+    lblDataFolder->setToolTip(tr("Open this folder"));
     credits->addWidget(lblDataFolder);
     credits->addStretch();
     panel2->addWidget(GroupBox2, 1);
     layout->addLayout(panel2, 1);
 
-    Button1_ = new QPushButton(QStringLiteral("OK"), this);
+    Button1_ = new QPushButton(tr("OK"), this);
     Button1_->setObjectName(QStringLiteral("Button1"));
     Button1_->setFixedSize(75, 25);
     Button1_->setDefault(true);

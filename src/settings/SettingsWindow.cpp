@@ -8,6 +8,7 @@
 #include "ui/ErrorGuard.h"
 #include "ui/Fonts.h"
 #include "ui/FormHelpers.h"
+#include "ui/InterfaceLanguage.h"
 #include "ui/UserInteraction.h"
 
 #include <QAudioDevice>
@@ -50,67 +51,87 @@ SettingsWindow::SettingsWindow(AppContext& context, QLabel* lblLanguage, QLabel*
     : QDialog(parent), context_(context), lblLanguage_(lblLanguage), lblQuestion_(lblQuestion)
 {
     setObjectName(QStringLiteral("frmSettings"));
-    setWindowTitle(QStringLiteral("Settings"));
+    setWindowTitle(tr("Settings"));
     setFont(Fonts::design(Fonts::kLucidaSansUnicode, 16));
     resize(589, 547);
 
     txtHelpURL_ = new QLineEdit(QLatin1String(ConfigStore::kBuiltInHelpUrl));
     txtHelpURL_->setObjectName(QStringLiteral("txtHelpURL"));
-    txtHelpURL_->setAccessibleName(QStringLiteral("Help url"));
+    txtHelpURL_->setAccessibleName(tr("Help url"));
     txtHelpURL_->setFixedHeight(35);
     lblLanguageLabel_ = new ClickableLabel(QStringLiteral("[en] English  "));
     lblLanguageLabel_->setObjectName(QStringLiteral("lblLanguageLabel"));
-    lblLanguageLabel_->setAccessibleName(QStringLiteral("Language label font"));
+    lblLanguageLabel_->setAccessibleName(tr("Language label font"));
     lblLanguageLabel_->setMinimumHeight(26);
-    lblSentenceDisplay_ = new ClickableLabel(QStringLiteral("Do Androids Dream of Electric Sheep?"));
+    lblSentenceDisplay_ = new ClickableLabel(tr("Do Androids Dream of Electric Sheep?"));
     lblSentenceDisplay_->setObjectName(QStringLiteral("lblSentenceDisplay"));
-    lblSentenceDisplay_->setAccessibleName(QStringLiteral("Question display font"));
+    lblSentenceDisplay_->setAccessibleName(tr("Question display font"));
     lblSentenceDisplay_->setWordWrap(true);
     lblSentenceDisplay_->setMinimumHeight(26);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(makeGroup("gbHelpURL", QStringLiteral("Help url"), txtHelpURL_, this));
+    layout->addWidget(makeGroup("gbHelpURL", tr("Help url"), txtHelpURL_, this));
+    layout->addWidget(makeGroup("gbLanguageLabel", tr("Language label font:"), lblLanguageLabel_, this));
     layout->addWidget(
-        makeGroup("gbLanguageLabel", QStringLiteral("Language label font:"), lblLanguageLabel_, this));
-    layout->addWidget(
-        makeGroup("gbSentenceDisplay", QStringLiteral("Question display font:"), lblSentenceDisplay_, this));
-    cbSpeak_ = new QCheckBox(QStringLiteral("Read each question aloud"), this);
+        makeGroup("gbSentenceDisplay", tr("Question display font:"), lblSentenceDisplay_, this));
+    cbSpeak_ = new QCheckBox(tr("Read each question aloud"), this);
     cbSpeak_->setObjectName(QStringLiteral("cbSpeak"));
     cbSpeak_->setToolTip(
-        QStringLiteral("Every new question is read aloud; the time to answer starts when the reading ends."));
+        tr("Every new question is read aloud; the time to answer starts when the reading ends."));
     layout->addWidget(cbSpeak_);
 
-    auto* gbRecording = new QGroupBox(QStringLiteral("Recording my answers"), this);
+    // The interface's language: the desktop's, or one of those it is translated into, each by
+    // its own name. The windows are made in it at start-up, so a change waits for the next.
+    cbUiLanguage_ = new QComboBox(this);
+    cbUiLanguage_->setObjectName(QStringLiteral("cbUiLanguage"));
+    cbUiLanguage_->addItem(tr("The desktop's language"), QString());
+    for (const QString& code : InterfaceLanguage::codes())
+        cbUiLanguage_->addItem(InterfaceLanguage::nativeName(code), code);
+    auto* lblUiLanguage = new QLabel(tr("Interface language:"), this);
+    lblUiLanguage->setObjectName(QStringLiteral("lblUiLanguage"));
+    lblUiLanguage->setBuddy(cbUiLanguage_);
+    auto* lblUiLanguageNote = new QLabel(tr("Applied at the next start."), this);
+    lblUiLanguageNote->setObjectName(QStringLiteral("lblUiLanguageNote"));
+    auto* uiLanguageRow = new QHBoxLayout;
+    uiLanguageRow->addWidget(lblUiLanguage);
+    uiLanguageRow->addWidget(cbUiLanguage_);
+    uiLanguageRow->addWidget(lblUiLanguageNote, 1);
+    layout->addLayout(uiLanguageRow);
+
+    auto* gbRecording = new QGroupBox(tr("Recording my answers"), this);
     gbRecording->setObjectName(QStringLiteral("gbRecording"));
     auto* recordingLayout = new QFormLayout(gbRecording);
     cbMicrophone_ = new QComboBox(gbRecording);
     cbMicrophone_->setObjectName(QStringLiteral("cbMicrophone"));
-    auto* btTestMicrophone = makeButton("btTestMicrophone", QStringLiteral("Test"), gbRecording);
-    btTestMicrophone->setToolTip(QStringLiteral("Show the microphone's level for three seconds"));
+    auto* btTestMicrophone = makeButton("btTestMicrophone", tr("Test"), gbRecording);
+    btTestMicrophone->setToolTip(tr("Show the microphone's level for three seconds"));
     pbTestLevel_ = new QProgressBar(gbRecording);
     pbTestLevel_->setObjectName(QStringLiteral("pbTestLevel"));
-    pbTestLevel_->setAccessibleName(QStringLiteral("Microphone level"));
+    pbTestLevel_->setAccessibleName(tr("Microphone level"));
     pbTestLevel_->setRange(0, 100);
     pbTestLevel_->setValue(0);
     pbTestLevel_->setTextVisible(false);
     auto* microphoneRow = new QHBoxLayout;
     microphoneRow->addWidget(cbMicrophone_, 1);
     microphoneRow->addWidget(btTestMicrophone);
-    recordingLayout->addRow(QStringLiteral("Microphone:"), microphoneRow);
+    recordingLayout->addRow(tr("Microphone:"), microphoneRow);
     recordingLayout->addRow(QString(), pbTestLevel_);
     seKeepDays_ = new QSpinBox(gbRecording);
     seKeepDays_->setObjectName(QStringLiteral("seKeepDays"));
     seKeepDays_->setRange(1, 3650);
-    seKeepDays_->setSuffix(QStringLiteral(" days"));
-    recordingLayout->addRow(QStringLiteral("Keep recordings for"), seKeepDays_);
+    // " day" or " days", as the number says.
+    const auto followDays = [this](int days) { seKeepDays_->setSuffix(tr(" days", nullptr, days)); };
+    followDays(seKeepDays_->value());
+    connect(seKeepDays_, &QSpinBox::valueChanged, this, followDays);
+    recordingLayout->addRow(tr("Keep recordings for"), seKeepDays_);
     layout->addWidget(gbRecording);
     tester_ = new Recorder(this);
     connect(tester_, &Recorder::levelChanged, pbTestLevel_,
         [this](double level) { pbTestLevel_->setValue(qRound(level * 100)); });
     layout->addStretch();
-    auto* btnClose = new QPushButton(QStringLiteral("Close"), this);
+    auto* btnClose = new QPushButton(tr("Close"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
-    btnClose->setFixedSize(75, 25);
+    btnClose->setFixedSize(qMax(75, btnClose->sizeHint().width()), 25);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
     bottom->addWidget(btnClose);
@@ -123,6 +144,9 @@ SettingsWindow::SettingsWindow(AppContext& context, QLabel* lblLanguage, QLabel*
         const QString chosen = cbMicrophone_->currentData().toString();
         context_.config.storeValue(ConfigStore::kMicrophone, chosen);
         emit microphoneChanged(chosen);
+    }));
+    connect(cbUiLanguage_, &QComboBox::activated, this, guard.guarded([this] {
+        context_.config.storeValue(ConfigStore::kUiLanguage, cbUiLanguage_->currentData().toString());
     }));
     connect(seKeepDays_, &QSpinBox::editingFinished, this, guard.guarded([this] {
         context_.config.storeValue(ConfigStore::kKeepRecordings, QString::number(seKeepDays_->value()));
@@ -162,10 +186,12 @@ void SettingsWindow::btSettingsClick()
     // The system's default first, then every microphone there is now.
     const QString microphone = config.value(ConfigStore::kMicrophone, QString());
     cbMicrophone_->clear();
-    cbMicrophone_->addItem(QStringLiteral("System default"), QString());
+    cbMicrophone_->addItem(tr("System default"), QString());
     for (const QAudioDevice& device : QMediaDevices::audioInputs())
         cbMicrophone_->addItem(device.description(), device.description());
     cbMicrophone_->setCurrentIndex(qMax(0, cbMicrophone_->findData(microphone)));
+    const QString uiLanguage = config.value(ConfigStore::kUiLanguage, QString()).trimmed().toLower();
+    cbUiLanguage_->setCurrentIndex(qMax(0, cbUiLanguage_->findData(uiLanguage)));
     bool isNumber = false;
     const int keep = config.value(ConfigStore::kKeepRecordings, QString()).trimmed().toInt(&isNumber);
     seKeepDays_->setValue(isNumber && keep > 0 ? keep : ConfigStore::kDefaultKeepRecordingsDays);

@@ -29,6 +29,7 @@ public:
     QLineEdit* txtHelpURL() const { return txtHelpURL_; }
     QCheckBox* cbSpeak() const { return cbSpeak_; }
     QComboBox* cbMicrophone() const { return cbMicrophone_; }
+    QComboBox* cbUiLanguage() const { return cbUiLanguage_; }
     QSpinBox* seKeepDays() const { return seKeepDays_; }
 
     // Shows the microphone's level for three seconds, so the learner can check it hears them.
@@ -57,6 +58,7 @@ private:
     QLineEdit* txtHelpURL_;
     QCheckBox* cbSpeak_;
     QComboBox* cbMicrophone_;
+    QComboBox* cbUiLanguage_;
     QSpinBox* seKeepDays_;
     QProgressBar* pbTestLevel_;
     Recorder* tester_;

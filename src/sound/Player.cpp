@@ -20,7 +20,7 @@ void Player::play(const QString& path)
         player_->setAudioOutput(output_.get());
         connect(player_.get(), &QMediaPlayer::errorOccurred, this,
             [this](QMediaPlayer::Error, const QString& why) {
-                emit problem(QStringLiteral("The recording cannot be played: %1").arg(why));
+                emit problem(tr("The recording cannot be played: %1").arg(why));
             });
     }
     player_->stop();

@@ -93,7 +93,7 @@ bool Recorder::open(const QAudioDevice& device)
     format.setChannelCount(1);
     format.setSampleFormat(QAudioFormat::Int16);
     if (device.isNull() || !device.isFormatSupported(format)) {
-        emit problem(QStringLiteral("No microphone can be used for recording."));
+        emit problem(tr("No microphone can be used for recording."));
         return false;
     }
     source_ = std::make_unique<QAudioSource>(device, format);
@@ -101,7 +101,7 @@ bool Recorder::open(const QAudioDevice& device)
     input_ = source_->start();
     if (!input_) {
         source_.reset();
-        emit problem(QStringLiteral("The microphone could not be opened."));
+        emit problem(tr("The microphone could not be opened."));
         return false;
     }
     device_ = device;
@@ -148,7 +148,7 @@ bool Recorder::start(const QString& target, const QAudioDevice& device, const QS
         if (diskFull)
             emit writeFailed(true, reason);
         else
-            emit problem(QStringLiteral("The recording cannot be written to %1: %2").arg(part, reason));
+            emit problem(tr("The recording cannot be written to %1: %2").arg(part, reason));
         return false;
     }
     target_ = target;
@@ -235,9 +235,9 @@ QString Recorder::stop()
     const QString folder = QFileInfo(target_).absolutePath();
     const QString kept = freeName(target_);
     if (kept.isEmpty() || !QDir().mkpath(folder) || !file_.rename(kept)) {
-        const QString reason = kept.isEmpty() ? QStringLiteral("no free name") : file_.errorString();
+        const QString reason = kept.isEmpty() ? tr("no free name") : file_.errorString();
         abandonFile();
-        emit problem(QStringLiteral("The recording could not be kept in %1: %2").arg(folder, reason));
+        emit problem(tr("The recording could not be kept in %1: %2").arg(folder, reason));
         return {};
     }
     file_.setFileName(QString());

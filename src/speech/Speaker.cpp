@@ -25,8 +25,7 @@ Speaker::Speaker(QObject* parent) : QObject(parent)
         stop();
         if (!toldStuck_) {
             toldStuck_ = true;
-            emit problem(
-                QStringLiteral("Reading aloud did not finish and was stopped. Is the sound working?"));
+            emit problem(tr("Reading aloud did not finish and was stopped. Is the sound working?"));
         }
     });
     makingDeadline_.setSingleShot(true);
@@ -34,8 +33,8 @@ Speaker::Speaker(QObject* parent) : QObject(parent)
         if (!loading_)
             return;
         loading_ = false;
-        emit unavailable(QStringLiteral("The speech service did not answer within %1 seconds, so reading "
-                                        "aloud is not available.")
+        emit unavailable(tr("The speech service did not answer within %1 seconds, so reading "
+                            "aloud is not available.")
                              .arg(qMax(1, makingDeadlineMs_ / 1000)));
     });
 }
@@ -57,7 +56,7 @@ void Speaker::load(const QString& engineName)
     if (loading_ || engine_)
         return;
     if (!QTextToSpeech::availableEngines().contains(engineName)) {
-        emit unavailable(QStringLiteral("No speech engine is installed (%1).").arg(engineName));
+        emit unavailable(tr("No speech engine is installed (%1).").arg(engineName));
         return;
     }
     loading_ = true;
@@ -72,7 +71,7 @@ void Speaker::load(const QString& engineName)
         QString why;
         VoiceMap voices;
         if (made->state() == QTextToSpeech::Error) {
-            why = QStringLiteral("The speech engine could not start.");
+            why = tr("The speech engine could not start.");
             delete made;
             made = nullptr;
         } else {
@@ -190,7 +189,7 @@ void Speaker::onStateChanged(int state)
         started_ = true;
     } else if (state == QTextToSpeech::Error && speaking_) {
         end();
-        emit problem(QStringLiteral("The speech engine failed while reading aloud."));
+        emit problem(tr("The speech engine failed while reading aloud."));
     } else if (speaking_ && started_) {
         end();
     }

@@ -22,6 +22,8 @@ public:
     static constexpr const char* kShadow = "shadow"; // "1": repeat after me
     static constexpr const char* kMicrophone = "microphone"; // a device's description; empty: default
     static constexpr const char* kKeepRecordings = "keeprecordings"; // days
+    // The interface's language code; empty: the desktop's. Applied at the next start.
+    static constexpr const char* kUiLanguage = "uilanguage";
     static constexpr int kDefaultKeepRecordingsDays = 30;
     // The help address used while the configuration holds none.
     static constexpr const char* kBuiltInHelpUrl = "https://translate.google.com/#auto/en/[TEXT]";

@@ -4,6 +4,7 @@
 
 #include "StorageError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -20,8 +21,8 @@ QString withSlash(const QString& path)
 
 [[noreturn]] void refuse(const QString& why, const QString& path)
 {
-    throw StorageError(
-        QStringLiteral("The data folder %1 cannot be used: %2").arg(QDir::toNativeSeparators(path), why));
+    throw StorageError(QCoreApplication::translate("DataDirectory", "The data folder %1 cannot be used: %2")
+                           .arg(QDir::toNativeSeparators(path), why));
 }
 
 void makeFolder(const QString& path)
@@ -29,11 +30,11 @@ void makeFolder(const QString& path)
     // Without its closing "/": a file given as the folder is then seen to be a file.
     const QFileInfo info(QDir::cleanPath(path));
     if (info.exists() && !info.isDir())
-        refuse(QStringLiteral("it is a file, not a folder."), path);
+        refuse(QCoreApplication::translate("DataDirectory", "it is a file, not a folder."), path);
     if (!info.exists() && !QDir().mkpath(path))
-        refuse(QStringLiteral("it does not exist and cannot be made."), path);
+        refuse(QCoreApplication::translate("DataDirectory", "it does not exist and cannot be made."), path);
     if (!QFileInfo(path).isWritable())
-        refuse(QStringLiteral("it cannot be written to."), path);
+        refuse(QCoreApplication::translate("DataDirectory", "it cannot be written to."), path);
 }
 
 // Copies one starter file under a temporary name in the target folder, then renames it into
@@ -46,8 +47,9 @@ void copyMissing(const QString& source, const QString& target)
     QFile::remove(temporary);
     if (!QFile::copy(source, temporary) || !QFile::rename(temporary, target)) {
         QFile::remove(temporary);
-        throw StorageError(QStringLiteral("The starter file %1 could not be copied to %2.")
-                               .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(target)));
+        throw StorageError(
+            QCoreApplication::translate("DataDirectory", "The starter file %1 could not be copied to %2.")
+                .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(target)));
     }
     // Installed files are read-only for the user; their copies are the user's to change.
     QFile::setPermissions(target, QFile::permissions(target) | QFile::ReadOwner | QFile::WriteOwner);
@@ -78,8 +80,9 @@ Choice choose(const QString& programDirectory, const std::optional<QString>& exp
 bool prepare(const Choice& choice)
 {
     if (choice.dataDirectory.isEmpty())
-        throw StorageError(QStringLiteral("No folder for your data could be found: the desktop names no data "
-                                          "folder (is HOME set?). Start Parlavox with --data-dir FOLDER."));
+        throw StorageError(QCoreApplication::translate("DataDirectory",
+            "No folder for your data could be found: the desktop names no data "
+            "folder (is HOME set?). Start Parlavox with --data-dir FOLDER."));
     makeFolder(choice.dataDirectory);
     if (choice.starterDirectory.isEmpty())
         return true;
@@ -102,7 +105,8 @@ bool prepare(const Choice& choice)
         const QString target = choice.dataDirectory + relative;
         const QString folder = QFileInfo(target).absolutePath();
         if (!QDir().mkpath(folder))
-            refuse(QStringLiteral("the folder %1 cannot be made.").arg(folder), choice.dataDirectory);
+            refuse(QCoreApplication::translate("DataDirectory", "the folder %1 cannot be made.").arg(folder),
+                choice.dataDirectory);
         copyMissing(source, target);
     }
     if (QFileInfo::exists(choice.starterDirectory + QLatin1String(ConfigStore::kFileName)))

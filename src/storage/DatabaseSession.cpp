@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <QFileInfo>
@@ -244,18 +245,19 @@ void DatabaseSession::point(const QString& path, OpenMode mode)
     // SQLite would report a missing file only as "unable to open database file"; saying
     // that it does not exist is clearer, and it never opens (and so never creates) it.
     if (mode == OpenMode::ExistingOnly && !QFileInfo::exists(path))
-        throw StorageError(
-            QStringLiteral("%1 : the file does not exist (%2)").arg(QLatin1String(kConnectionName), path));
+        throw StorageError(QCoreApplication::translate("DatabaseSession", "%1 : the file does not exist (%2)")
+                               .arg(QLatin1String(kConnectionName), path));
     // A file is never made through a link: it would land wherever the link points.
     const QFileInfo file(path);
     if (mode == OpenMode::CreateIfMissing && file.isSymLink() && !file.exists())
-        throw StorageError(
-            QStringLiteral("%1 is a link to a file that does not exist, so nothing was made there.")
-                .arg(path));
+        throw StorageError(QCoreApplication::translate(
+            "DatabaseSession", "%1 is a link to a file that does not exist, so nothing was made there.")
+                               .arg(path));
     // An empty language file is no language: writing its tables into it would make it one.
     if (path.endsWith(QLatin1String(".lgd"), Qt::CaseInsensitive) && file.isFile() && file.size() == 0)
-        throw StorageError(
-            QStringLiteral("%1 is empty, not a language file; it was left as it is.").arg(file.fileName()));
+        throw StorageError(QCoreApplication::translate(
+            "DatabaseSession", "%1 is empty, not a language file; it was left as it is.")
+                               .arg(file.fileName()));
     // The session lives on the user-interface thread alone: SQLite need not lock for it.
     int flags = SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX;
     if (mode == OpenMode::CreateIfMissing)
@@ -309,8 +311,8 @@ void DatabaseSession::close()
 SQLite::Database& DatabaseSession::database() const
 {
     if (!database_)
-        throw StorageError(
-            QStringLiteral("%1 : the database is not open").arg(QLatin1String(kConnectionName)));
+        throw StorageError(QCoreApplication::translate("DatabaseSession", "%1 : the database is not open")
+                               .arg(QLatin1String(kConnectionName)));
     return *database_;
 }
 

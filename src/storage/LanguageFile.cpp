@@ -3,6 +3,7 @@
 #include "KeyValueTable.h"
 #include "StoredNumber.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace LanguageFile {
@@ -60,7 +61,7 @@ QString Info::damage() const
     // The same reading as activeValue() and selectedValue(), so a value they refuse is named here.
     for (const auto& [key, value] : { std::pair { kActive, &active }, std::pair { kSelected, &selected } }) {
         if (*value && !parseStoredNumber(**value))
-            return QStringLiteral("%1 is not a number").arg(QLatin1String(key));
+            return QCoreApplication::translate("LanguageFile", "%1 is not a number").arg(QLatin1String(key));
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "PracticeLog.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -65,8 +66,9 @@ void PracticeLog::open()
         const QString aside = path_ + QStringLiteral(".damaged-")
             + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
         if (QFileInfo::exists(aside) || !QFile::rename(path_, aside))
-            throw StorageError(
-                QStringLiteral("The practice log %1 is damaged and could not be set aside.").arg(path_));
+            throw StorageError(QCoreApplication::translate(
+                "PracticeLog", "The practice log %1 is damaged and could not be set aside.")
+                                   .arg(path_));
         setAside_ = aside;
     }
     session_.point(path_, OpenMode::CreateIfMissing);
@@ -79,7 +81,8 @@ void PracticeLog::prepareSchema()
     qint64 version = 0;
     session_.forEachRow(kReadVersion, [&](const Row& row) { version = row.integer(0); });
     if (version > kSchemaVersion)
-        throw StorageError(QStringLiteral("The practice log %1 was written by a newer Parlavox (version %2).")
+        throw StorageError(QCoreApplication::translate(
+            "PracticeLog", "The practice log %1 was written by a newer Parlavox (version %2).")
                                .arg(path_)
                                .arg(version));
     if (version == kSchemaVersion)

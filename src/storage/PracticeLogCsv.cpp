@@ -3,6 +3,7 @@
 #include "DatabaseSession.h"
 #include "StorageError.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -32,7 +33,8 @@ qint64 write(const QString& logPath, const QString& target)
 {
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly))
-        throw StorageError(QStringLiteral("%1 cannot be written: %2").arg(target, file.errorString()));
+        throw StorageError(QCoreApplication::translate("PracticeLogCsv", "%1 cannot be written: %2")
+                               .arg(target, file.errorString()));
     QByteArray text = QByteArray(kHeader) + kLineEnd;
     qint64 answers = 0;
     if (QFileInfo::exists(logPath)) {
@@ -65,7 +67,8 @@ qint64 write(const QString& logPath, const QString& target)
     if (!written || !file.commit()) {
         const QString why = file.errorString();
         file.cancelWriting();
-        throw StorageError(QStringLiteral("%1 cannot be written: %2").arg(target, why));
+        throw StorageError(
+            QCoreApplication::translate("PracticeLogCsv", "%1 cannot be written: %2").arg(target, why));
     }
     return answers;
 }

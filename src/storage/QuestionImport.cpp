@@ -5,6 +5,7 @@
 #include "StorageError.h"
 #include "TextLines.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 
@@ -286,7 +287,8 @@ std::optional<QuestionImport::Result> QuestionImport::addQuestions(
             }
         }
         if (!Utf8::isValid(text))
-            throw StorageError(QStringLiteral("The file %1 is not UTF-8 text at line %2; nothing was added.")
+            throw StorageError(QCoreApplication::translate(
+                "QuestionImport", "The file %1 is not UTF-8 text at line %2; nothing was added.")
                                    .arg(path)
                                    .arg(lines.lineNumber()));
         std::string_view question = Utf8::trimmed(text);

@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -78,7 +79,8 @@ private:
 sqlite3* openForReading(const QString& path)
 {
     if (!QFileInfo::exists(path))
-        throw StorageError(QStringLiteral("the file does not exist (%1)").arg(path));
+        throw StorageError(
+            QCoreApplication::translate("QuestionPages", "the file does not exist (%1)").arg(path));
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(
             QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr)

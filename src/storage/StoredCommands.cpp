@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace StoredCommands {
@@ -33,7 +34,7 @@ QStringList found(sqlite3* db)
 
 QString refusal(const QString& path, const QStringList& commands)
 {
-    return QStringLiteral("%1 holds stored commands (%2) and was not opened")
+    return QCoreApplication::translate("StoredCommands", "%1 holds stored commands (%2) and was not opened")
         .arg(QFileInfo(path).fileName(), commands.join(QStringLiteral(", ")));
 }
 

@@ -2,6 +2,7 @@
 
 #include "StorageError.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 std::optional<int> parseStoredNumber(const QString& value)
@@ -18,7 +19,8 @@ int readStoredNumber(const QString& value, const QString& key, const QString& fi
 {
     const std::optional<int> number = parseStoredNumber(value);
     if (!number)
-        throw StorageError(QStringLiteral("\"%1\" is not a valid integer value for the key \"%2\" (%3)")
+        throw StorageError(QCoreApplication::translate(
+            "StoredNumber", "\"%1\" is not a valid integer value for the key \"%2\" (%3)")
                                .arg(value, key, filePath));
     return *number;
 }

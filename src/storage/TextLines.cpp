@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include <QCoreApplication>
+
 namespace {
 constexpr qsizetype kChunk = qsizetype(1) << 20;
 }
@@ -11,8 +13,8 @@ constexpr qsizetype kChunk = qsizetype(1) << 20;
 TextLines::TextLines(const QString& path) : path_(path), file_(path)
 {
     if (!file_.open(QIODevice::ReadOnly))
-        throw StorageError(
-            QStringLiteral("The file %1 could not be read: %2").arg(path, file_.errorString()));
+        throw StorageError(QCoreApplication::translate("TextLines", "The file %1 could not be read: %2")
+                               .arg(path, file_.errorString()));
     size_ = file_.size();
 }
 
@@ -26,8 +28,8 @@ bool TextLines::fill()
     buffer_.resize(kept + kChunk);
     const qint64 got = file_.read(buffer_.data() + kept, kChunk);
     if (got < 0)
-        throw StorageError(
-            QStringLiteral("The file %1 could not be read: %2").arg(path_, file_.errorString()));
+        throw StorageError(QCoreApplication::translate("TextLines", "The file %1 could not be read: %2")
+                               .arg(path_, file_.errorString()));
     buffer_.resize(kept + qsizetype(got));
     if (got == 0)
         atEnd_ = true;

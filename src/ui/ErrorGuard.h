@@ -2,6 +2,7 @@
 
 #include "UserInteraction.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <exception>
@@ -22,7 +23,7 @@ public:
         } catch (const std::exception& error) {
             report(QString::fromUtf8(error.what()));
         } catch (...) {
-            report(QStringLiteral("An unknown error occurred."));
+            report(QCoreApplication::translate("ErrorGuard", "An unknown error occurred."));
         }
         return false;
     }

@@ -1,5 +1,6 @@
 #include "Picture.h"
 
+#include <QCoreApplication>
 #include <QImageReader>
 
 QString resolvePicturePath(const QString& storedPath, const QString& programDirectory)
@@ -16,7 +17,7 @@ QPixmap loadPicture(const QString& path)
     QImageReader reader(path);
     const QImage image = reader.read();
     if (image.isNull())
-        throw PictureError(
-            QStringLiteral("The picture \"%1\" cannot be loaded: %2").arg(path, reader.errorString()));
+        throw PictureError(QCoreApplication::translate("Picture", "The picture \"%1\" cannot be loaded: %2")
+                               .arg(path, reader.errorString()));
     return QPixmap::fromImage(image);
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
@@ -49,7 +50,9 @@ public:
         if (!files.isEmpty()) {
             if (const auto folder = missingFolder(files.first())) {
                 QMessageBox box(QMessageBox::Warning, QStringLiteral("Orvanta Parlavox"),
-                    QStringLiteral("The folder %1 does not exist.").arg(*folder), QMessageBox::Ok, this);
+                    QCoreApplication::translate("QtUserInteraction", "The folder %1 does not exist.")
+                        .arg(*folder),
+                    QMessageBox::Ok, this);
                 makePlain(box);
                 box.exec();
                 return;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+// The language the program speaks to the learner in: English, or one it is translated into.
+// The desktop's language is used unless the learner chose one in the settings; the choice is
+// applied at the next start, before any window is made.
+namespace InterfaceLanguage {
+
+// Where the translations are: built into the program.
+inline constexpr const char* kBuiltIn = ":/translations";
+
+// The languages the interface speaks, by code, English first.
+QStringList codes();
+// A language's name in itself: "Deutsch", "Français".
+QString nativeName(const QString& code);
+// The language to speak: `stored` when it is one of codes(); otherwise the first of the
+// desktop's languages that is one ("de-AT" gives "de"); otherwise English.
+QString choose(const QString& stored, const QStringList& desktopLanguages = QLocale::system().uiLanguages());
+// Replaces the translations in use by the program's own for `code` (from `folder`) and Qt's
+// for its standard dialogs. False when the program's own cannot be loaded: English stays.
+bool install(const QString& code, const QString& folder = QString::fromLatin1(kBuiltIn));
+
+} // namespace InterfaceLanguage

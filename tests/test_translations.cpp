@@ -1,0 +1,205 @@
+// The interface in the learner's language: which language is chosen, and that every window,
+// laid out at its smallest in every language, shows its buttons' captions whole.
+#include "app/ProgramWindows.h"
+#include "database/AddMultiWindow.h"
+#include "database/DatabaseWindow.h"
+#include "database/ImportWindow.h"
+#include "database/LanguageEditWindow.h"
+#include "progress/ProgressWindow.h"
+#include "settings/AboutWindow.h"
+#include "settings/SettingsWindow.h"
+#include "support/ProgramDir.h"
+#include "support/ScriptedInteraction.h"
+#include "ui/InterfaceLanguage.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QtTest>
+
+namespace {
+
+// The built translations (the program has them as resources; the tests read the files).
+const QString kBuilt = QStringLiteral(PARLAVOX_QM_DIR);
+
+// Every window of the program, made.
+QList<QWidget*> allWindows(ProgramWindows& windows)
+{
+    QWidget* importWindow = windows.database()->findChild<QWidget*>("frmImport");
+    if (!importWindow)
+        importWindow = new ImportWindow(windows.database());
+    return { windows.frmMain.get(), windows.database(), windows.addMulti(), windows.settings(),
+        windows.languageEdit(), windows.about(), windows.progress(), importWindow };
+}
+
+QString withoutMnemonic(QString text)
+{
+    return text.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
+        .remove(QLatin1Char('&'))
+        .replace(QLatin1Char('\x01'), QLatin1Char('&'));
+}
+
+} // namespace
+
+class TestTranslations : public QObject {
+    Q_OBJECT
+
+private slots:
+    void languageFollowsTheDesktopUnlessChosen_data();
+    void languageFollowsTheDesktopUnlessChosen();
+    void everyLanguageIsOffered();
+    void germanDesktopGetsGermanButtons();
+    void pluralsReadRightInEnglish();
+    void captionsFitAtTheSmallestSize_data();
+    void captionsFitAtTheSmallestSize();
+    void cleanup();
+};
+
+void TestTranslations::cleanup()
+{
+    InterfaceLanguage::install(QStringLiteral("none")); // back to the sources' English
+}
+
+void TestTranslations::languageFollowsTheDesktopUnlessChosen_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QStringList>("desktop");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("German desktop") << "" << QStringList { "de-DE", "de" } << "de";
+    QTest::newRow("Austrian German") << "" << QStringList { "de-AT" } << "de";
+    QTest::newRow("Brazilian desktop") << "" << QStringList { "pt-BR" } << "pt";
+    QTest::newRow("the first the program speaks") << "" << QStringList { "nl-NL", "fr-FR" } << "fr";
+    QTest::newRow("none it speaks") << "" << QStringList { "nl-NL", "ja" } << "en";
+    QTest::newRow("the learner's choice") << "en" << QStringList { "de-DE" } << "en";
+    QTest::newRow("a choice written by hand") << " IT " << QStringList { "de-DE" } << "it";
+    QTest::newRow("a choice it does not speak") << "xx" << QStringList { "es-ES" } << "es";
+}
+
+void TestTranslations::languageFollowsTheDesktopUnlessChosen()
+{
+    QFETCH(QString, stored);
+    QFETCH(QStringList, desktop);
+    QFETCH(QString, expected);
+    QCOMPARE(InterfaceLanguage::choose(stored, desktop), expected);
+}
+
+void TestTranslations::everyLanguageIsOffered()
+{
+    ProgramDir dir;
+    dir.writeConfig({ { "interval", "10" }, { "uilanguage", "fr" } });
+    ScriptedInteraction interaction;
+    ProgramWindows windows(dir.path(), interaction, 1);
+    QVERIFY(windows.startedOrContinued());
+    auto* box = windows.settings()->findChild<QComboBox*>("cbUiLanguage");
+    QVERIFY(box);
+    QStringList offered;
+    for (int i = 0; i < box->count(); ++i)
+        offered << box->itemText(i) + "=" + box->itemData(i).toString();
+    QCOMPARE(offered,
+        QStringList({ "The desktop's language=", "English=en", "Deutsch=de", "Français=fr", "Español=es",
+            "Italiano=it", "Português=pt" }));
+    // The window shows what is stored; a choice is stored at once, for the next start.
+    QString shown;
+    interaction.modalScripts.push_back([&](QDialog&) {
+        shown = box->currentData().toString();
+        box->setCurrentIndex(box->findData("de"));
+        emit box->activated(box->currentIndex());
+        return 0;
+    });
+    windows.settings()->btSettingsClick();
+    QCOMPARE(shown, QString("fr"));
+    QCOMPARE(dir.values("parlavox.sqlite", "config", "uilanguage"), QStringList({ "de" }));
+    QVERIFY(windows.settings()->findChild<QLabel*>("lblUiLanguageNote")->text().contains("next start"));
+}
+
+void TestTranslations::germanDesktopGetsGermanButtons()
+{
+    ProgramDir dir;
+    dir.writeConfig({ { "interval", "10" } });
+    ScriptedInteraction interaction;
+    QStringList english;
+    {
+        ProgramWindows windows(dir.path(), interaction, 1);
+        QVERIFY(windows.startedOrContinued());
+        for (QAbstractButton* button : windows.frmMain->findChildren<QAbstractButton*>())
+            english << button->text();
+    }
+    QVERIFY(InterfaceLanguage::install("de", kBuilt));
+    ProgramWindows windows(dir.path(), interaction, 1);
+    QVERIFY(windows.startedOrContinued());
+    QStringList german;
+    for (QAbstractButton* button : windows.frmMain->findChildren<QAbstractButton*>())
+        german << button->text();
+    QCOMPARE(german.size(), english.size());
+    QStringList same;
+    for (int i = 0; i < german.size(); ++i) {
+        QVERIFY2(!german.at(i).trimmed().isEmpty(), qPrintable(english.at(i)));
+        if (german.at(i) == english.at(i))
+            same << german.at(i);
+    }
+    QVERIFY2(same.size() <= 1, qPrintable(same.join(", ")));
+    QCOMPARE(windows.frmMain->findChild<QAbstractButton*>("btClose")->text(), QString("Beenden"));
+    // A hint still names the key the program uses.
+    QVERIFY(windows.frmMain->findChild<QAbstractButton*>("btNext")->toolTip().contains("(N "));
+}
+
+void TestTranslations::pluralsReadRightInEnglish()
+{
+    QVERIFY(InterfaceLanguage::install("en", kBuilt));
+    QCOMPARE(QCoreApplication::translate("DatabaseWindow", "%n sentences found.", nullptr, 1),
+        QString("1 sentence found."));
+    QCOMPARE(QCoreApplication::translate("DatabaseWindow", "%n sentences found.", nullptr, 2),
+        QString("2 sentences found."));
+    QCOMPARE(QCoreApplication::translate("SessionTiming", "%n seconds remaining.", nullptr, 1),
+        QString("1 second remaining."));
+    QVERIFY(InterfaceLanguage::install("de", kBuilt));
+    QCOMPARE(QCoreApplication::translate("DatabaseWindow", "%n sentences found.", nullptr, 1),
+        QString("1 Satz gefunden."));
+    QCOMPARE(QCoreApplication::translate("Catalogue", "%n questions in the database.", nullptr, 3),
+        QString("3 Fragen in der Datenbank."));
+    // A language whose translation cannot be loaded leaves the sources' English.
+    QVERIFY(!InterfaceLanguage::install("de", QDir::tempPath() + "/no-such-folder"));
+    QCOMPARE(QCoreApplication::translate("MainWindow", "Exit"), QString("Exit"));
+}
+
+void TestTranslations::captionsFitAtTheSmallestSize_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString& code : InterfaceLanguage::codes())
+        QTest::newRow(qPrintable(code)) << code;
+}
+
+void TestTranslations::captionsFitAtTheSmallestSize()
+{
+    QFETCH(QString, language);
+    QVERIFY(InterfaceLanguage::install(language, kBuilt));
+    ProgramDir dir;
+    dir.writeConfig({ { "interval", "10" } });
+    dir.writeLanguage("data_de.lgd", { { "name", "Deutsch" }, { "active", "1" }, { "selected", "1" } },
+        { "Wie geht es dir?" });
+    ScriptedInteraction interaction;
+    ProgramWindows windows(dir.path(), interaction, 1);
+    QVERIFY(windows.startedOrContinued());
+    QStringList cut;
+    for (QWidget* window : allWindows(windows)) {
+        window->resize(window->minimumSizeHint().expandedTo(window->minimumSize()));
+        window->show();
+        QCoreApplication::processEvents();
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            if (!button->isVisibleTo(window) || button->text().isEmpty())
+                continue;
+            const QString text = withoutMnemonic(button->text());
+            const int needed = button->fontMetrics().horizontalAdvance(text);
+            if (needed > button->contentsRect().width())
+                cut << QStringLiteral("%1.%2 \"%3\" (%4 of %5 px)")
+                           .arg(window->objectName(), button->objectName(), text)
+                           .arg(needed)
+                           .arg(button->contentsRect().width());
+        }
+        window->hide();
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join("\n")));
+}
+
+QTEST_MAIN(TestTranslations)
+#include "test_translations.moc"

@@ -1,0 +1,1315 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About Orvanta Parlavox</source>
+        <translation>Über Orvanta Parlavox</translation>
+    </message>
+    <message>
+        <source>About this program...</source>
+        <translation>Über dieses Programm …</translation>
+    </message>
+    <message>
+        <source>Practice makes perfect. Orvanta Parlavox is a tool to help you practice any language or languages you are learning, even if you don&apos;t have a lot of time or someone to practice with. It prompts you with random questions that you are supposed to read aloud and then answer. More than one language may be included, making it a perfect tool for polyglots to keep their languages updated.</source>
+        <translation>Übung macht den Meister. Orvanta Parlavox hilft Ihnen, jede Sprache zu üben, die Sie lernen – auch wenn Sie wenig Zeit oder niemanden zum Üben haben. Es stellt Ihnen zufällige Fragen, die Sie laut vorlesen und dann beantworten. Mehrere Sprachen lassen sich mischen: ideal für Polyglotte, die alle ihre Sprachen in Schwung halten wollen.</translation>
+    </message>
+    <message>
+        <source>License</source>
+        <translation>Lizenz</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Mitwirkende</translation>
+    </message>
+    <message>
+        <source>Written by the Parlavox developers.</source>
+        <translation>Geschrieben von den Parlavox-Entwicklern.</translation>
+    </message>
+    <message>
+        <source>Made with Qt and SQLite (%1)</source>
+        <translation>Erstellt mit Qt und SQLite (%1)</translation>
+    </message>
+    <message>
+        <source>Questions written for Parlavox; more in the Tatoeba collection (%1)</source>
+        <translation>Fragen für Parlavox geschrieben; mehr in der Tatoeba-Sammlung (%1)</translation>
+    </message>
+    <message>
+        <source>Tatoeba&apos;s sentences: CC-BY licence (%1)</source>
+        <translation>Sätze von Tatoeba: Lizenz CC-BY (%1)</translation>
+    </message>
+    <message>
+        <source>Your languages and settings are kept in
+%1</source>
+        <translation>Ihre Sprachen und Einstellungen liegen in
+%1</translation>
+    </message>
+    <message>
+        <source>Open this folder</source>
+        <translation>Diesen Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>AddMultiWindow</name>
+    <message>
+        <source>Add multiple sentences</source>
+        <translation>Mehrere Sätze hinzufügen</translation>
+    </message>
+    <message>
+        <source>Questions, one per line</source>
+        <translation>Fragen, eine pro Zeile</translation>
+    </message>
+    <message>
+        <source>Questions Only</source>
+        <translation>Nur Fragen</translation>
+    </message>
+    <message>
+        <source>Remove...</source>
+        <translation>Entfernen …</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Text to Remove</source>
+        <translation>Zu entfernender Text</translation>
+    </message>
+    <message>
+        <source>Remove all occurrences of the string: </source>
+        <translation>Jedes Vorkommen dieser Zeichenfolge entfernen: </translation>
+    </message>
+</context>
+<context>
+    <name>AnswerLog</name>
+    <message>
+        <source>Your answer could not be measured: %1</source>
+        <translation>Ihre Antwort konnte nicht gemessen werden: %1</translation>
+    </message>
+    <message>
+        <source>The practice log was damaged. It was set aside as %1, and a new one was begun.</source>
+        <translation>Das Übungsprotokoll war beschädigt. Es wurde als %1 beiseitegelegt und ein neues begonnen.</translation>
+    </message>
+    <message>
+        <source>The practice log %1 cannot be written, so answers are not logged: %2</source>
+        <translation>Das Übungsprotokoll %1 kann nicht geschrieben werden, daher werden keine Antworten protokolliert: %2</translation>
+    </message>
+</context>
+<context>
+    <name>AnswerMeasuring</name>
+    <message>
+        <source>No speech was heard in your answer.</source>
+        <translation>In Ihrer Antwort war keine Sprache zu hören.</translation>
+    </message>
+    <message>
+        <source>no pauses</source>
+        <translation>keine Pausen</translation>
+    </message>
+    <message>
+        <source>1 pause (%1 s)</source>
+        <translation>1 Pause (%1 s)</translation>
+    </message>
+    <message>
+        <source>%1 pauses (longest %2 s)</source>
+        <translation>%1 Pausen (längste %2 s)</translation>
+    </message>
+    <message>
+        <source>You spoke %1 s · %2 syllables a second · %3</source>
+        <translation>Sie sprachen %1 s · %2 Silben pro Sekunde · %3</translation>
+    </message>
+</context>
+<context>
+    <name>AnswerRecording</name>
+    <message>
+        <source>The disk is full: the recording of &quot;%1&quot; was not kept.</source>
+        <translation>Der Datenträger ist voll: Die Aufnahme von „%1“ wurde nicht behalten.</translation>
+    </message>
+    <message>
+        <source>The recording of &quot;%1&quot; could not be written (%2) and was not kept.</source>
+        <translation>Die Aufnahme von „%1“ konnte nicht geschrieben werden (%2) und wurde nicht behalten.</translation>
+    </message>
+    <message>
+        <source>No microphone can be used for recording.</source>
+        <translation>Es gibt kein Mikrofon, mit dem aufgenommen werden kann.</translation>
+    </message>
+    <message>
+        <source>Answers are not recorded: the folder %1 cannot be written.</source>
+        <translation>Antworten werden nicht aufgenommen: In den Ordner %1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Recording is not possible.</source>
+        <translation>Aufnehmen ist nicht möglich.</translation>
+    </message>
+    <message>
+        <source>Play my answer (R)</source>
+        <translation>Meine Antwort abspielen (R)</translation>
+    </message>
+    <message>
+        <source>Play my answer (R): no recording of this question</source>
+        <translation>Meine Antwort abspielen (R): keine Aufnahme zu dieser Frage</translation>
+    </message>
+</context>
+<context>
+    <name>Catalogue</name>
+    <message numerus="yes">
+        <source>%n questions in the database.</source>
+        <translation>
+            <numerusform>%n Frage in der Datenbank.</numerusform>
+            <numerusform>%n Fragen in der Datenbank.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n questions done</source>
+        <translation>
+            <numerusform>%1 von %n Frage erledigt</numerusform>
+            <numerusform>%1 von %n Fragen erledigt</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DataDirectory</name>
+    <message>
+        <source>The data folder %1 cannot be used: %2</source>
+        <translation>Der Datenordner %1 kann nicht verwendet werden: %2</translation>
+    </message>
+    <message>
+        <source>it is a file, not a folder.</source>
+        <translation>Es ist eine Datei, kein Ordner.</translation>
+    </message>
+    <message>
+        <source>it does not exist and cannot be made.</source>
+        <translation>Er existiert nicht und kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>it cannot be written to.</source>
+        <translation>Er ist nicht beschreibbar.</translation>
+    </message>
+    <message>
+        <source>The starter file %1 could not be copied to %2.</source>
+        <translation>Die Startdatei %1 konnte nicht nach %2 kopiert werden.</translation>
+    </message>
+    <message>
+        <source>No folder for your data could be found: the desktop names no data folder (is HOME set?). Start Parlavox with --data-dir FOLDER.</source>
+        <translation>Es wurde kein Ordner für Ihre Daten gefunden: Die Arbeitsumgebung nennt keinen Datenordner (ist HOME gesetzt?). Starten Sie Parlavox mit --data-dir ORDNER.</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseSentenceActions</name>
+    <message numerus="yes">
+        <source>%n questions added, %1 skipped.</source>
+        <translation>
+            <numerusform>%n Frage hinzugefügt, %1 übersprungen.</numerusform>
+            <numerusform>%n Fragen hinzugefügt, %1 übersprungen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> %1 of the skipped lines held control characters (such as NUL), which a question cannot hold.</source>
+        <translation> %1 der übersprungenen Zeilen enthielten Steuerzeichen (etwa NUL), die eine Frage nicht enthalten kann.</translation>
+    </message>
+    <message numerus="yes">
+        <source> %n lines were of another language.</source>
+        <translation>
+            <numerusform> %n Zeile war in einer anderen Sprache.</numerusform>
+            <numerusform> %n Zeilen waren in einer anderen Sprache.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> %n lines were not in the form &quot;id, language code, text&quot; and were left out.</source>
+        <translation>
+            <numerusform> %n Zeile hatte nicht die Form „ID, Sprachcode, Text“ und wurde ausgelassen.</numerusform>
+            <numerusform> %n Zeilen hatten nicht die Form „ID, Sprachcode, Text“ und wurden ausgelassen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You must first select a language!</source>
+        <translation>Wählen Sie zuerst eine Sprache aus!</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset (i.e. mark as `unused´)<byte value="xd"/>
+</source>
+        <translation>Möchten Sie wirklich zurücksetzen (d. h. als „unbenutzt“ markieren):<byte value="xd"/>
+</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseSession</name>
+    <message>
+        <source>%1 : the file does not exist (%2)</source>
+        <translation>%1: Die Datei existiert nicht (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a file that does not exist, so nothing was made there.</source>
+        <translation>%1 ist ein Verweis auf eine Datei, die nicht existiert; dort wurde nichts angelegt.</translation>
+    </message>
+    <message>
+        <source>%1 is empty, not a language file; it was left as it is.</source>
+        <translation>%1 ist leer und keine Sprachdatei; sie wurde belassen, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>%1 : the database is not open</source>
+        <translation>%1: Die Datenbank ist nicht geöffnet</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseWindow</name>
+    <message>
+        <source>New language name</source>
+        <translation>Name der neuen Sprache</translation>
+    </message>
+    <message>
+        <source>New language name:</source>
+        <translation>Name der neuen Sprache:</translation>
+    </message>
+    <message>
+        <source>New language two-letter code</source>
+        <translation>Zweibuchstabiger Code der neuen Sprache</translation>
+    </message>
+    <message>
+        <source>New language code:</source>
+        <translation>Code der neuen Sprache:</translation>
+    </message>
+    <message>
+        <source>Not a valid name!</source>
+        <translation>Kein gültiger Name!</translation>
+    </message>
+    <message>
+        <source>This language is already installed.</source>
+        <translation>Diese Sprache ist bereits vorhanden.</translation>
+    </message>
+    <message>
+        <source>The language </source>
+        <translation>Die Sprache </translation>
+    </message>
+    <message>
+        <source> is already using this code.<byte value="xd"/>
+Please choose another langauge code</source>
+        <translation> verwendet diesen Code bereits.<byte value="xd"/>
+Bitte wählen Sie einen anderen Sprachcode</translation>
+    </message>
+    <message>
+        <source>Confirm Remove</source>
+        <translation>Entfernen bestätigen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the language </source>
+        <translation>Möchten Sie die Sprache wirklich entfernen: </translation>
+    </message>
+    <message>
+        <source>The language file %1 could not be removed: %2</source>
+        <translation>Die Sprachdatei %1 konnte nicht entfernt werden: %2</translation>
+    </message>
+    <message>
+        <source>New Question</source>
+        <translation>Neue Frage</translation>
+    </message>
+    <message>
+        <source>Enter a new question</source>
+        <translation>Geben Sie eine neue Frage ein</translation>
+    </message>
+    <message>
+        <source>Edit sentence</source>
+        <translation>Satz bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit sentence:</source>
+        <translation>Satz bearbeiten:</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the sentence &quot;</source>
+        <translation>Möchten Sie den Satz „</translation>
+    </message>
+    <message>
+        <source>&quot; from </source>
+        <translation>“ wirklich entfernen aus </translation>
+    </message>
+    <message>
+        <source>Confirm Reset</source>
+        <translation>Zurücksetzen bestätigen</translation>
+    </message>
+    <message>
+        <source>all the sentences in </source>
+        <translation>alle Sätze in </translation>
+    </message>
+    <message>
+        <source>ALL the sentences in ALL the languages?</source>
+        <translation>ALLE Sätze in ALLEN Sprachen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Save the %n questions found</source>
+        <translation>
+            <numerusform>Die %n gefundene Frage speichern</numerusform>
+            <numerusform>Die %n gefundenen Fragen speichern</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Add multiple sentences to </source>
+        <translation>Mehrere Sätze hinzufügen zu </translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>%1 wird gelesen …</translation>
+    </message>
+    <message>
+        <source>Adding the questions of %1...</source>
+        <translation>Die Fragen aus %1 werden hinzugefügt …</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Datenbank</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>Sprachen</translation>
+    </message>
+    <message>
+        <source>Edit language</source>
+        <translation>Sprache bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit selected language</source>
+        <translation>Ausgewählte Sprache bearbeiten</translation>
+    </message>
+    <message>
+        <source>Add language</source>
+        <translation>Sprache hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add new language</source>
+        <translation>Neue Sprache hinzufügen</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>Remove language</source>
+        <translation>Sprache entfernen</translation>
+    </message>
+    <message>
+        <source>Remove selected language</source>
+        <translation>Ausgewählte Sprache entfernen</translation>
+    </message>
+    <message>
+        <source>Questions / Sentences</source>
+        <translation>Fragen / Sätze</translation>
+    </message>
+    <message>
+        <source>Edit question</source>
+        <translation>Frage bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit selected sentence</source>
+        <translation>Ausgewählten Satz bearbeiten</translation>
+    </message>
+    <message>
+        <source>Remove question</source>
+        <translation>Frage entfernen</translation>
+    </message>
+    <message>
+        <source>Remove selected sentence</source>
+        <translation>Ausgewählten Satz entfernen</translation>
+    </message>
+    <message>
+        <source>Add question</source>
+        <translation>Frage hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add new sentence</source>
+        <translation>Neuen Satz hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add several questions</source>
+        <translation>Mehrere Fragen hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add multiple sentences</source>
+        <translation>Mehrere Sätze hinzufügen</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importieren …</translation>
+    </message>
+    <message>
+        <source>Add questions from a text file</source>
+        <translation>Fragen aus einer Textdatei hinzufügen</translation>
+    </message>
+    <message>
+        <source>Reset Sentences</source>
+        <translation>Sätze zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Set all sentences in this language as unused.</source>
+        <translation>Alle Sätze dieser Sprache als unbenutzt markieren.</translation>
+    </message>
+    <message>
+        <source>Reset Everything</source>
+        <translation>Alles zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Set ALL sentences in ALL languages as unused.</source>
+        <translation>ALLE Sätze in ALLEN Sprachen als unbenutzt markieren.</translation>
+    </message>
+    <message>
+        <source>Save as Text</source>
+        <translation>Als Text speichern</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sentences.</source>
+        <translation>
+            <numerusform>%n Satz.</numerusform>
+            <numerusform>%n Sätze.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Suchen:</translation>
+    </message>
+    <message>
+        <source>Find questions</source>
+        <translation>Fragen suchen</translation>
+    </message>
+    <message>
+        <source>Ctrl+F; Esc clears it</source>
+        <translation>Strg+F; Esc leert das Feld</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Fragen</translation>
+    </message>
+    <message>
+        <source>     Close     </source>
+        <translation>     Schließen     </translation>
+    </message>
+    <message>
+        <source>%1 (damaged: %2)</source>
+        <translation>%1 (beschädigt: %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sentences found.</source>
+        <translation>
+            <numerusform>%n Satz gefunden.</numerusform>
+            <numerusform>%n Sätze gefunden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Counting sentences…</source>
+        <translation>Sätze werden gezählt …</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Suche läuft …</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorGuard</name>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation>Ein unbekannter Fehler ist aufgetreten.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryTools</name>
+    <message>
+        <source>The help address is not a web address (http or https), so it was not opened: %1</source>
+        <translation>Die Hilfeadresse ist keine Webadresse (http oder https) und wurde daher nicht geöffnet: %1</translation>
+    </message>
+    <message>
+        <source>No web browser is set up to open %1
+
+The address was copied to the clipboard.</source>
+        <translation>Es ist kein Webbrowser eingerichtet, um %1 zu öffnen.
+
+Die Adresse wurde in die Zwischenablage kopiert.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportWindow</name>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Language in the file:</source>
+        <translation>Sprache in der Datei:</translation>
+    </message>
+    <message>
+        <source>Skip questions already in this language</source>
+        <translation>Fragen überspringen, die diese Sprache schon hat</translation>
+    </message>
+    <message>
+        <source>Add the questions of %1 to %2.</source>
+        <translation>Die Fragen aus %1 zu %2 hinzufügen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1%2 (%Ln lines)</source>
+        <translation>
+            <numerusform>%1%2 (%Ln Zeile)</numerusform>
+            <numerusform>%1%2 (%Ln Zeilen)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LanguageEditWindow</name>
+    <message>
+        <source>Edit Language Info</source>
+        <translation>Sprachangaben bearbeiten</translation>
+    </message>
+    <message>
+        <source>Language Name:</source>
+        <translation>Name der Sprache:</translation>
+    </message>
+    <message>
+        <source>Language Name</source>
+        <translation>Name der Sprache</translation>
+    </message>
+    <message>
+        <source>Properties:</source>
+        <translation>Eigenschaften:</translation>
+    </message>
+    <message>
+        <source>Active     </source>
+        <translation>Aktiv     </translation>
+    </message>
+    <message>
+        <source>Selected   </source>
+        <translation>Ausgewählt   </translation>
+    </message>
+    <message>
+        <source>Reading aloud:</source>
+        <translation>Vorlesen:</translation>
+    </message>
+    <message>
+        <source>Voice:</source>
+        <translation>Stimme:</translation>
+    </message>
+    <message>
+        <source>Speed, slow to fast</source>
+        <translation>Geschwindigkeit, langsam bis schnell</translation>
+    </message>
+    <message>
+        <source>slow</source>
+        <translation>langsam</translation>
+    </message>
+    <message>
+        <source>fast</source>
+        <translation>schnell</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Geschwindigkeit:</translation>
+    </message>
+    <message>
+        <source>Image:</source>
+        <translation>Bild:</translation>
+    </message>
+    <message>
+        <source> x </source>
+        <translation> x </translation>
+    </message>
+    <message>
+        <source>Clear Image</source>
+        <translation>Bild entfernen</translation>
+    </message>
+    <message>
+        <source>Change Image</source>
+        <translation>Bild ändern</translation>
+    </message>
+    <message>
+        <source>Picture preview</source>
+        <translation>Bildvorschau</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>%1 (not installed)</source>
+        <translation>%1 (nicht installiert)</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageFile</name>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 ist keine Zahl</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Hear each question read, repeat it at once, and see how closely you matched it (S)</source>
+        <translation>Jede Frage vorgelesen hören, sofort nachsprechen und sehen, wie genau Sie getroffen haben (S)</translation>
+    </message>
+    <message>
+        <source>Language(s) to Practice:</source>
+        <translation>Zu übende Sprache(n):</translation>
+    </message>
+    <message>
+        <source>Time between Questions:</source>
+        <translation>Zeit zwischen den Fragen:</translation>
+    </message>
+    <message>
+        <source>Time to wait for you to read and answer a question, before prompting the next question</source>
+        <translation>Wie lange auf das Lesen und Beantworten einer Frage gewartet wird, bevor die nächste kommt</translation>
+    </message>
+    <message>
+        <source> seconds</source>
+        <translation> Sekunden</translation>
+    </message>
+    <message>
+        <source>Time between Questions: seconds</source>
+        <translation>Zeit zwischen den Fragen: Sekunden</translation>
+    </message>
+    <message>
+        <source>Record my answers</source>
+        <translation>Antworten aufnehmen</translation>
+    </message>
+    <message>
+        <source>Record each answer, to hear it back with Play my answer</source>
+        <translation>Jede Antwort aufnehmen, um sie mit „Meine Antwort abspielen“ anzuhören</translation>
+    </message>
+    <message>
+        <source>Repeat after me</source>
+        <translation>Nachsprechen</translation>
+    </message>
+    <message>
+        <source>Microphone level</source>
+        <translation>Mikrofonpegel</translation>
+    </message>
+    <message>
+        <source>Start!</source>
+        <translation>Starten!</translation>
+    </message>
+    <message>
+        <source>Start a practice session (Space)</source>
+        <translation>Eine Übungsrunde beginnen (Leertaste)</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Pause the current practice session (Space)</source>
+        <translation>Die laufende Übungsrunde anhalten (Leertaste)</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <translation>&amp;Weiter &gt;</translation>
+    </message>
+    <message>
+        <source>Show another random sentence (N or Right arrow)</source>
+        <translation>Einen weiteren zufälligen Satz zeigen (N oder Pfeil nach rechts)</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Anhören</translation>
+    </message>
+    <message>
+        <source>Play my answer</source>
+        <translation>Meine Antwort</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Vergleichen</translation>
+    </message>
+    <message>
+        <source>Hear the question read aloud, then your answer (C)</source>
+        <translation>Erst die vorgelesene Frage hören, dann Ihre Antwort (C)</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>F11: full screen; Esc leaves it</source>
+        <translation>F11: Vollbild; Esc beendet es</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <translation>Flagge</translation>
+    </message>
+    <message>
+        <source>How are you?</source>
+        <translation>Wie geht es dir?</translation>
+    </message>
+    <message>
+        <source>How you spoke</source>
+        <translation>Wie Sie gesprochen haben</translation>
+    </message>
+    <message>
+        <source>Match with the model</source>
+        <translation>Übereinstimmung mit dem Vorbild</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n questions in the database.</source>
+        <translation>
+            <numerusform>%n Frage in der Datenbank.</numerusform>
+            <numerusform>%n Fragen in der Datenbank.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>   Settings   </source>
+        <translation>   Einstellungen   </translation>
+    </message>
+    <message>
+        <source>Manage program settings</source>
+        <translation>Programmeinstellungen verwalten</translation>
+    </message>
+    <message>
+        <source>   Database   </source>
+        <translation>   Datenbank   </translation>
+    </message>
+    <message>
+        <source>Manage languages and sentences</source>
+        <translation>Sprachen und Sätze verwalten</translation>
+    </message>
+    <message>
+        <source>Progress...</source>
+        <translation>Fortschritt …</translation>
+    </message>
+    <message>
+        <source>How your speaking grows: time spoken, answers and speech rate (P)</source>
+        <translation>Wie Ihr Sprechen wächst: Sprechzeit, Antworten und Sprechtempo (P)</translation>
+    </message>
+    <message>
+        <source>Help!</source>
+        <translation>Hilfe!</translation>
+    </message>
+    <message>
+        <source>Look the question up on the help page (F1)</source>
+        <translation>Die Frage auf der Hilfeseite nachschlagen (F1)</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the current sentence to clipboard. (Ctrl+C)</source>
+        <translation>Den aktuellen Satz in die Zwischenablage kopieren. (Strg+C)</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Über …</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>MelodyPicture</name>
+    <message>
+        <source>Melody of the model and of your answer</source>
+        <translation>Sprachmelodie des Vorbilds und Ihrer Antwort</translation>
+    </message>
+    <message>
+        <source>Pitch in semitones over %1 seconds: the model in blue, your answer in orange</source>
+        <translation>Tonhöhe in Halbtönen über %1 Sekunden: das Vorbild in Blau, Ihre Antwort in Orange</translation>
+    </message>
+    <message>
+        <source>−%1 st</source>
+        <translation>−%1 HT</translation>
+    </message>
+    <message>
+        <source>0 st</source>
+        <translation>0 HT</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Vorbild</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Sie</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be loaded: %2</source>
+        <translation>Das Bild „%1“ kann nicht geladen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Player</name>
+    <message>
+        <source>The recording cannot be played: %1</source>
+        <translation>Die Aufnahme kann nicht abgespielt werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeLog</name>
+    <message>
+        <source>The practice log %1 is damaged and could not be set aside.</source>
+        <translation>Das Übungsprotokoll %1 ist beschädigt und konnte nicht beiseitegelegt werden.</translation>
+    </message>
+    <message>
+        <source>The practice log %1 was written by a newer Parlavox (version %2).</source>
+        <translation>Das Übungsprotokoll %1 wurde von einem neueren Parlavox geschrieben (Version %2).</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeLogCsv</name>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeSession</name>
+    <message>
+        <source>Reading aloud starts in a moment…</source>
+        <translation>Das Vorlesen beginnt gleich …</translation>
+    </message>
+    <message>
+        <source>Reading…</source>
+        <translation>Wird vorgelesen …</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindow</name>
+    <message>
+        <source>%1 min spoken</source>
+        <translation>%1 min gesprochen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n questions answered</source>
+        <translation>
+            <numerusform>%n Frage beantwortet</numerusform>
+            <numerusform>%n Fragen beantwortet</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Diese Woche</translation>
+    </message>
+    <message>
+        <source>Days in a row</source>
+        <translation>Tage in Folge</translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>Diagramme</translation>
+    </message>
+    <message>
+        <source>Minutes spoken per day</source>
+        <translation>Gesprochene Minuten pro Tag</translation>
+    </message>
+    <message>
+        <source>Questions answered per day</source>
+        <translation>Beantwortete Fragen pro Tag</translation>
+    </message>
+    <message>
+        <source>Speech rate per week</source>
+        <translation>Sprechtempo pro Woche</translation>
+    </message>
+    <message>
+        <source>Minutes spoken</source>
+        <translation>Gesprochene Minuten</translation>
+    </message>
+    <message>
+        <source>Questions answered</source>
+        <translation>Beantwortete Fragen</translation>
+    </message>
+    <message>
+        <source>Speech rate</source>
+        <translation>Sprechtempo</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportieren …</translation>
+    </message>
+    <message>
+        <source>Save every logged answer as a CSV file, for a spreadsheet</source>
+        <translation>Alle protokollierten Antworten als CSV-Datei speichern, für eine Tabellenkalkulation</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Reading the practice log…</source>
+        <translation>Das Übungsprotokoll wird gelesen …</translation>
+    </message>
+    <message>
+        <source>The practice log cannot be read: %1</source>
+        <translation>Das Übungsprotokoll kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>No answers are logged yet. Start a practice session: every question you answer is counted here, and with &quot;Record my answers&quot; ticked, how long and how fast you spoke.</source>
+        <translation>Noch sind keine Antworten protokolliert. Beginnen Sie eine Übungsrunde: Jede beantwortete Frage wird hier gezählt und, wenn „Antworten aufnehmen“ angehakt ist, auch wie lange und wie schnell Sie gesprochen haben.</translation>
+    </message>
+    <message>
+        <source>Minutes spoken per day, last 30 days</source>
+        <translation>Gesprochene Minuten pro Tag, letzte 30 Tage</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Questions answered per day, last 30 days</source>
+        <translation>Beantwortete Fragen pro Tag, letzte 30 Tage</translation>
+    </message>
+    <message>
+        <source>Speech rate per week (syllables a second)</source>
+        <translation>Sprechtempo pro Woche (Silben pro Sekunde)</translation>
+    </message>
+    <message>
+        <source>syllables a second</source>
+        <translation>Silben pro Sekunde</translation>
+    </message>
+    <message>
+        <source>Export the practice log</source>
+        <translation>Übungsprotokoll exportieren</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Pictures (%1);;All files (*)</source>
+        <translation>Bilder (%1);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt *.tsv *.csv);;All files (*)</source>
+        <translation>Textdateien (*.txt *.tsv *.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Fortfahren</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>QtUserInteraction</name>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Der Ordner %1 existiert nicht.</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionImport</name>
+    <message>
+        <source>The file %1 is not UTF-8 text at line %2; nothing was added.</source>
+        <translation>Die Datei %1 ist in Zeile %2 kein UTF-8-Text; es wurde nichts hinzugefügt.</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionPages</name>
+    <message>
+        <source>the file does not exist (%1)</source>
+        <translation>Die Datei existiert nicht (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>ReadAloud</name>
+    <message>
+        <source>Read the question aloud (L)</source>
+        <translation>Die Frage vorlesen (L)</translation>
+    </message>
+    <message>
+        <source>Reading aloud is not available</source>
+        <translation>Vorlesen ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Reading aloud is getting ready</source>
+        <translation>Das Vorlesen wird vorbereitet</translation>
+    </message>
+    <message>
+        <source>No voice installed for this language</source>
+        <translation>Für diese Sprache ist keine Stimme installiert</translation>
+    </message>
+    <message>
+        <source>The reading speed stored for the language &quot;%1&quot; (%2) is not a number from -1 to 1; %3 is used.</source>
+        <translation>Die für die Sprache „%1“ gespeicherte Lesegeschwindigkeit (%2) ist keine Zahl von -1 bis 1; es wird %3 verwendet.</translation>
+    </message>
+</context>
+<context>
+    <name>Recorder</name>
+    <message>
+        <source>No microphone can be used for recording.</source>
+        <translation>Es gibt kein Mikrofon, mit dem aufgenommen werden kann.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened.</source>
+        <translation>Das Mikrofon konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The recording cannot be written to %1: %2</source>
+        <translation>Die Aufnahme kann nicht nach %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>no free name</source>
+        <translation>kein freier Name</translation>
+    </message>
+    <message>
+        <source>The recording could not be kept in %1: %2</source>
+        <translation>Die Aufnahme konnte nicht in %1 behalten werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RepeatAfterMe</name>
+    <message>
+        <source>the model could not be spoken</source>
+        <translation>Das Vorbild konnte nicht gesprochen werden</translation>
+    </message>
+    <message>
+        <source>espeak-ng has no voice for the language &quot;%1&quot;, so its questions cannot be repeated after.</source>
+        <translation>espeak-ng hat keine Stimme für die Sprache „%1“; ihre Fragen können daher nicht nachgesprochen werden.</translation>
+    </message>
+    <message>
+        <source>Repeat after me needs espeak-ng: %1.</source>
+        <translation>Nachsprechen braucht espeak-ng: %1.</translation>
+    </message>
+    <message>
+        <source>Not scored: %1</source>
+        <translation>Nicht bewertet: %1</translation>
+    </message>
+    <message>
+        <source>No answer heard</source>
+        <translation>Keine Antwort gehört</translation>
+    </message>
+    <message>
+        <source>Match: %1</source>
+        <translation>Übereinstimmung: %1</translation>
+    </message>
+    <message>
+        <source> (the question&apos;s first 30 seconds)</source>
+        <translation> (die ersten 30 Sekunden der Frage)</translation>
+    </message>
+</context>
+<context>
+    <name>SessionTiming</name>
+    <message numerus="yes">
+        <source>%n seconds remaining.</source>
+        <translation>
+            <numerusform>Noch %n Sekunde.</numerusform>
+            <numerusform>Noch %n Sekunden.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Help url</source>
+        <translation>Hilfeadresse</translation>
+    </message>
+    <message>
+        <source>Language label font</source>
+        <translation>Schrift der Sprachbezeichnung</translation>
+    </message>
+    <message>
+        <source>Do Androids Dream of Electric Sheep?</source>
+        <translation>Träumen Androiden von elektrischen Schafen?</translation>
+    </message>
+    <message>
+        <source>Question display font</source>
+        <translation>Schrift der Frageanzeige</translation>
+    </message>
+    <message>
+        <source>Language label font:</source>
+        <translation>Schrift der Sprachbezeichnung:</translation>
+    </message>
+    <message>
+        <source>Question display font:</source>
+        <translation>Schrift der Frageanzeige:</translation>
+    </message>
+    <message>
+        <source>Read each question aloud</source>
+        <translation>Jede Frage vorlesen</translation>
+    </message>
+    <message>
+        <source>Every new question is read aloud; the time to answer starts when the reading ends.</source>
+        <translation>Jede neue Frage wird vorgelesen; die Antwortzeit beginnt, wenn das Vorlesen endet.</translation>
+    </message>
+    <message>
+        <source>Recording my answers</source>
+        <translation>Meine Antworten aufnehmen</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Testen</translation>
+    </message>
+    <message>
+        <source>Show the microphone&apos;s level for three seconds</source>
+        <translation>Den Mikrofonpegel drei Sekunden lang zeigen</translation>
+    </message>
+    <message>
+        <source>Microphone level</source>
+        <translation>Mikrofonpegel</translation>
+    </message>
+    <message>
+        <source>Microphone:</source>
+        <translation>Mikrofon:</translation>
+    </message>
+    <message numerus="yes">
+        <source> days</source>
+        <translation>
+            <numerusform> Tag</numerusform>
+            <numerusform> Tage</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keep recordings for</source>
+        <translation>Aufnahmen behalten für</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Systemstandard</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>Sprache der Arbeitsumgebung</translation>
+    </message>
+    <message>
+        <source>Interface language:</source>
+        <translation>Sprache der Oberfläche:</translation>
+    </message>
+    <message>
+        <source>Applied at the next start.</source>
+        <translation>Gilt ab dem nächsten Start.</translation>
+    </message>
+</context>
+<context>
+    <name>Speaker</name>
+    <message>
+        <source>Reading aloud did not finish and was stopped. Is the sound working?</source>
+        <translation>Das Vorlesen wurde nicht fertig und wurde angehalten. Funktioniert der Ton?</translation>
+    </message>
+    <message>
+        <source>The speech service did not answer within %1 seconds, so reading aloud is not available.</source>
+        <translation>Der Sprachdienst hat nicht innerhalb von %1 Sekunden geantwortet; Vorlesen ist daher nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>No speech engine is installed (%1).</source>
+        <translation>Es ist keine Sprachausgabe installiert (%1).</translation>
+    </message>
+    <message>
+        <source>The speech engine could not start.</source>
+        <translation>Die Sprachausgabe konnte nicht starten.</translation>
+    </message>
+    <message>
+        <source>The speech engine failed while reading aloud.</source>
+        <translation>Die Sprachausgabe ist beim Vorlesen ausgefallen.</translation>
+    </message>
+</context>
+<context>
+    <name>StoredCommands</name>
+    <message>
+        <source>%1 holds stored commands (%2) and was not opened</source>
+        <translation>%1 enthält gespeicherte Befehle (%2) und wurde nicht geöffnet</translation>
+    </message>
+</context>
+<context>
+    <name>StoredNumber</name>
+    <message>
+        <source>&quot;%1&quot; is not a valid integer value for the key &quot;%2&quot; (%3)</source>
+        <translation>„%1“ ist kein gültiger ganzzahliger Wert für den Schlüssel „%2“ (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>TextLines</name>
+    <message>
+        <source>The file %1 could not be read: %2</source>
+        <translation>Die Datei %1 konnte nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>WaveFile</name>
+    <message>
+        <source>not a WAV file</source>
+        <translation>keine WAV-Datei</translation>
+    </message>
+    <message>
+        <source>not 16-bit PCM</source>
+        <translation>nicht 16-Bit-PCM</translation>
+    </message>
+    <message>
+        <source>no sound in the file</source>
+        <translation>kein Ton in der Datei</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Keep the configuration and the languages in &lt;folder&gt; (made when missing).</source>
+        <translation>Konfiguration und Sprachen in &lt;folder&gt; aufbewahren (wird bei Bedarf angelegt).</translation>
+    </message>
+    <message>
+        <source>Practise foreign languages by speaking.</source>
+        <translation>Fremdsprachen sprechend üben.</translation>
+    </message>
+    <message>
+        <source>Parlavox cannot start: the name of the folder it was started from cannot be used (it is missing or not valid UTF-8), so its files cannot be found. Move the program to a folder with another name.
+
+The program: %1</source>
+        <translation>Parlavox kann nicht starten: Der Name des Ordners, aus dem es gestartet wurde, ist nicht verwendbar (er fehlt oder ist kein gültiges UTF-8), daher werden seine Dateien nicht gefunden. Verschieben Sie das Programm in einen Ordner mit anderem Namen.
+
+Das Programm: %1</translation>
+    </message>
+    <message>
+        <source>The starter languages that come with Parlavox are missing (%1), so it starts without languages. Add one in the Database window.</source>
+        <translation>Die mitgelieferten Startsprachen von Parlavox fehlen (%1); es startet daher ohne Sprachen. Fügen Sie im Fenster „Datenbank“ eine hinzu.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,119 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name>Catalogue</name>
+    <message numerus="yes">
+        <source>%n questions in the database.</source>
+        <translation>
+            <numerusform>%n question in the database.</numerusform>
+            <numerusform>%n questions in the database.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n questions done</source>
+        <translation>
+            <numerusform>%1 of %n question done</numerusform>
+            <numerusform>%1 of %n questions done</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseSentenceActions</name>
+    <message numerus="yes">
+        <source>%n questions added, %1 skipped.</source>
+        <translation>
+            <numerusform>%n question added, %1 skipped.</numerusform>
+            <numerusform>%n questions added, %1 skipped.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> %n lines were of another language.</source>
+        <translation>
+            <numerusform> %n line was of another language.</numerusform>
+            <numerusform> %n lines were of another language.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> %n lines were not in the form &quot;id, language code, text&quot; and were left out.</source>
+        <translation>
+            <numerusform> %n line was not in the form &quot;id, language code, text&quot; and was left out.</numerusform>
+            <numerusform> %n lines were not in the form &quot;id, language code, text&quot; and were left out.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseWindow</name>
+    <message numerus="yes">
+        <source>Save the %n questions found</source>
+        <translation>
+            <numerusform>Save the %n question found</numerusform>
+            <numerusform>Save the %n questions found</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sentences.</source>
+        <translation>
+            <numerusform>%n sentence.</numerusform>
+            <numerusform>%n sentences.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sentences found.</source>
+        <translation>
+            <numerusform>%n sentence found.</numerusform>
+            <numerusform>%n sentences found.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ImportWindow</name>
+    <message numerus="yes">
+        <source>%1%2 (%Ln lines)</source>
+        <translation>
+            <numerusform>%1%2 (%Ln line)</numerusform>
+            <numerusform>%1%2 (%Ln lines)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message numerus="yes">
+        <source>%n questions in the database.</source>
+        <translation>
+            <numerusform>%n question in the database.</numerusform>
+            <numerusform>%n questions in the database.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindow</name>
+    <message numerus="yes">
+        <source>%n questions answered</source>
+        <translation>
+            <numerusform>%n question answered</numerusform>
+            <numerusform>%n questions answered</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SessionTiming</name>
+    <message numerus="yes">
+        <source>%n seconds remaining.</source>
+        <translation>
+            <numerusform>%n second remaining.</numerusform>
+            <numerusform>%n seconds remaining.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message numerus="yes">
+        <source> days</source>
+        <translation>
+            <numerusform> day</numerusform>
+            <numerusform> days</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
