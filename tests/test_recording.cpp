@@ -576,8 +576,9 @@ void TestRecording::languageWithoutAModelVoiceIsNotRepeatedAfter()
     QVERIFY(shadow->isChecked());
     QVERIFY(shadow->isEnabled());
     f.click("btStart");
-    // The box says why; the practice goes on, the answer recorded but not scored.
-    QVERIFY(!shadow->isEnabled());
+    // The box says why (once espeak-ng has been asked, off the window's thread); the practice
+    // goes on, the answer recorded but not scored.
+    QTRY_VERIFY_WITH_TIMEOUT(!shadow->isEnabled(), 5000);
     QVERIFY2(shadow->toolTip().contains(QStringLiteral("no voice for the language \"xx\"")),
         qPrintable(shadow->toolTip()));
     QTemporaryDir sounds;

@@ -2,6 +2,8 @@
 
 #include <espeak-ng/speak_lib.h>
 
+#include <QHash>
+
 #include <dlfcn.h>
 
 #include <algorithm>
@@ -109,19 +111,16 @@ int collect(short* wave, int count, espeak_EVENT*)
     return 0;
 }
 
-} // namespace
-
-QString voiceFor(const QString& code, const QString& chosenName)
+// The voice for a language, as voiceFor() says; the lock is held.
+QString lookUpVoice(const Api& api, const QString& code, const QString& chosenName)
 {
-    const Loaded& loaded = library();
-    const std::lock_guard guard(lock());
-    if (!chosenName.isEmpty() && loaded.api.setVoiceByName(chosenName.toUtf8().constData()) == EE_OK)
+    if (!chosenName.isEmpty() && api.setVoiceByName(chosenName.toUtf8().constData()) == EE_OK)
         return chosenName;
     // espeak-ng writes languages in lower case with hyphens: "pt-br", "en-gb".
     const QByteArray language = code.toLower().replace(QLatin1Char('_'), QLatin1Char('-')).toUtf8();
     espeak_VOICE wanted {};
     wanted.languages = language.constData();
-    const espeak_VOICE** voices = loaded.api.listVoices(&wanted);
+    const espeak_VOICE** voices = api.listVoices(&wanted);
     if (!voices || !voices[0] || !voices[0]->identifier)
         return {};
     // Only a voice for this very language (or one of its regions), never espeak-ng's guess.
@@ -131,6 +130,21 @@ QString voiceFor(const QString& code, const QString& chosenName)
             return QString::fromUtf8(voices[0]->identifier);
     }
     return {};
+}
+
+} // namespace
+
+QString voiceFor(const QString& code, const QString& chosenName)
+{
+    const Loaded& loaded = library();
+    const std::lock_guard guard(lock());
+    // espeak-ng reads its voice files again at every listing: each language is looked up once.
+    static QHash<QString, QString> found;
+    const QString key = code + QLatin1Char('\n') + chosenName;
+    const auto known = found.constFind(key);
+    if (known != found.constEnd())
+        return *known;
+    return *found.insert(key, lookUpVoice(loaded.api, code, chosenName));
 }
 
 int wordsPerMinute(double rate)

@@ -56,6 +56,11 @@ PracticeSession::PracticeSession(AppContext& context, PracticeView& view, Interv
     connect(log_, &AnswerLog::problem, this, &PracticeSession::problem);
     connect(this, &PracticeSession::answerEnded, log_, &AnswerLog::answerEnded);
     connect(recording_, &AnswerRecording::levelHeard, repeat_, &RepeatAfterMe::levelHeard);
+    connect(repeat_, &RepeatAfterMe::modelReady, this, [this](const QString& whyNot) {
+        const QString unrecorded = recording_->whyUnavailable();
+        const QString why = unrecorded.isEmpty() ? whyNot : unrecorded;
+        view_.setRepeatState(why.isEmpty(), why);
+    });
     connect(repeat_, &RepeatAfterMe::repetitionEnded, this, context_.guard.guarded([this] {
         answerEnds();
         timing_->answerEndedEarly(kAfterRepetitionMs);
@@ -154,11 +159,8 @@ bool PracticeSession::repeatsThisQuestion()
 {
     if (!repeat_->isOn() || display_->question().isEmpty())
         return false;
-    const PracticeDisplay::Voice& voice = display_->languageVoice();
-    const QString unrecorded = recording_->whyUnavailable();
-    const QString why = !unrecorded.isEmpty()
-        ? unrecorded
-        : repeat_->whyNot({ voice.code, voice.name, voice.usableRate() });
+    // Whether the language has a voice is known once its model is made (modelReady).
+    const QString why = recording_->whyUnavailable();
     view_.setRepeatState(why.isEmpty(), why);
     return why.isEmpty();
 }

@@ -4,45 +4,55 @@
 #include "analysis/WaveFile.h"
 #include "ui/OffThread.h"
 
-#include <mutex>
-#include <stdexcept>
-
 #include <QCoreApplication>
 
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+
 // One question's model: made once, by whichever comes first, the making started at its
-// showing or the scoring of its answer (which then waits for it).
+// showing or the scoring of its answer (which then waits for it). Finding the language's
+// voice loads espeak-ng and reads its voice files (some 50 ms the first time), so that too
+// happens here, off the window's thread.
 struct RepeatAfterMe::Model {
     QString question;
-    QString voice; // espeak-ng's
-    int wordsPerMinute = 0;
+    RepeatAfterMe::Voice voice;
 
     std::once_flag once;
     Repetition::Features features;
     bool cut = false;
+    bool noVoice = false; // espeak-ng cannot speak the language at all
     QString why;
 
     void make()
     {
         std::call_once(once, [this] {
             try {
-                const ModelSpeech::Sound sound = ModelSpeech::speak(question, voice, wordsPerMinute);
+                const QString espeakVoice = ModelSpeech::voiceFor(voice.code, voice.name);
+                if (espeakVoice.isEmpty()) {
+                    noVoice = true;
+                    why = QCoreApplication::translate("RepeatAfterMe",
+                        "espeak-ng has no voice for the language \"%1\", so its questions cannot be repeated "
+                        "after.")
+                              .arg(voice.code);
+                    return;
+                }
+                const ModelSpeech::Sound sound
+                    = ModelSpeech::speak(question, espeakVoice, ModelSpeech::wordsPerMinute(voice.rate));
                 cut = sound.cut;
                 features = Repetition::features(sound.samples, sound.sampleRate);
                 if (!features.heard())
                     why = QCoreApplication::translate("RepeatAfterMe", "the model could not be spoken");
             } catch (const std::exception& error) {
-                why = QString::fromUtf8(error.what());
+                noVoice = true;
+                why = QCoreApplication::translate("RepeatAfterMe", "Repeat after me needs espeak-ng: %1.")
+                          .arg(QString::fromUtf8(error.what()));
             }
         });
     }
 };
 
 namespace {
-
-QString modelKey(const RepeatAfterMe::Voice& voice)
-{
-    return voice.code + QLatin1Char('\n') + voice.name;
-}
 
 // Enough for a long session of questions, each only some kilobytes of frames.
 constexpr qsizetype kModelsKept = 500;
@@ -53,60 +63,41 @@ RepeatAfterMe::RepeatAfterMe(QObject* parent) : QObject(parent) { }
 
 RepeatAfterMe::~RepeatAfterMe() = default;
 
-const RepeatAfterMe::VoiceFound& RepeatAfterMe::found(const Voice& voice)
-{
-    const QString key = modelKey(voice);
-    const auto known = voices_.constFind(key);
-    if (known != voices_.constEnd())
-        return *known;
-    VoiceFound found;
-    try {
-        found.voice = ModelSpeech::voiceFor(voice.code, voice.name);
-        if (found.voice.isEmpty())
-            found.why = tr("espeak-ng has no voice for the language \"%1\", so its questions cannot "
-                           "be repeated after.")
-                            .arg(voice.code);
-    } catch (const std::exception& error) {
-        found.why = tr("Repeat after me needs espeak-ng: %1.").arg(QString::fromUtf8(error.what()));
-    }
-    return *voices_.insert(key, found);
-}
-
-QString RepeatAfterMe::whyNot(const Voice& voice)
-{
-    return found(voice).why;
-}
-
 std::shared_ptr<RepeatAfterMe::Model> RepeatAfterMe::modelFor(
     qint64 questionId, const QString& question, const Voice& voice)
 {
-    const QString key = modelKey(voice) + QLatin1Char('\n') + QString::number(questionId) + QLatin1Char('\n')
-        + QString::number(voice.rate) + QLatin1Char('\n') + question;
-    std::shared_ptr<Model>& model = models_[key];
-    if (model)
-        return model;
-    if (models_.size() > kModelsKept) {
+    const QString key = voice.code + QLatin1Char('\n') + voice.name + QLatin1Char('\n')
+        + QString::number(voice.rate) + QLatin1Char('\n') + QString::number(questionId) + QLatin1Char('\n')
+        + question;
+    if (models_.size() > kModelsKept && !models_.contains(key))
         models_.clear();
-        return modelFor(questionId, question, voice);
+    std::shared_ptr<Model>& model = models_[key];
+    if (!model) {
+        model = std::make_shared<Model>();
+        model->question = question;
+        model->voice = voice;
     }
-    model = std::make_shared<Model>();
-    model->question = question;
-    model->voice = found(voice).voice;
-    model->wordsPerMinute = ModelSpeech::wordsPerMinute(voice.rate);
     return model;
 }
 
 void RepeatAfterMe::questionShown(
     qint64 serial, qint64 questionId, const QString& question, const Voice& voice)
 {
-    if (!on_ || !whyNot(voice).isEmpty())
-        return;
-    const std::shared_ptr<Model> model = modelFor(questionId, question, voice);
     // The answer before has ended with the draw of this question: only this one's is wanted.
     modelOfAnswer_.clear();
+    if (!on_)
+        return;
+    const std::shared_ptr<Model> model = modelFor(questionId, question, voice);
     modelOfAnswer_.insert(serial, model);
     OffThread::run(
-        this, [model] { return (model->make(), 0); }, [](int) {});
+        this, [model] { return (model->make(), 0); },
+        [this, model, serial](int) {
+            if (!modelOfAnswer_.contains(serial))
+                return; // another question is on display by now
+            if (model->noVoice)
+                listening_ = false; // no repetition of this one: its answer runs its interval
+            emit modelReady(model->noVoice ? model->why : QString());
+        });
 }
 
 void RepeatAfterMe::answerBegins(qint64 serial)
@@ -134,31 +125,30 @@ void RepeatAfterMe::answerEnded(qint64 serial, const QString& path, bool recorda
     const std::shared_ptr<Model> model = modelOfAnswer_.take(serial);
     if (!model || (path.isEmpty() && !recordable))
         return; // not a repetition, or one that could not be heard
-    // No recording kept: the microphone heard nothing but silence.
-    if (path.isEmpty()) {
-        Result result;
-        result.serial = serial;
-        emit scored(result);
-        return;
-    }
     ++underWay_;
     OffThread::run(
         this,
         [model, path, serial] {
-            Result result;
+            std::optional<Result> scored;
+            Result& result = scored.emplace();
             result.serial = serial;
             model->make();
+            if (model->noVoice)
+                return std::optional<Result>(); // not repeated after: the box says why
             result.cut = model->cut;
             if (!model->why.isEmpty()) {
                 result.why = model->why;
-                return result;
+                return scored;
             }
+            // No recording kept: the microphone heard nothing but silence.
+            if (path.isEmpty())
+                return scored;
             try {
                 QString why;
                 const std::optional<WaveFile::Sound> sound = WaveFile::read(path, &why);
                 if (!sound) {
                     result.why = why;
-                    return result;
+                    return scored;
                 }
                 const Repetition::Features answer = Repetition::features(sound->samples, sound->sampleRate);
                 Repetition::Alignment alignment;
@@ -170,11 +160,12 @@ void RepeatAfterMe::answerEnded(qint64 serial, const QString& path, bool recorda
             } catch (const std::exception& error) {
                 result.why = QString::fromUtf8(error.what());
             }
-            return result;
+            return scored;
         },
-        [this](Result result) {
+        [this](std::optional<Result> result) {
             --underWay_;
-            emit scored(result);
+            if (result)
+                emit scored(*result);
         });
 }
 

@@ -46,11 +46,8 @@ public:
     void setOn(bool on) { on_ = on; }
     bool isOn() const { return on_; }
 
-    // Why a language's questions cannot be repeated after (no espeak-ng, no voice for it);
-    // empty when they can. Known after the first asking of each language.
-    QString whyNot(const Voice& voice);
-
-    // A question to repeat is shown (entry `serial`): its model is made now, while it is read.
+    // A question to repeat is shown (entry `serial`): its model is made now, while it is read;
+    // `modelReady` follows.
     void questionShown(qint64 serial, qint64 questionId, const QString& question, const Voice& voice);
     // The answer to entry `serial` begins: a repetition's end is listened for.
     void answerBegins(qint64 serial);
@@ -63,21 +60,18 @@ public:
     bool waitForDone(int timeoutMs);
 
 signals:
+    // The model of the question on display is made: `whyNot` says why its language cannot be
+    // repeated after (no espeak-ng, no voice for it); empty when it can.
+    void modelReady(const QString& whyNot);
     // The learner spoke and has now been quiet for kQuietEndsMs.
     void repetitionEnded();
     void scored(const RepeatAfterMe::Result& result);
 
 private:
     struct Model;
-    struct VoiceFound {
-        QString voice; // espeak-ng's
-        QString why; // why there is none
-    };
-    const VoiceFound& found(const Voice& voice);
     std::shared_ptr<Model> modelFor(qint64 questionId, const QString& question, const Voice& voice);
 
     bool on_ = false;
-    QHash<QString, VoiceFound> voices_; // by language and chosen voice
     QHash<QString, std::shared_ptr<Model>> models_; // by language, voice and question
     QHash<qint64, std::shared_ptr<Model>> modelOfAnswer_; // by history entry
     bool listening_ = false;
