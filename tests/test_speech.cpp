@@ -5,6 +5,7 @@
 #include "practice/HistoryModel.h"
 #include "practice/PracticeSession.h"
 #include "practice/QuestionDraw.h"
+#include "practice/ReadAloud.h"
 #include "practice/RepeatAfterMe.h"
 #include "practice/SessionTiming.h"
 #include "speech/Speaker.h"
@@ -44,6 +45,7 @@ private slots:
     void speechServiceThatNeverAnswersHoldsNothingUp();
     void compareReadsTheQuestionThenPlaysTheAnswer();
     void repetitionAfterTheReadingIsScored();
+    void longQuestionIsRepeatedInItsFirstHalfMinute();
 };
 
 void TestSpeech::localeForALanguage_data()
@@ -462,6 +464,36 @@ void TestSpeech::repetitionAfterTheReadingIsScored()
     QVERIFY(picture->isHidden());
     QCOMPARE(p.interaction.errors, QStringList());
     QCOMPARE(p.interaction.messages, QStringList());
+}
+
+void TestSpeech::longQuestionIsRepeatedInItsFirstHalfMinute()
+{
+    if (!SoundCapture::serverRunning())
+        QSKIP("no private PulseAudio server: run through tests/sound/with-private-pulse.sh");
+    // About a minute and a half to read at the normal pace.
+    QStringList words;
+    for (int i = 0; i < 25; ++i)
+        words << "Heute fahren wir mit dem Zug nach Berlin, und morgen kommen wir zurück.";
+    SpeakingPractice p(60);
+    p.dir.exec("parlavox.sqlite",
+        "DELETE FROM config WHERE key = 'speak'; INSERT INTO config VALUES ('shadow', '1');");
+    p.writeGerman({ words.join(' ') });
+    QVERIFY(p.start());
+    QVERIFY(loaded(p.speaker));
+    PracticeSession& session = p.window->practice();
+    QSignalSpy started(&session, &PracticeSession::answerStarted);
+    QElapsedTimer reading;
+    reading.start();
+    QTest::mouseClick(p.window->findChild<QPushButton*>("btStart"), Qt::LeftButton);
+    QVERIFY(p.speaker.isSpeaking());
+    // The reading stops at half a minute and the repetition begins.
+    QTRY_VERIFY_WITH_TIMEOUT(started.size() == 1, 45000);
+    qInfo("the repetition began %lld ms after Start", reading.elapsed());
+    QVERIFY2(reading.elapsed() >= ReadAloud::kLongestRepeatedMs - 500,
+        qPrintable(QString::number(reading.elapsed())));
+    QTRY_VERIFY_WITH_TIMEOUT(!p.speaker.isSpeaking(), 3000);
+    QTest::mouseClick(p.window->findChild<QPushButton*>("btPause"), Qt::LeftButton);
+    QCOMPARE(p.interaction.errors, QStringList());
 }
 
 QTEST_MAIN(TestSpeech)
