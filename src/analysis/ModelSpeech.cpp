@@ -1,10 +1,10 @@
 #include "ModelSpeech.h"
 
+#include "LoadedLibrary.h"
+
 #include <espeak-ng/speak_lib.h>
 
 #include <QHash>
-
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -33,44 +33,25 @@ struct Loaded {
     std::string problem;
 };
 
-std::string libraryProblem(const std::string& what)
-{
-    return std::string("the speech library ") + kLibrary + " " + what;
-}
-
-template <typename Function>
-void find(void* library, const char* name, Function& function, std::string& problem)
-{
-    function = reinterpret_cast<Function>(dlsym(library, name));
-    if (!function && problem.empty())
-        problem = libraryProblem(std::string("has no ") + name);
-}
-
 Loaded load()
 {
     Loaded loaded;
-    void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-        const char* why = dlerror();
-        loaded.problem = libraryProblem(
-            std::string("cannot be loaded") + (why ? std::string(" (") + why + ")" : std::string()));
-        return loaded;
-    }
+    LoadedLibrary library(kLibrary, "the speech library");
     Api& a = loaded.api;
-    std::string& p = loaded.problem;
-    find(library, "espeak_Initialize", a.initialize, p);
-    find(library, "espeak_SetSynthCallback", a.setSynthCallback, p);
-    find(library, "espeak_SetVoiceByName", a.setVoiceByName, p);
-    find(library, "espeak_ListVoices", a.listVoices, p);
-    find(library, "espeak_SetParameter", a.setParameter, p);
-    find(library, "espeak_Synth", a.synth, p);
-    find(library, "espeak_Synchronize", a.synchronize, p);
-    if (!p.empty())
-        return loaded;
+    library.find("espeak_Initialize", a.initialize);
+    library.find("espeak_SetSynthCallback", a.setSynthCallback);
+    library.find("espeak_SetVoiceByName", a.setVoiceByName);
+    library.find("espeak_ListVoices", a.listVoices);
+    library.find("espeak_SetParameter", a.setParameter);
+    library.find("espeak_Synth", a.synth);
+    library.find("espeak_Synchronize", a.synchronize);
     // Without DONT_EXIT, espeak-ng ends the whole program when its data is missing.
-    loaded.sampleRate = a.initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
-    if (loaded.sampleRate <= 0)
-        p = libraryProblem("found no voice data (is espeak-ng-data installed?)");
+    if (library.problem().empty()) {
+        loaded.sampleRate = a.initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
+        if (loaded.sampleRate <= 0)
+            library.fail("found no voice data (is espeak-ng-data installed?)");
+    }
+    loaded.problem = library.problem();
     return loaded;
 }
 
