@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <SQLiteCpp/Database.h>
@@ -80,7 +81,8 @@ private slots:
     void importSkipsDuplicatesUnlessToldNot();
     void importTabbedCollectionTakesOneCode();
     void importTabbedFileWithoutTheChosenCodeAddsNothing();
-    void importReportsEveryLineLeftOut();
+    void importOfAPartlyTabbedFileIsPlainText_data();
+    void importOfAPartlyTabbedFileIsPlainText();
     void importLeavesOutLinesWithControlCharacters();
     void importOfNothing_data();
     void importOfNothing();
@@ -557,21 +559,37 @@ void TestCollections::importTabbedFileWithoutTheChosenCodeAddsNothing()
     QCOMPARE(contents(f->dir, "data_de.lgd").size(), 5);
 }
 
-void TestCollections::importReportsEveryLineLeftOut()
+void TestCollections::importOfAPartlyTabbedFileIsPlainText_data()
 {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("lookedTabbed");
+    // One plain line anywhere, even after the lines a quick look would judge by.
+    QTest::newRow("plain line 3") << QByteArray("1\teng\tHello\n2\teng\tBye\nGuten Tag\n3\teng\tYes\n") << 3;
+    QByteArray late;
+    for (int i = 1; i <= 20; ++i)
+        late += QByteArray::number(i) + "\tdeu\tFrage " + QByteArray::number(i) + "?\n";
+    late += "9\tdeu\n"; // one line cut short, at the end
+    QTest::newRow("broken last line") << late << 20;
+}
+
+void TestCollections::importOfAPartlyTabbedFileIsPlainText()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, lookedTabbed);
     highlight(0);
-    // Eight German lines, a thousand plain ones, two broken ones, one English, and blank ones.
-    QByteArray mixed;
-    for (int i = 1; i <= 8; ++i)
-        mixed += QByteArray::number(i) + "\tdeu\tFrage " + QByteArray::number(i) + "?\n";
-    for (int i = 1; i <= 1000; ++i)
-        mixed += "plain line " + QByteArray::number(i) + "\n";
-    mixed += "9\tdeu\n\tdeu\tno id\n10\teng\tQuestion?\n\n   \n";
-    importFile("mixed.tsv", mixed, acceptImport(QString("deu")));
-    QCOMPARE(f->interaction.messages.last(),
-        QString("8 questions added, 0 skipped. 1 lines were of another language. 1002 lines were not in the "
-                "form \"id, language code, text\" and were left out."));
-    QCOMPARE(contents(f->dir, "data_de.lgd").size(), 3 + 8);
+    QString said;
+    bool codeOffered = true;
+    importFile("mixed.tsv", bytes, [&](QDialog& dialog) {
+        said = dialog.findChild<QLabel*>("lblImportFile")->text();
+        codeOffered = !dialog.findChild<QComboBox*>("cbImportCode")->isHidden();
+        return int(QDialog::Accepted);
+    });
+    QVERIFY(!codeOffered);
+    QVERIFY2(said.contains(QString("%1 lines look like \"id, language code, text\"").arg(lookedTabbed)),
+        qPrintable(said));
+    // Every line whole, as it stands: nothing is cut out of a line the file did not say was tabbed.
+    const QStringList lines = QString::fromUtf8(bytes).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(contents(f->dir, "data_de.lgd").mid(3), lines);
 }
 
 void TestCollections::importLeavesOutLinesWithControlCharacters()
@@ -659,7 +677,7 @@ void TestCollections::importFailuresAddNothing_data()
     QTest::newRow("file gone") << "gone"
                                << "could not be read";
     QTest::newRow("language file locked") << "locked"
-                                          << "database is locked";
+                                          << "is in use by another program";
 }
 
 void TestCollections::importFailuresAddNothing()

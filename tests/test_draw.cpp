@@ -6,6 +6,7 @@
 #include "ui/FittingLabel.h"
 #include "ui/FlagLabel.h"
 #include "ui/Fonts.h"
+#include "ui/IntervalTimer.h"
 #include "ui/ShownText.h"
 
 #include <SQLiteCpp/Database.h>
@@ -60,6 +61,7 @@ private slots:
     void damagedFlagEndsTheDrawBeforeTheHistory();
     void removedLanguageFileIsReportedAndNotCreated();
     void lockedFileIsGivenUpOnSoon();
+    void timedDrawOnALockedFileIsSaidAndPracticeGoesOn();
     void fileWithoutQuestionsTableIsReportedAndTheNextDrawWorks();
     void emptyLanguageGivesAnEmptyQuestion();
     void languageNameInAnyScriptIsDrawnInLetters();
@@ -475,11 +477,44 @@ void TestDraw::lockedFileIsGivenUpOnSoon()
     // Half a second, where other work waits two: the window cannot paint while a draw waits.
     QVERIFY2(ms >= 400 && ms < 1500, qPrintable(QString::number(ms)));
     QCOMPARE(f.interaction.errors.size(), 1);
-    QVERIFY2(f.interaction.errors.first().contains("database is locked"),
+    QVERIFY2(f.interaction.errors.first().contains("is in use by another program"),
         qPrintable(f.interaction.errors.first()));
     QCOMPARE(f.session().busyTimeout(), 2000);
     QVERIFY(f.draw());
     QCOMPARE(f.interaction.errors.size(), 1);
+}
+
+void TestDraw::timedDrawOnALockedFileIsSaidAndPracticeGoesOn()
+{
+    MainWindowFixture f;
+    f.dir.writeLanguage("data_en.lgd", f.language("English"), { "One?", "Two?", "Three?" });
+    QVERIFY(f.start());
+    f.click("btStart");
+    QCOMPARE(f.window->history().rowCount(), 1);
+    auto* nextTimer = f.window->findChild<IntervalTimer*>("Timer1");
+    QVERIFY(nextTimer);
+    {
+        SQLite::Database other(f.dir.file("data_en.lgd").toStdString(), SQLite::OPEN_READWRITE);
+        other.exec("BEGIN EXCLUSIVE");
+        // The interval ends twice while another program holds the file: no box waits for a
+        // click, the status line says it once, and the session runs on.
+        emit nextTimer->timeout();
+        emit nextTimer->timeout();
+        other.exec("ROLLBACK");
+    }
+    QCOMPARE(f.interaction.errors, QStringList());
+    QCOMPARE(f.interaction.messages, QStringList());
+    QCOMPARE(f.said.size(), 1);
+    QVERIFY2(f.said.first().contains("is in use by another program"), qPrintable(f.said.first()));
+    QCOMPARE(f.find<QLabel>("lbStatus")->text(), f.said.first());
+    QVERIFY(f.button("btPause")->isEnabled());
+    emit nextTimer->timeout();
+    QCOMPARE(f.window->history().rowCount(), 2);
+    QCOMPARE(f.interaction.errors, QStringList());
+    // A new session clears the line and would say it again.
+    f.click("btPause");
+    f.click("btStart");
+    QCOMPARE(f.find<QLabel>("lbStatus")->text(), QString());
 }
 
 void TestDraw::fileWithoutQuestionsTableIsReportedAndTheNextDrawWorks()

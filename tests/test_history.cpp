@@ -155,13 +155,13 @@ void TestHistory::helpOpensTheBuiltInAddressAndPauses()
     f.dir.writeLanguage("data_en.lgd", f.language("English"), { "How are you?" });
     QVERIFY(f.start());
     QVERIFY(!f.button("btNext")->isEnabled());
+    // With no question on display there is nothing to look up: Help does nothing at all.
+    const bool startBefore = f.button("btStart")->isEnabled();
     f.click("btHelp");
-    // Help while idle enables Start, even when nothing could be drawn yet.
-    QVERIFY(f.button("btStart")->isEnabled());
+    QCOMPARE(f.button("btStart")->isEnabled(), startBefore);
     QVERIFY(!f.button("btNext")->isEnabled());
-    QCOMPARE(f.interaction.openedUrls.size(), 1);
-    QCOMPARE(
-        f.interaction.openedUrls.first().toEncoded(), QByteArray("https://translate.google.com/#auto/en/"));
+    QCOMPARE(f.interaction.openedUrls.size(), 0);
+    QCOMPARE(f.interaction.clipboardTexts, QStringList());
 
     f.click("btStart");
     f.click("btHelp");

@@ -1,6 +1,7 @@
 // The practice log (practice.sqlite) and the recordings clean-up that trusts only it: files the
 // program did not record survive whatever their names, links are not followed out, and a
 // damaged or unwritable log loses nothing.
+#include "practice/AnswerLog.h"
 #include "sound/RecordingFiles.h"
 #include "storage/PracticeLog.h"
 #include "storage/StorageError.h"
@@ -9,7 +10,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <SQLiteCpp/Database.h>
 
 namespace {
 
@@ -40,7 +43,10 @@ private slots:
     void answersAreLoggedWithTheirSchema();
     void cleanUpDeletesOnlyLoggedRecordings();
     void cleanUpFollowsNoLinkOut();
-    void damagedLogIsSetAsideNotDeleted();
+    void logThatCannotBeTrustedIsSetAside_data();
+    void logThatCannotBeTrustedIsSetAside();
+    void logThatIsALinkIsLeftAlone();
+    void answersWaitForALockedLog();
     void unwritableLogRaisesAndDeletesNothing();
     void startUpKeepsFilesTheProgramDidNotRecord();
     void removingALanguageRemovesOnlyItsLoggedRecordings();
@@ -130,33 +136,128 @@ void TestPracticeLog::cleanUpFollowsNoLinkOut()
     QVERIFY(QFileInfo(dir.file("recordings/de-1-20200101-000000.wav")).isSymLink());
     QVERIFY(dir.exists("parlavox.sqlite"));
 
-    // A recordings folder the learner linked elsewhere: only the logged names inside it go.
+    // A recordings folder that is a link elsewhere: nothing is deleted through it, even under a
+    // logged name, and the log keeps listing it.
     ProgramDir linked;
     QVERIFY(touch(elsewhere.filePath("de-4-20200101-000000.wav")));
-    QVERIFY(touch(elsewhere.filePath("de-6-20200101-000000.wav")));
     QVERIFY(QFile::link(elsewhere.path(), linked.file("recordings")));
     PracticeLog linkedLog(linked.path());
     linkedLog.add(answer("de", 4, 400, "de-4-20200101-000000.wav"));
-    QCOMPARE(RecordingFiles::removeOlderThan(linked.path(), linkedLog, 30, kNow), 1);
-    QCOMPARE(filesIn(elsewhere.path()), QStringList({ "de-6-20200101-000000.wav", "precious.wav" }));
+    try {
+        RecordingFiles::removeOlderThan(linked.path(), linkedLog, 30, kNow);
+        QFAIL("a linked recordings folder was used");
+    } catch (const StorageError& error) {
+        QVERIFY2(QString::fromUtf8(error.what()).contains("is a link"), error.what());
+    }
+    QCOMPARE(filesIn(elsewhere.path()), QStringList({ "de-4-20200101-000000.wav", "precious.wav" }));
+    QCOMPARE(linked.select("practice.sqlite", "SELECT recording FROM answers;"),
+        QStringList({ "de-4-20200101-000000.wav" }));
 }
 
-void TestPracticeLog::damagedLogIsSetAsideNotDeleted()
+void TestPracticeLog::logThatCannotBeTrustedIsSetAside_data()
 {
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<int>("rowsAside"); // what the set-aside file still holds (-1: not a database)
+    QTest::newRow("not a database") << "text" << -1;
+    QTest::newRow("cut short, header whole") << "truncate" << -1;
+    QTest::newRow("a trigger") << "CREATE TRIGGER t AFTER INSERT ON answers BEGIN DELETE FROM answers "
+                                  "WHERE id % 3 = 0; END;"
+                               << 300;
+    QTest::newRow("a view") << "CREATE VIEW v AS SELECT * FROM answers;" << 300;
+}
+
+void TestPracticeLog::logThatCannotBeTrustedIsSetAside()
+{
+    QFETCH(QString, damage);
+    QFETCH(int, rowsAside);
     ProgramDir dir;
-    const QByteArray damaged
-        = QByteArray("this is not a database, but it is the learner's file").repeated(100);
-    dir.writeBytes("practice.sqlite", damaged);
+    {
+        PracticeLog log(dir.path());
+        PracticeLog::Answer long_ = answer("de", 1, 0);
+        long_.question = QString(300, QLatin1Char('w'));
+        for (int i = 0; i < 300; ++i)
+            log.add(long_);
+    }
+    const QString path = dir.file("practice.sqlite");
+    if (damage == "text") {
+        dir.writeBytes("practice.sqlite", QByteArray("the learner's notes, not a database\n").repeated(50));
+    } else if (damage == "truncate") {
+        QFile file(path);
+        QVERIFY(file.size() > 8192);
+        QVERIFY(file.resize(file.size() / 2));
+    } else {
+        dir.exec("practice.sqlite", damage);
+    }
+    const QByteArray before = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+
     PracticeLog log(dir.path());
-    log.add(answer("de", 7, 0));
-    QVERIFY(!log.setAsideFile().isEmpty());
+    log.add(answer("fr", 7, 0));
     QVERIFY2(QFileInfo(log.setAsideFile()).fileName().startsWith("practice.sqlite.damaged-"),
         qPrintable(log.setAsideFile()));
     QFile aside(log.setAsideFile());
     QVERIFY(aside.open(QIODevice::ReadOnly));
-    QCOMPARE(aside.readAll(), damaged);
+    QCOMPARE(aside.readAll(), before); // kept as it was: never deleted, never run
     QCOMPARE(
-        dir.select("practice.sqlite", "SELECT code, question_id FROM answers;"), QStringList({ "de|7" }));
+        dir.select("practice.sqlite", "SELECT code, question_id FROM answers;"), QStringList({ "fr|7" }));
+    if (rowsAside >= 0)
+        QCOMPARE(dir.select(QFileInfo(log.setAsideFile()).fileName(), "SELECT count(*) FROM answers;"),
+            QStringList({ QString::number(rowsAside) }));
+    // A later run finds the new log sound.
+    PracticeLog again(dir.path());
+    again.add(answer("fr", 8, 0));
+    QCOMPARE(again.setAsideFile(), QString());
+}
+
+void TestPracticeLog::logThatIsALinkIsLeftAlone()
+{
+    ProgramDir dir;
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath("other.sqlite");
+    QVERIFY(touch(outside));
+    QVERIFY(QFile::link(outside, dir.file("practice.sqlite")));
+    PracticeLog log(dir.path());
+    QVERIFY_THROWS_EXCEPTION(StorageError, log.add(answer("de", 1, 0)));
+    QFile file(outside);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("RIFF"));
+    QVERIFY(QFileInfo(dir.file("practice.sqlite")).isSymLink());
+}
+
+void TestPracticeLog::answersWaitForALockedLog()
+{
+    ProgramDir dir;
+    {
+        PracticeLog log(dir.path());
+        log.add(answer("de", 1, 1));
+    }
+    AnswerLog answers(dir.path());
+    QSignalSpy problems(&answers, &AnswerLog::problem);
+    const auto ended = [](qint64 serial) {
+        return AnswerEnded { { "de", 10 + serial, serial, QString("Frage %1?").arg(serial),
+                                 QDateTime::currentDateTimeUtc() },
+            1200, {} };
+    };
+    {
+        // Another program holds the log for itself while three answers end.
+        SQLite::Database holder(dir.file("practice.sqlite").toStdString(), SQLite::OPEN_READWRITE);
+        holder.exec("BEGIN EXCLUSIVE");
+        for (qint64 serial = 1; serial <= 3; ++serial)
+            answers.answerEnded(ended(serial));
+        answers.setSimilarity(2, 77);
+        QCOMPARE(answers.waitingCount(), 3);
+        answers.sessionEnds();
+        QCOMPARE(problems.size(), 1); // said once, that they wait
+        holder.exec("COMMIT");
+    }
+    // Written as soon as the log frees (tried again on a timer), in order, with what came since.
+    QTRY_COMPARE_WITH_TIMEOUT(answers.waitingCount(), 0, 10000);
+    QCOMPARE(
+        dir.select("practice.sqlite", "SELECT question_id, answer_ms, similarity FROM answers ORDER BY id;"),
+        QStringList({ "1|1500|NULL", "11|1200|NULL", "12|1200|77", "13|1200|NULL" }));
+    QCOMPARE(problems.size(), 1);
 }
 
 void TestPracticeLog::unwritableLogRaisesAndDeletesNothing()
@@ -199,6 +300,7 @@ void TestPracticeLog::startUpKeepsFilesTheProgramDidNotRecord()
     QCOMPARE(filesIn(f.dir.file("recordings")), expected);
     QCOMPARE(f.interaction.errors, QStringList());
     QCOMPARE(f.interaction.messages, QStringList());
+    QCOMPARE(f.said, QStringList());
 }
 
 void TestPracticeLog::removingALanguageRemovesOnlyItsLoggedRecordings()

@@ -38,6 +38,7 @@ public:
     bool replayEnabled = false;
     double level = 0;
     QString feedback;
+    QString status;
     QString listenHint;
     bool repeatEnabled = true;
     QString repeatHint, score;
@@ -60,6 +61,7 @@ public:
     void setReplayState(bool enabled, const QString&) override { replayEnabled = enabled; }
     void setMicrophoneLevel(double value) override { level = value; }
     void setFeedbackText(const QString& text) override { feedback = text; }
+    void setStatusText(const QString& text) override { status = text; }
     void setRepeatState(bool enabled, const QString& hint) override
     {
         repeatEnabled = enabled;
@@ -254,6 +256,7 @@ void TestPracticeRules::eventsFollowTheAnswersAndFeedTheLog()
     p.session->close();
     QCOMPARE(p.dir.select("practice.sqlite", "SELECT count(*) FROM answers;"), QStringList({ "4" }));
     QCOMPARE(p.interaction.messages, QStringList());
+    QCOMPARE(p.view.status, QString());
 }
 
 void TestPracticeRules::melodiesAreDrawnInTwoColours()

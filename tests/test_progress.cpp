@@ -48,7 +48,10 @@ private slots:
     void reportCountsDaysWeeksAndTheRun();
     void runGoesOnFromYesterdayUntilTodayIsOver();
     void missingLogIsAnEmptyReportAndMakesNoFile();
-    void csvQuotesWhatNeedsItAndKeepsNulls();
+    void csvCells_data();
+    void csvCells();
+    void csvOfALargeLogHasEveryRowOnce();
+    void csvOfTheLog();
     void csvThatCannotBeWrittenLeavesTheOldFile();
     void windowShowsFiguresAndCharts();
     void emptyLogGetsAHintInsteadOfCharts();
@@ -122,13 +125,66 @@ void TestProgress::missingLogIsAnEmptyReportAndMakesNoFile()
     QVERIFY(!QFileInfo::exists(path));
 }
 
-void TestProgress::csvQuotesWhatNeedsItAndKeepsNulls()
+void TestProgress::csvCells_data()
 {
-    QCOMPARE(PracticeLogCsv::field("plain"), QString("plain"));
-    QCOMPARE(PracticeLogCsv::field("a, b"), QString("\"a, b\""));
-    QCOMPARE(PracticeLogCsv::field("say \"hi\""), QString("\"say \"\"hi\"\"\""));
-    QCOMPARE(PracticeLogCsv::field("two\nlines"), QString("\"two\nlines\""));
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("plain") << "plain"
+                           << "plain";
+    QTest::newRow("comma") << "a, b"
+                           << "\"a, b\"";
+    QTest::newRow("quotes") << "say \"hi\""
+                            << "\"say \"\"hi\"\"\"";
+    QTest::newRow("line feed") << "two\nlines"
+                               << "\"two\nlines\"";
+    QTest::newRow("lone CR inside") << "two\rlines"
+                                    << "\"two\rlines\"";
+    QTest::newRow("NUL left out") << QString("a") + QChar(0) + "b"
+                                  << "ab";
+    // What a spreadsheet would run as a formula stays text.
+    QTest::newRow("=") << "=HYPERLINK(\"x\")"
+                       << "\"'=HYPERLINK(\"\"x\"\")\"";
+    QTest::newRow("+") << "+1"
+                       << "'+1";
+    QTest::newRow("-") << "-2+3"
+                       << "'-2+3";
+    QTest::newRow("@") << "@SUM(A1)"
+                       << "'@SUM(A1)";
+    QTest::newRow("tab") << "\t=1"
+                         << "'\t=1";
+    QTest::newRow("CR") << "\r=1"
+                        << "\"'\r=1\"";
+    QTest::newRow("NUL then =") << QChar(0) + QString("=1") << "'=1";
+    QTest::newRow("= later is plain") << "a=b"
+                                      << "a=b";
+}
 
+void TestProgress::csvCells()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, cell);
+    QCOMPARE(PracticeLogCsv::field(value), cell);
+}
+
+void TestProgress::csvOfALargeLogHasEveryRowOnce()
+{
+    // Past the size at which the text is written in pieces (1 MiB).
+    ProgramDir dir;
+    PracticeLog log(dir.path());
+    const QString question(2000, QLatin1Char('q'));
+    constexpr int kAnswers = 700;
+    for (int i = 0; i < kAnswers; ++i)
+        log.add(answerAt("de", 0, {}, question));
+    const QString target = dir.file("export.csv");
+    QCOMPARE(PracticeLogCsv::write(log.path(), target), qint64(kAnswers));
+    const QList<QByteArray> lines = fileBytes(target).split('\n');
+    QCOMPARE(lines.size(), kAnswers + 2); // the header, the answers, and nothing after the last
+    for (int i = 1; i <= kAnswers; ++i)
+        QVERIFY2(lines[i].startsWith(QByteArray::number(i) + ','), lines[i].left(20).constData());
+}
+
+void TestProgress::csvOfTheLog()
+{
     ProgramDir dir;
     PracticeLog log(dir.path());
     PracticeLog::Answer first

@@ -103,6 +103,7 @@ void TestReadingPhases::startWindow(const QString& speak)
     f->dir.writeConfig({ { "interval", "1" }, { "speak", speak } });
     f->services = std::make_unique<AppServices>(f->dir.path(), f->interaction, 1);
     f->window = std::make_unique<MainWindow>(f->services->context(), nullptr, speaker.get());
+    f->listenToTheSession();
     QVERIFY(f->window->FormCreate());
     f->window->show();
 }
@@ -226,7 +227,7 @@ void TestReadingPhases::firstQuestionWaitsForTheEngine()
     QVERIFY(!timersRun());
     speaker->finishReading();
     QVERIFY(timer("Timer1")->isTicking());
-    QCOMPARE(f->interaction.messages, QStringList());
+    QCOMPARE(f->said, QStringList());
 }
 
 void TestReadingPhases::engineThatNeverComesIsSaidOnceAndPracticeGoesOn()
@@ -241,12 +242,12 @@ void TestReadingPhases::engineThatNeverComesIsSaidOnceAndPracticeGoesOn()
     speaker->neverComes(why);
     QVERIFY(timer("Timer1")->isTicking());
     QCOMPARE(countdownText(), QString("1 seconds remaining."));
-    QCOMPARE(f->interaction.messages, QStringList({ why }));
+    QCOMPARE(f->said, QStringList({ why }));
     QCOMPARE(f->button("btListen")->toolTip(), why);
     // The next questions go on unread, without saying it again.
     QTRY_VERIFY_WITH_TIMEOUT(shown() >= 3, 5000);
     QVERIFY(timer("Timer1")->isEnabled());
-    QCOMPARE(f->interaction.messages.size(), 1);
+    QCOMPARE(f->said.size(), 1);
     QCOMPARE(speaker->said, QStringList());
 }
 

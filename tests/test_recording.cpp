@@ -63,13 +63,15 @@ private slots:
     void recordsWhatTheMicrophoneHears();
     void shortOrSilentRecordingsAreNotKept();
     void folderThatCannotBeWrittenIsSaid();
+    void linksAreNeverWrittenThrough_data();
+    void linksAreNeverWrittenThrough();
     void practiceRecordsEachAnswerAndPlaysItBack();
     void practiceGoesOnWhenRecordingCannot_data();
     void practiceGoesOnWhenRecordingCannot();
     void answerUnderWayIsKeptFromItsBeginning();
     void microphoneStaysOpenBetweenAnswers();
     void takenNameGetsAFreeOne();
-    void fullDiskIsSaidOnceAndPracticeGoesOn();
+    void linkedPartFileIsSaidOnceAndPracticeGoesOn();
     void failedWriteEndsTheRecordingAtOnce();
     void folderThatCannotTakeRecordingsDisablesTheBox();
     void settingsTestShowsTheLevelAndKeepsNothing();
@@ -161,6 +163,59 @@ void TestRecording::folderThatCannotBeWrittenIsSaid()
     QVERIFY(!recorder.isRecording());
 }
 
+void TestRecording::linksAreNeverWrittenThrough_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::newRow("part file linked to a file outside") << "part to file";
+    QTest::newRow("part file linked to nothing") << "part dangling";
+    QTest::newRow("recordings folder linked outside") << "folder";
+}
+
+void TestRecording::linksAreNeverWrittenThrough()
+{
+    NEEDS_SOUND();
+    QFETCH(QString, link);
+    QTemporaryDir data;
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath("precious.txt");
+    {
+        QFile file(outside);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("the learner's own file");
+    }
+    const QString part = data.filePath("recording.part");
+    const QString target = data.filePath("recordings/de-1-20261214-101500.wav");
+    if (link == "part to file")
+        QVERIFY(QFile::link(outside, part));
+    else if (link == "part dangling")
+        QVERIFY(QFile::link(elsewhere.filePath("made-by-no-one.wav"), part));
+    else
+        QVERIFY(QFile::link(elsewhere.path(), data.filePath("recordings")));
+
+    Recorder recorder;
+    QSignalSpy problems(&recorder, &Recorder::problem);
+    const QString tone = makeTone(data, 440, 0.8);
+    QVERIFY(!tone.isEmpty());
+    if (recorder.start(target, microphone(), part)) {
+        QVERIFY(link == "folder"); // a plain part file: the folder is judged at the keeping
+        QVERIFY(SoundCapture::playIntoMicrophone(tone));
+        QTest::qWait(200);
+        QCOMPARE(recorder.stop(), QString());
+    }
+    QCOMPARE(problems.size(), 1);
+    QVERIFY2(problems.first().first().toString().contains("is a link"),
+        qPrintable(problems.first().first().toString()));
+    QFile kept(outside);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("the learner's own file"));
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files), QStringList({ "precious.txt" }));
+    // Whatever was in the way is left as it was: a link is not the program's to remove.
+    if (link != "folder")
+        QVERIFY(QFileInfo(part).isSymLink());
+    else
+        QVERIFY(!QFileInfo::exists(part));
+}
+
 void TestRecording::practiceRecordsEachAnswerAndPlaysItBack()
 {
     NEEDS_SOUND();
@@ -210,7 +265,7 @@ void TestRecording::practiceRecordsEachAnswerAndPlaysItBack()
     QCOMPARE(QDir(f.dir.file("recordings")).entryList(QDir::Files).size(), 1);
     QVERIFY(!f.dir.exists("recording.part"));
     QCOMPARE(f.interaction.errors, QStringList());
-    QCOMPARE(f.interaction.messages, QStringList());
+    QCOMPARE(f.said, QStringList());
 }
 
 void TestRecording::practiceGoesOnWhenRecordingCannot_data()
@@ -235,10 +290,10 @@ void TestRecording::practiceGoesOnWhenRecordingCannot()
     auto* record = f.find<QCheckBox>("cbRecord");
     QVERIFY(!record->isEnabled());
     QVERIFY(!record->toolTip().isEmpty());
-    QCOMPARE(f.interaction.messages.size(), 1); // said once, not at every question
+    QCOMPARE(f.said.size(), 1); // said once, not at every question
     auto* asked = f.find<QCheckBox>(qPrintable(box));
     QVERIFY(!asked->isEnabled());
-    QCOMPARE(asked->toolTip(), f.interaction.messages.first());
+    QCOMPARE(asked->toolTip(), f.said.first());
     QCOMPARE(f.find<QLabel>("lbScore")->text(), QString());
     QCOMPARE(f.interaction.errors, QStringList());
     QCOMPARE(f.window->history().rowCount(), 3);
@@ -329,26 +384,27 @@ void TestRecording::takenNameGetsAFreeOne()
     QCOMPARE(first.readAll(), QByteArray("the learner's"));
 }
 
-void TestRecording::fullDiskIsSaidOnceAndPracticeGoesOn()
+void TestRecording::linkedPartFileIsSaidOnceAndPracticeGoesOn()
 {
     NEEDS_SOUND();
     MainWindowFixture f;
     writeRecordingPractice(f);
-    // Every write of the recording meets a full disk.
+    // Where the recording would be written stands a link (to a device that takes nothing).
     QVERIFY(QFile::link("/dev/full", f.dir.file("recording.part")));
     QVERIFY(f.start());
     f.click("btStart");
-    const QString question = f.window->history().entry(0).text.section(") ", 1);
     f.click("btNext");
     f.click("btNext");
-    const QString said = QString("The disk is full: the recording of \"%1\" was not kept.").arg(question);
-    QCOMPARE(f.interaction.messages, QStringList({ said }));
+    QCOMPARE(f.said.size(), 1);
+    QVERIFY2(
+        f.said.first().contains("is a link; nothing was written through it"), qPrintable(f.said.first()));
     QCOMPARE(f.interaction.errors, QStringList());
     auto* record = f.find<QCheckBox>("cbRecord");
     QVERIFY(!record->isEnabled());
     QVERIFY(!record->isChecked());
-    QCOMPARE(record->toolTip(), said);
-    QVERIFY(!QFileInfo(f.dir.file("recording.part")).isSymLink() && !f.dir.exists("recording.part"));
+    QCOMPARE(record->toolTip(), f.said.first());
+    // The link is not the program's: left where it was.
+    QVERIFY(QFileInfo(f.dir.file("recording.part")).isSymLink());
     // The practice went on and marked each question used.
     int used = 0;
     for (const ProgramDir::Question& q : f.dir.questions("data_de.lgd"))
@@ -377,16 +433,15 @@ void TestRecording::failedWriteEndsTheRecordingAtOnce()
         // Ended while the session runs, its part file with it, long before the next question.
         QVERIFY(!f.dir.exists("recording.part"));
         QVERIFY(f.button("btPause")->isEnabled());
-        QCOMPARE(f.interaction.messages.size(), 1);
-        QVERIFY2(f.interaction.messages.first().contains("was not kept"),
-            qPrintable(f.interaction.messages.first()));
-        QCOMPARE(record->toolTip(), f.interaction.messages.first());
+        QCOMPARE(f.said.size(), 1);
+        QVERIFY2(f.said.first().contains("was not kept"), qPrintable(f.said.first()));
+        QCOMPARE(record->toolTip(), f.said.first());
         paplay.waitForFinished(10000);
         f.click("btNext");
     }
     QCOMPARE(f.window->history().rowCount(), 2);
     QCOMPARE(f.interaction.errors, QStringList());
-    QCOMPARE(f.interaction.messages.size(), 1);
+    QCOMPARE(f.said.size(), 1);
 }
 
 void TestRecording::folderThatCannotTakeRecordingsDisablesTheBox()
@@ -403,7 +458,7 @@ void TestRecording::folderThatCannotTakeRecordingsDisablesTheBox()
     auto* record = f.find<QCheckBox>("cbRecord");
     QVERIFY(!record->isEnabled());
     QVERIFY2(record->toolTip().contains("cannot be written"), qPrintable(record->toolTip()));
-    QCOMPARE(f.interaction.messages, QStringList({ record->toolTip() }));
+    QCOMPARE(f.said, QStringList({ record->toolTip() }));
     QVERIFY(!f.dir.exists("recording.part"));
     QCOMPARE(f.dir.bytes("recordings"), QByteArray("not a folder"));
     QCOMPARE(f.window->history().rowCount(), 2);
@@ -562,7 +617,7 @@ void TestRecording::spokenAnswerIsMeasuredLoggedAndShown()
     f.click("btPause");
     f.click("btStart");
     QCOMPARE(f.find<QLabel>("lbFeedback")->text(), QString());
-    QCOMPARE(f.interaction.messages, QStringList());
+    QCOMPARE(f.said, QStringList());
 }
 
 void TestRecording::languageWithoutAModelVoiceIsNotRepeatedAfter()
@@ -588,7 +643,7 @@ void TestRecording::languageWithoutAModelVoiceIsNotRepeatedAfter()
     QVERIFY(f.window->practice().repeatAfterMe().waitForDone(5000));
     QCOMPARE(f.find<QLabel>("lbScore")->text(), QString());
     QCOMPARE(f.dir.select("practice.sqlite", "SELECT similarity FROM answers;"), QStringList({ "NULL" }));
-    QCOMPARE(f.interaction.messages, QStringList());
+    QCOMPARE(f.said, QStringList());
     QCOMPARE(f.interaction.errors, QStringList());
     QCOMPARE(f.window->history().rowCount(), 2);
 }

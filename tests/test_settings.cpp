@@ -210,9 +210,12 @@ void TestSettings::failedFontStoreLeavesTheMainLabel()
     DatabaseWindowFixture f;
     f.dir.writeConfig({ { "sentencefont", "DejaVu Sans" }, { "sentencesize", "30" } });
     f.start();
+    // A table that refuses the new size: the pair's second insert fails.
     f.dir.exec("parlavox.sqlite",
-        "CREATE TRIGGER refuse BEFORE INSERT ON config WHEN NEW.key = 'sentencesize' "
-        "BEGIN SELECT RAISE(ABORT, 'read-only'); END;");
+        "ALTER TABLE config RENAME TO kept; "
+        "CREATE TABLE config (key text, val text, "
+        "CONSTRAINT \"read-only\" CHECK (key <> 'sentencesize' OR val <> '12')); "
+        "INSERT INTO config SELECT * FROM kept; DROP TABLE kept;");
     const QFont before = mainLabel(f, "lblQuestion")->font();
     QFont chosen("DejaVu Serif");
     chosen.setPointSize(12);

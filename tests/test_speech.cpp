@@ -102,6 +102,7 @@ struct SpeakingPractice {
     Speaker speaker;
     std::unique_ptr<AppServices> services;
     std::unique_ptr<MainWindow> window;
+    QStringList said; // what the session said in its status line
 
     explicit SpeakingPractice(int interval)
     {
@@ -116,6 +117,8 @@ struct SpeakingPractice {
     {
         services = std::make_unique<AppServices>(dir.path(), interaction, 1);
         window = std::make_unique<MainWindow>(services->context(), nullptr, &speaker);
+        QObject::connect(&window->practice(), &PracticeSession::problem, window.get(),
+            [this](const QString& text) { said << text; });
         return window->FormCreate();
     }
 };
@@ -278,6 +281,7 @@ void TestSpeech::startAtOnceReadsTheFirstQuestion()
     QVERIFY2(heard.soundingSeconds > 0.8, qPrintable(QString::number(heard.soundingSeconds)));
     QVERIFY(window.findChild<IntervalTimer*>("Timer1")->isTicking());
     QCOMPARE(p.interaction.messages, QStringList());
+    QCOMPARE(p.said, QStringList());
 }
 
 void TestSpeech::voicesAreListedDuringAReading()
@@ -464,6 +468,7 @@ void TestSpeech::repetitionAfterTheReadingIsScored()
     QVERIFY(picture->isHidden());
     QCOMPARE(p.interaction.errors, QStringList());
     QCOMPARE(p.interaction.messages, QStringList());
+    QCOMPARE(p.said, QStringList());
 }
 
 void TestSpeech::longQuestionIsRepeatedInItsFirstHalfMinute()

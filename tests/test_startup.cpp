@@ -209,8 +209,9 @@ void TestStartup::configurationThatIsNotADatabaseIsReported()
     MainWindow window(services.context());
     QVERIFY(!window.FormCreate());
     QCOMPARE(interaction.errors.size(), 1);
-    QVERIFY(interaction.errors.first().startsWith("SQLite3Connection1 : file is not a database"));
-    QVERIFY(interaction.errors.first().contains(dir.file("parlavox.sqlite")));
+    QVERIFY2(interaction.errors.first().startsWith(dir.file("parlavox.sqlite") + " is damaged"),
+        qPrintable(interaction.errors.first()));
+    QVERIFY(interaction.errors.first().contains("file is not a database"));
     QCOMPARE(dir.bytes("parlavox.sqlite"), junk);
 }
 

@@ -6,14 +6,21 @@
 #include "storage/InfoPrefetch.h"
 #include "storage/KeyValueTable.h"
 #include "storage/LanguageFile.h"
+#include "storage/SafeFiles.h"
+#include "storage/StorageError.h"
 #include "storage/StoredNumber.h"
 #include "support/ProgramDir.h"
 
 #include <SQLiteCpp/Database.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <thread>
+
+#include <unistd.h>
 
 using Rows = ProgramDir::Rows;
 
@@ -40,10 +47,13 @@ private slots:
     void createIfMissingMakesAnEmptyDatabase();
     void uncommittedWorkIsRolledBackWhenPointedElsewhere();
     void pointingAgainRollsBackAndSeesAReplacedFile();
-    void engineErrorsNameConnectionAndFile();
+    void engineErrorsNameTheFileInPlainWords();
+    void engineErrorsSayTheirCause();
+    void filesAreWrittenOnlyWhenPlainAndTheirOwn();
+    void foldersMustBeRealAndInsideTheDataFolder();
     void fileThatIsNotADatabaseIsReportedAndLeftAlone();
     void briefLockIsWaitedFor();
-    void lastingLockFailsWithTheEngineMessage();
+    void lastingLockIsSaidInPlainWords();
     void parametersBindAsTextOrInteger();
     void readersTakeTheLastRowOfAnExactKey();
     void replacementLeavesOneRowPerKey();
@@ -69,8 +79,7 @@ void TestStorage::missingFileIsNeverCreated()
     ProgramDir dir;
     DatabaseSession session;
     const QString error = errorOf([&] { session.point(dir.file("data_xx.lgd")); });
-    QVERIFY(error.startsWith("SQLite3Connection1 : "));
-    QVERIFY2(error.contains(dir.file("data_xx.lgd")), qPrintable(error));
+    QCOMPARE(error, QString("%1 does not exist.").arg(dir.file("data_xx.lgd")));
     QVERIFY(!dir.exists("data_xx.lgd"));
     QCOMPARE(dir.entries(), QStringList());
 }
@@ -126,28 +135,131 @@ void TestStorage::pointingAgainRollsBackAndSeesAReplacedFile()
     QVERIFY(!dir.exists("data_a.lgd"));
 }
 
-void TestStorage::engineErrorsNameConnectionAndFile()
+void TestStorage::engineErrorsNameTheFileInPlainWords()
 {
     ProgramDir dir;
     dir.writeLanguage("data_en.lgd", {}, {}, false);
     DatabaseSession session;
     session.point(dir.file("data_en.lgd"));
     const QString error = errorOf([&] { session.run("update questions set used = 0 WHERE 1;"); });
-    QCOMPARE(
-        error, QString("SQLite3Connection1 : no such table: questions (%1)").arg(dir.file("data_en.lgd")));
+    QCOMPARE(error, QString("%1 could not be used: no such table: questions.").arg(dir.file("data_en.lgd")));
     session.run("insert into info (key, val) values ('a', 'b');");
     const QString columnError = errorOf([&] {
         session.forEachRow("SELECT * FROM info WHERE 1;", [](const Row& row) { row.text("nothing"); });
     });
     QCOMPARE(columnError,
-        QString("SQLite3Connection1 : the result has no column \"nothing\" (%1)")
-            .arg(dir.file("data_en.lgd")));
+        QString("%1 could not be used: the result has no column \"nothing\".").arg(dir.file("data_en.lgd")));
 
     // A second statement in one text is refused, not silently left unrun.
     const QString twoStatements = errorOf([&] { session.run("delete from info; delete from questions;"); });
     QVERIFY2(twoStatements.contains("more than one statement"), qPrintable(twoStatements));
     session.commit();
     QCOMPARE(dir.rows("data_en.lgd", "info"), Rows({ { "a", "b" } }));
+}
+
+void TestStorage::engineErrorsSayTheirCause()
+{
+    using Cause = StorageError::Cause;
+    QStringList said;
+    const auto causeOf = [&said](const std::function<void()>& work) {
+        try {
+            work();
+        } catch (const StorageError& error) {
+            said << QString::fromUtf8(error.what());
+            return error.cause();
+        }
+        return Cause::Other;
+    };
+    ProgramDir dir;
+    dir.writeLanguage("data_en.lgd", {}, { "One" });
+    DatabaseSession session(50);
+    {
+        SQLite::Database other(dir.file("data_en.lgd").toStdString(), SQLite::OPEN_READWRITE);
+        other.exec("BEGIN EXCLUSIVE");
+        QCOMPARE(causeOf([&] {
+            session.point(dir.file("data_en.lgd"));
+            session.run("update questions set used = 1 WHERE 1;");
+        }),
+            Cause::Busy);
+        other.exec("ROLLBACK");
+    }
+    session.close();
+    dir.writeBytes("data_xx.lgd", QByteArray(4096, 'x'));
+    QCOMPARE(causeOf([&] {
+        session.point(dir.file("data_xx.lgd"));
+        session.forEachRow("SELECT count(*) FROM sqlite_master;", [](const Row&) {});
+    }),
+        Cause::Damaged);
+    session.close();
+    dir.exec("data_en.lgd", "CREATE TRIGGER t AFTER UPDATE ON questions BEGIN DELETE FROM info; END;");
+    QCOMPARE(causeOf([&] { session.point(dir.file("data_en.lgd")); }), Cause::StoredCommands);
+    // The program's own files are held to the same rule: no stored command ever runs.
+    dir.writeConfig({ { "interval", "10" } });
+    dir.exec("parlavox.sqlite", "CREATE VIEW v AS SELECT * FROM config;");
+    QCOMPARE(causeOf([&] { session.point(dir.file("parlavox.sqlite")); }), Cause::StoredCommands);
+    // Words for the learner: the file, never the engine's connection name.
+    QCOMPARE(said.size(), 4);
+    for (const QString& text : said)
+        QVERIFY2(!text.contains("SQLite3Connection1")
+                && (text.contains("data_en.lgd") || text.contains("data_xx.lgd")
+                    || text.contains("parlavox.sqlite")),
+            qPrintable(text));
+}
+
+void TestStorage::filesAreWrittenOnlyWhenPlainAndTheirOwn()
+{
+    ProgramDir dir;
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath("precious.txt");
+    dir.writeBytes("stale.part", "old");
+    {
+        QFile file(outside);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("keep me");
+    }
+    QVERIFY(QFile::link(outside, dir.file("linked.part")));
+    QVERIFY(QFile::link(elsewhere.filePath("nothing-yet.txt"), dir.file("dangling.part")));
+    QVERIFY(
+        ::link(QFile::encodeName(outside).constData(), QFile::encodeName(dir.file("hard.part")).constData())
+        == 0);
+
+    struct Case {
+        const char* name;
+        bool opens;
+    };
+    for (const Case& c : { Case { "new.part", true }, Case { "stale.part", true },
+             Case { "linked.part", false }, Case { "dangling.part", false }, Case { "hard.part", false } }) {
+        QString why;
+        const int fd = SafeFiles::openForWriting(dir.file(c.name), &why);
+        QVERIFY2((fd >= 0) == c.opens, c.name);
+        QCOMPARE(why.isEmpty(), c.opens);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    QCOMPARE(dir.bytes("stale.part"), QByteArray()); // emptied: the program's own name
+    QFile kept(outside);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("keep me"));
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files), QStringList({ "precious.txt" }));
+}
+
+void TestStorage::foldersMustBeRealAndInsideTheDataFolder()
+{
+    ProgramDir dir;
+    QTemporaryDir elsewhere;
+    QVERIFY(QDir().mkpath(dir.file("real")));
+    QVERIFY(QFile::link(elsewhere.path(), dir.file("linked")));
+    QVERIFY(QFile::link(elsewhere.filePath("gone"), dir.file("dangling")));
+    dir.writeBytes("afile", "x");
+    QCOMPARE(SafeFiles::folderProblem(dir.file("real/"), dir.path()), QString());
+    QCOMPARE(SafeFiles::folderProblem(dir.file("not-yet/"), dir.path()), QString());
+    QVERIFY(SafeFiles::folderProblem(dir.file("linked/"), dir.path()).contains("is a link"));
+    QVERIFY(SafeFiles::folderProblem(dir.file("dangling/"), dir.path()).contains("is a link"));
+    QVERIFY(SafeFiles::folderProblem(dir.file("afile"), dir.path()).contains("is a file"));
+    QVERIFY(SafeFiles::folderProblem(elsewhere.path(), dir.path()).contains("outside the data folder"));
+    // The errno's words, never "Unknown error".
+    QCOMPARE(SafeFiles::systemWords(ENOSPC), QString("No space left on device"));
+    QCOMPARE(SafeFiles::systemWords(EFBIG), QString("File too large"));
 }
 
 void TestStorage::fileThatIsNotADatabaseIsReportedAndLeftAlone()
@@ -188,7 +300,7 @@ void TestStorage::briefLockIsWaitedFor()
     QCOMPARE(dir.questions("data_en.lgd").first().used, 1);
 }
 
-void TestStorage::lastingLockFailsWithTheEngineMessage()
+void TestStorage::lastingLockIsSaidInPlainWords()
 {
     ProgramDir dir;
     dir.writeLanguage("data_en.lgd", {}, { "One" });
@@ -200,7 +312,10 @@ void TestStorage::lastingLockFailsWithTheEngineMessage()
         session.run("update questions set used = 1 WHERE 1;");
     });
     other.exec("ROLLBACK");
-    QVERIFY2(error.startsWith("SQLite3Connection1 : database is locked"), qPrintable(error));
+    QCOMPARE(error,
+        QString("%1 is in use by another program. Close it there, or wait until that program is done, and "
+                "try again.")
+            .arg(dir.file("data_en.lgd")));
 }
 
 void TestStorage::parametersBindAsTextOrInteger()
@@ -253,8 +368,11 @@ void TestStorage::failedReplacementKeepsTheOldRows()
 {
     ProgramDir dir;
     dir.writeConfig({ { "helpurl", "https://old.example/[TEXT]" } });
+    // A table that takes no new address: the insert after the delete fails.
     dir.exec("parlavox.sqlite",
-        "CREATE TRIGGER refuse BEFORE INSERT ON config BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+        "ALTER TABLE config RENAME TO kept; "
+        "CREATE TABLE config (key text, val text CONSTRAINT refused CHECK (val NOT LIKE '%new%')); "
+        "INSERT INTO config SELECT * FROM kept; DROP TABLE kept;");
     DatabaseSession session;
     ConfigStore config(session, dir.path());
     const QString error = errorOf([&] { config.storeHelpUrl("https://new.example/[TEXT]"); });

@@ -99,9 +99,16 @@
         <source>The practice log was damaged. It was set aside as %1, and a new one was begun.</source>
         <translation>Das Übungsprotokoll war beschädigt. Es wurde als %1 beiseitegelegt und ein neues begonnen.</translation>
     </message>
+    <message numerus="yes">
+        <source>The practice log %1 is in use by another program: %n answers wait to be written, and are written once it is free (if Parlavox is still open then).</source>
+        <translation>
+            <numerusform>Das Übungsprotokoll %1 wird von einem anderen Programm verwendet: %n Antwort wartet darauf, geschrieben zu werden, und wird geschrieben, sobald es frei ist (wenn Parlavox dann noch geöffnet ist).</numerusform>
+            <numerusform>Das Übungsprotokoll %1 wird von einem anderen Programm verwendet: %n Antworten warten darauf, geschrieben zu werden, und werden geschrieben, sobald es frei ist (wenn Parlavox dann noch geöffnet ist).</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>The practice log %1 cannot be written, so answers are not logged: %2</source>
-        <translation>Das Übungsprotokoll %1 kann nicht geschrieben werden, daher werden keine Antworten protokolliert: %2</translation>
+        <source>Answers are not logged: %1</source>
+        <translation>Antworten werden nicht protokolliert: %1</translation>
     </message>
 </context>
 <context>
@@ -156,6 +163,10 @@
     <message>
         <source>Play my answer (R): no recording of this question</source>
         <translation>Meine Antwort abspielen (R): keine Aufnahme zu dieser Frage</translation>
+    </message>
+    <message>
+        <source>Answers are not recorded: %1</source>
+        <translation>Antworten werden nicht aufgenommen: %1</translation>
     </message>
 </context>
 <context>
@@ -247,10 +258,6 @@
 <context>
     <name>DatabaseSession</name>
     <message>
-        <source>%1 : the file does not exist (%2)</source>
-        <translation>%1: Die Datei existiert nicht (%2)</translation>
-    </message>
-    <message>
         <source>%1 is a link to a file that does not exist, so nothing was made there.</source>
         <translation>%1 ist ein Verweis auf eine Datei, die nicht existiert; dort wurde nichts angelegt.</translation>
     </message>
@@ -259,8 +266,40 @@
         <translation>%1 ist leer und keine Sprachdatei; sie wurde belassen, wie sie ist.</translation>
     </message>
     <message>
-        <source>%1 : the database is not open</source>
-        <translation>%1: Die Datenbank ist nicht geöffnet</translation>
+        <source>%1 does not exist.</source>
+        <translation>%1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>No file is open for this work.</source>
+        <translation>Für diese Arbeit ist keine Datei geöffnet.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program. Close it there, or wait until that program is done, and try again.</source>
+        <translation>%1 wird von einem anderen Programm verwendet. Schließen Sie die Datei dort oder warten Sie, bis das Programm fertig ist, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>There is no room left on the disk for %1. Free some space and try again.</source>
+        <translation>Auf dem Datenträger ist kein Platz mehr für %1. Geben Sie Speicherplatz frei und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: it or its folder is read-only. Allow writing to it and try again.</source>
+        <translation>%1 kann nicht geschrieben werden: Die Datei oder ihr Ordner ist schreibgeschützt. Erlauben Sie das Schreiben und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: it cannot be read as a database (%2). Restore it from a copy, or move it out of the folder.</source>
+        <translation>%1 ist beschädigt: Die Datei kann nicht als Datenbank gelesen werden (%2). Stellen Sie sie aus einer Kopie wieder her oder verschieben Sie sie aus dem Ordner.</translation>
+    </message>
+    <message>
+        <source>There is no room left on the disk for %1 (%2). Free some space and try again.</source>
+        <translation>Auf dem Datenträger ist kein Platz mehr für %1 (%2). Geben Sie Speicherplatz frei und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read or written: %2.</source>
+        <translation>%1 konnte nicht gelesen oder geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be used: %2.</source>
+        <translation>%1 konnte nicht verwendet werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -568,6 +607,13 @@ Die Adresse wurde in die Zwischenablage kopiert.</translation>
             <numerusform>%1%2 (%Ln Zeilen)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n lines look like &quot;id, language code, text&quot; lines separated by tabs, but not every line does: each line is added whole, as a question.</source>
+        <translation>
+            <numerusform>%n Zeile sieht aus wie eine durch Tabulatoren getrennte Zeile „ID, Sprachcode, Text“, aber nicht jede Zeile: Jede Zeile wird ganz als Frage hinzugefügt.</numerusform>
+            <numerusform>%n Zeilen sehen aus wie durch Tabulatoren getrennte Zeilen „ID, Sprachcode, Text“, aber nicht jede Zeile: Jede Zeile wird ganz als Frage hinzugefügt.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LanguageEditWindow</name>
@@ -828,6 +874,10 @@ Die Adresse wurde in die Zwischenablage kopiert.</translation>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
+    <message>
+        <source>Session status</source>
+        <translation>Status der Übung</translation>
+    </message>
 </context>
 <context>
     <name>MelodyPicture</name>
@@ -883,6 +933,10 @@ Die Adresse wurde in die Zwischenablage kopiert.</translation>
     <message>
         <source>The practice log %1 was written by a newer Parlavox (version %2).</source>
         <translation>Das Übungsprotokoll %1 wurde von einem neueren Parlavox geschrieben (Version %2).</translation>
+    </message>
+    <message>
+        <source>The practice log %1 is a link; answers are not logged through it. Remove the link to begin a new log.</source>
+        <translation>Das Übungsprotokoll %1 ist ein Verweis; über ihn werden keine Antworten protokolliert. Entfernen Sie den Verweis, um ein neues Protokoll zu beginnen.</translation>
     </message>
 </context>
 <context>
@@ -1131,6 +1185,37 @@ Die Adresse wurde in die Zwischenablage kopiert.</translation>
     </message>
 </context>
 <context>
+    <name>SafeFiles</name>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>das System nannte keinen Grund</translation>
+    </message>
+    <message>
+        <source>%1 is a link; nothing was written through it. Remove the link and try again.</source>
+        <translation>%1 ist ein Verweis; über ihn wurde nichts geschrieben. Entfernen Sie den Verweis und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file of its own (it has another name elsewhere); it was left as it is. Remove it and try again.</source>
+        <translation>%1 ist keine eigenständige Datei (sie hat anderswo einen weiteren Namen); sie wurde belassen, wie sie ist. Entfernen Sie sie und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is a link; nothing is written into it or deleted from it. Make it a real folder inside %2.</source>
+        <translation>Der Ordner %1 ist ein Verweis; in ihn wird nichts geschrieben und aus ihm nichts gelöscht. Machen Sie daraus einen echten Ordner in %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder; it was left as it is.</source>
+        <translation>%1 ist eine Datei, kein Ordner; sie wurde belassen, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The folder %1 lies outside the data folder %2; nothing is written into it or deleted from it.</source>
+        <translation>Der Ordner %1 liegt außerhalb des Datenordners %2; in ihn wird nichts geschrieben und aus ihm nichts gelöscht.</translation>
+    </message>
+</context>
+<context>
     <name>SessionTiming</name>
     <message numerus="yes">
         <source>%n seconds remaining.</source>
@@ -1310,6 +1395,10 @@ Das Programm: %1</translation>
     <message>
         <source>The starter languages that come with Parlavox are missing (%1), so it starts without languages. Add one in the Database window.</source>
         <translation>Die mitgelieferten Startsprachen von Parlavox fehlen (%1); es startet daher ohne Sprachen. Fügen Sie im Fenster „Datenbank“ eine hinzu.</translation>
+    </message>
+    <message>
+        <source>--data-dir needs the name of a folder; it was given none.</source>
+        <translation>--data-dir braucht den Namen eines Ordners; es wurde keiner angegeben.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>AnswerLog</name>
+    <message numerus="yes">
+        <source>The practice log %1 is in use by another program: %n answers wait to be written, and are written once it is free (if Parlavox is still open then).</source>
+        <translation>
+            <numerusform>The practice log %1 is in use by another program: %n answer waits to be written, and is written once it is free (if Parlavox is still open then).</numerusform>
+            <numerusform>The practice log %1 is in use by another program: %n answers wait to be written, and are written once it is free (if Parlavox is still open then).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Catalogue</name>
     <message numerus="yes">
         <source>%n questions in the database.</source>
@@ -73,6 +83,13 @@
         <translation>
             <numerusform>%1%2 (%Ln line)</numerusform>
             <numerusform>%1%2 (%Ln lines)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines look like &quot;id, language code, text&quot; lines separated by tabs, but not every line does: each line is added whole, as a question.</source>
+        <translation>
+            <numerusform>%n line looks like an &quot;id, language code, text&quot; line separated by tabs, but not every line does: each line is added whole, as a question.</numerusform>
+            <numerusform>%n lines look like &quot;id, language code, text&quot; lines separated by tabs, but not every line does: each line is added whole, as a question.</numerusform>
         </translation>
     </message>
 </context>

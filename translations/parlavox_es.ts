@@ -99,9 +99,16 @@
         <source>The practice log was damaged. It was set aside as %1, and a new one was begun.</source>
         <translation>El registro de práctica estaba dañado. Se ha apartado como %1 y se ha empezado uno nuevo.</translation>
     </message>
+    <message numerus="yes">
+        <source>The practice log %1 is in use by another program: %n answers wait to be written, and are written once it is free (if Parlavox is still open then).</source>
+        <translation>
+            <numerusform>Otro programa está usando el registro de práctica %1: %n respuesta espera a escribirse, y se escribirá en cuanto quede libre (si Parlavox sigue abierto).</numerusform>
+            <numerusform>Otro programa está usando el registro de práctica %1: %n respuestas esperan a escribirse, y se escribirán en cuanto quede libre (si Parlavox sigue abierto).</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>The practice log %1 cannot be written, so answers are not logged: %2</source>
-        <translation>No se puede escribir el registro de práctica %1, así que las respuestas no se registran: %2</translation>
+        <source>Answers are not logged: %1</source>
+        <translation>Las respuestas no se registran: %1</translation>
     </message>
 </context>
 <context>
@@ -156,6 +163,10 @@
     <message>
         <source>Play my answer (R): no recording of this question</source>
         <translation>Reproducir mi respuesta (R): no hay grabación de esta pregunta</translation>
+    </message>
+    <message>
+        <source>Answers are not recorded: %1</source>
+        <translation>Las respuestas no se graban: %1</translation>
     </message>
 </context>
 <context>
@@ -247,10 +258,6 @@
 <context>
     <name>DatabaseSession</name>
     <message>
-        <source>%1 : the file does not exist (%2)</source>
-        <translation>%1: el archivo no existe (%2)</translation>
-    </message>
-    <message>
         <source>%1 is a link to a file that does not exist, so nothing was made there.</source>
         <translation>%1 es un enlace a un archivo que no existe, así que no se ha creado nada allí.</translation>
     </message>
@@ -259,8 +266,40 @@
         <translation>%1 está vacío, no es un archivo de idioma; se ha dejado como estaba.</translation>
     </message>
     <message>
-        <source>%1 : the database is not open</source>
-        <translation>%1: la base de datos no está abierta</translation>
+        <source>%1 does not exist.</source>
+        <translation>%1 no existe.</translation>
+    </message>
+    <message>
+        <source>No file is open for this work.</source>
+        <translation>No hay ningún archivo abierto para este trabajo.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program. Close it there, or wait until that program is done, and try again.</source>
+        <translation>Otro programa está usando %1. Ciérralo allí, o espera a que ese programa termine, y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>There is no room left on the disk for %1. Free some space and try again.</source>
+        <translation>No queda espacio en el disco para %1. Libera espacio y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: it or its folder is read-only. Allow writing to it and try again.</source>
+        <translation>No se puede escribir en %1: el archivo o su carpeta es de solo lectura. Permite la escritura y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: it cannot be read as a database (%2). Restore it from a copy, or move it out of the folder.</source>
+        <translation>%1 está dañado: no se puede leer como base de datos (%2). Restáuralo desde una copia o sácalo de la carpeta.</translation>
+    </message>
+    <message>
+        <source>There is no room left on the disk for %1 (%2). Free some space and try again.</source>
+        <translation>No queda espacio en el disco para %1 (%2). Libera espacio y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read or written: %2.</source>
+        <translation>No se pudo leer ni escribir %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be used: %2.</source>
+        <translation>No se pudo usar %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -568,6 +607,13 @@ La dirección se ha copiado al portapapeles.</translation>
             <numerusform>%1%2 (%Ln líneas)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n lines look like &quot;id, language code, text&quot; lines separated by tabs, but not every line does: each line is added whole, as a question.</source>
+        <translation>
+            <numerusform>%n línea parece una línea «id, código de idioma, texto» separada por tabuladores, pero no todas lo son: cada línea se añade entera, como una pregunta.</numerusform>
+            <numerusform>%n líneas parecen líneas «id, código de idioma, texto» separadas por tabuladores, pero no todas lo son: cada línea se añade entera, como una pregunta.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LanguageEditWindow</name>
@@ -828,6 +874,10 @@ La dirección se ha copiado al portapapeles.</translation>
         <source>Exit</source>
         <translation>Salir</translation>
     </message>
+    <message>
+        <source>Session status</source>
+        <translation>Estado de la sesión</translation>
+    </message>
 </context>
 <context>
     <name>MelodyPicture</name>
@@ -883,6 +933,10 @@ La dirección se ha copiado al portapapeles.</translation>
     <message>
         <source>The practice log %1 was written by a newer Parlavox (version %2).</source>
         <translation>El registro de práctica %1 lo escribió un Parlavox más reciente (versión %2).</translation>
+    </message>
+    <message>
+        <source>The practice log %1 is a link; answers are not logged through it. Remove the link to begin a new log.</source>
+        <translation>El registro de práctica %1 es un enlace; no se registran respuestas a través de él. Quita el enlace para empezar un registro nuevo.</translation>
     </message>
 </context>
 <context>
@@ -1131,6 +1185,37 @@ La dirección se ha copiado al portapapeles.</translation>
     </message>
 </context>
 <context>
+    <name>SafeFiles</name>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>el sistema no dio ningún motivo</translation>
+    </message>
+    <message>
+        <source>%1 is a link; nothing was written through it. Remove the link and try again.</source>
+        <translation>%1 es un enlace; no se escribió nada a través de él. Quita el enlace y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file of its own (it has another name elsewhere); it was left as it is. Remove it and try again.</source>
+        <translation>%1 no es un archivo independiente (tiene otro nombre en otro lugar); se dejó como estaba. Quítalo y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is a link; nothing is written into it or deleted from it. Make it a real folder inside %2.</source>
+        <translation>La carpeta %1 es un enlace; no se escribe ni se borra nada en ella. Conviértela en una carpeta real dentro de %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder; it was left as it is.</source>
+        <translation>%1 es un archivo, no una carpeta; se dejó como estaba.</translation>
+    </message>
+    <message>
+        <source>The folder %1 lies outside the data folder %2; nothing is written into it or deleted from it.</source>
+        <translation>La carpeta %1 está fuera de la carpeta de datos %2; no se escribe ni se borra nada en ella.</translation>
+    </message>
+</context>
+<context>
     <name>SessionTiming</name>
     <message numerus="yes">
         <source>%n seconds remaining.</source>
@@ -1310,6 +1395,10 @@ El programa: %1</translation>
     <message>
         <source>The starter languages that come with Parlavox are missing (%1), so it starts without languages. Add one in the Database window.</source>
         <translation>Faltan los idiomas iniciales que trae Parlavox (%1), así que arranca sin idiomas. Añade uno en la ventana «Base de datos».</translation>
+    </message>
+    <message>
+        <source>--data-dir needs the name of a folder; it was given none.</source>
+        <translation>--data-dir necesita el nombre de una carpeta; no se dio ninguno.</translation>
     </message>
 </context>
 </TS>

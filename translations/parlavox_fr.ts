@@ -99,9 +99,16 @@
         <source>The practice log was damaged. It was set aside as %1, and a new one was begun.</source>
         <translation>Le journal d&apos;entraînement était endommagé. Il a été mis de côté sous le nom %1 et un nouveau a été commencé.</translation>
     </message>
+    <message numerus="yes">
+        <source>The practice log %1 is in use by another program: %n answers wait to be written, and are written once it is free (if Parlavox is still open then).</source>
+        <translation>
+            <numerusform>Le journal d’exercice %1 est utilisé par un autre programme&#xa0;: %n réponse attend d’y être écrite, et le sera dès qu’il sera libre (si Parlavox est encore ouvert).</numerusform>
+            <numerusform>Le journal d’exercice %1 est utilisé par un autre programme&#xa0;: %n réponses attendent d’y être écrites, et le seront dès qu’il sera libre (si Parlavox est encore ouvert).</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>The practice log %1 cannot be written, so answers are not logged: %2</source>
-        <translation>Le journal d&apos;entraînement %1 ne peut pas être écrit ; les réponses ne sont donc pas consignées : %2</translation>
+        <source>Answers are not logged: %1</source>
+        <translation>Les réponses ne sont pas consignées&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -156,6 +163,10 @@
     <message>
         <source>Play my answer (R): no recording of this question</source>
         <translation>Écouter ma réponse (R) : aucun enregistrement pour cette question</translation>
+    </message>
+    <message>
+        <source>Answers are not recorded: %1</source>
+        <translation>Les réponses ne sont pas enregistrées&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -247,10 +258,6 @@
 <context>
     <name>DatabaseSession</name>
     <message>
-        <source>%1 : the file does not exist (%2)</source>
-        <translation>%1 : le fichier n&apos;existe pas (%2)</translation>
-    </message>
-    <message>
         <source>%1 is a link to a file that does not exist, so nothing was made there.</source>
         <translation>%1 est un lien vers un fichier qui n&apos;existe pas ; rien n&apos;y a donc été créé.</translation>
     </message>
@@ -259,8 +266,40 @@
         <translation>%1 est vide, ce n&apos;est pas un fichier de langue ; il a été laissé tel quel.</translation>
     </message>
     <message>
-        <source>%1 : the database is not open</source>
-        <translation>%1 : la base de données n&apos;est pas ouverte</translation>
+        <source>%1 does not exist.</source>
+        <translation>%1 n’existe pas.</translation>
+    </message>
+    <message>
+        <source>No file is open for this work.</source>
+        <translation>Aucun fichier n’est ouvert pour ce travail.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program. Close it there, or wait until that program is done, and try again.</source>
+        <translation>%1 est utilisé par un autre programme. Fermez-le dans ce programme, ou attendez qu’il ait fini, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>There is no room left on the disk for %1. Free some space and try again.</source>
+        <translation>Il n’y a plus de place sur le disque pour %1. Libérez de l’espace et réessayez.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: it or its folder is read-only. Allow writing to it and try again.</source>
+        <translation>Impossible d’écrire dans %1&#xa0;: le fichier ou son dossier est en lecture seule. Autorisez l’écriture et réessayez.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: it cannot be read as a database (%2). Restore it from a copy, or move it out of the folder.</source>
+        <translation>%1 est endommagé&#xa0;: il ne peut pas être lu comme une base de données (%2). Restaurez-le depuis une copie, ou sortez-le du dossier.</translation>
+    </message>
+    <message>
+        <source>There is no room left on the disk for %1 (%2). Free some space and try again.</source>
+        <translation>Il n’y a plus de place sur le disque pour %1 (%2). Libérez de l’espace et réessayez.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read or written: %2.</source>
+        <translation>%1 n’a pas pu être lu ou écrit&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be used: %2.</source>
+        <translation>%1 n’a pas pu être utilisé&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -568,6 +607,13 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
             <numerusform>%1%2 (%Ln lignes)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n lines look like &quot;id, language code, text&quot; lines separated by tabs, but not every line does: each line is added whole, as a question.</source>
+        <translation>
+            <numerusform>%n ligne ressemble à une ligne «&#xa0;id, code de langue, texte&#xa0;» séparée par des tabulations, mais pas toutes&#xa0;: chaque ligne est ajoutée entière, comme une question.</numerusform>
+            <numerusform>%n lignes ressemblent à des lignes «&#xa0;id, code de langue, texte&#xa0;» séparées par des tabulations, mais pas toutes&#xa0;: chaque ligne est ajoutée entière, comme une question.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LanguageEditWindow</name>
@@ -828,6 +874,10 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
+    <message>
+        <source>Session status</source>
+        <translation>État de la séance</translation>
+    </message>
 </context>
 <context>
     <name>MelodyPicture</name>
@@ -883,6 +933,10 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
     <message>
         <source>The practice log %1 was written by a newer Parlavox (version %2).</source>
         <translation>Le journal d&apos;entraînement %1 a été écrit par une version plus récente de Parlavox (version %2).</translation>
+    </message>
+    <message>
+        <source>The practice log %1 is a link; answers are not logged through it. Remove the link to begin a new log.</source>
+        <translation>Le journal d’exercice %1 est un lien&#xa0;; aucune réponse n’est consignée à travers lui. Supprimez le lien pour commencer un nouveau journal.</translation>
     </message>
 </context>
 <context>
@@ -1131,6 +1185,37 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
     </message>
 </context>
 <context>
+    <name>SafeFiles</name>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>le système n’a donné aucune raison</translation>
+    </message>
+    <message>
+        <source>%1 is a link; nothing was written through it. Remove the link and try again.</source>
+        <translation>%1 est un lien&#xa0;; rien n’a été écrit à travers lui. Supprimez le lien et réessayez.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>Impossible d’écrire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file of its own (it has another name elsewhere); it was left as it is. Remove it and try again.</source>
+        <translation>%1 n’est pas un fichier indépendant (il porte un autre nom ailleurs)&#xa0;; il a été laissé tel quel. Supprimez-le et réessayez.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is a link; nothing is written into it or deleted from it. Make it a real folder inside %2.</source>
+        <translation>Le dossier %1 est un lien&#xa0;; rien n’y est écrit ni supprimé. Faites-en un vrai dossier dans %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder; it was left as it is.</source>
+        <translation>%1 est un fichier, pas un dossier&#xa0;; il a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The folder %1 lies outside the data folder %2; nothing is written into it or deleted from it.</source>
+        <translation>Le dossier %1 se trouve hors du dossier de données %2&#xa0;; rien n’y est écrit ni supprimé.</translation>
+    </message>
+</context>
+<context>
     <name>SessionTiming</name>
     <message numerus="yes">
         <source>%n seconds remaining.</source>
@@ -1310,6 +1395,10 @@ Le programme : %1</translation>
     <message>
         <source>The starter languages that come with Parlavox are missing (%1), so it starts without languages. Add one in the Database window.</source>
         <translation>Les langues de départ fournies avec Parlavox sont absentes (%1) ; il démarre donc sans langue. Ajoutez-en une dans la fenêtre « Base de données ».</translation>
+    </message>
+    <message>
+        <source>--data-dir needs the name of a folder; it was given none.</source>
+        <translation>--data-dir attend le nom d’un dossier&#xa0;; aucun n’a été donné.</translation>
     </message>
 </context>
 </TS>

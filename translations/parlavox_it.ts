@@ -99,9 +99,16 @@
         <source>The practice log was damaged. It was set aside as %1, and a new one was begun.</source>
         <translation>Il registro di pratica era danneggiato. È stato messo da parte come %1 e ne è stato iniziato uno nuovo.</translation>
     </message>
+    <message numerus="yes">
+        <source>The practice log %1 is in use by another program: %n answers wait to be written, and are written once it is free (if Parlavox is still open then).</source>
+        <translation>
+            <numerusform>Il registro degli esercizi %1 è in uso da un altro programma: %n risposta attende di essere scritta, e lo sarà appena sarà libero (se Parlavox è ancora aperto).</numerusform>
+            <numerusform>Il registro degli esercizi %1 è in uso da un altro programma: %n risposte attendono di essere scritte, e lo saranno appena sarà libero (se Parlavox è ancora aperto).</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>The practice log %1 cannot be written, so answers are not logged: %2</source>
-        <translation>Il registro di pratica %1 non può essere scritto, quindi le risposte non vengono registrate: %2</translation>
+        <source>Answers are not logged: %1</source>
+        <translation>Le risposte non vengono registrate: %1</translation>
     </message>
 </context>
 <context>
@@ -156,6 +163,10 @@
     <message>
         <source>Play my answer (R): no recording of this question</source>
         <translation>Ascolta la mia risposta (R): nessuna registrazione per questa domanda</translation>
+    </message>
+    <message>
+        <source>Answers are not recorded: %1</source>
+        <translation>Le risposte non vengono registrate in audio: %1</translation>
     </message>
 </context>
 <context>
@@ -247,10 +258,6 @@
 <context>
     <name>DatabaseSession</name>
     <message>
-        <source>%1 : the file does not exist (%2)</source>
-        <translation>%1: il file non esiste (%2)</translation>
-    </message>
-    <message>
         <source>%1 is a link to a file that does not exist, so nothing was made there.</source>
         <translation>%1 è un collegamento a un file che non esiste, quindi lì non è stato creato nulla.</translation>
     </message>
@@ -259,8 +266,40 @@
         <translation>%1 è vuoto, non è un file di lingua; è stato lasciato com&apos;era.</translation>
     </message>
     <message>
-        <source>%1 : the database is not open</source>
-        <translation>%1: il database non è aperto</translation>
+        <source>%1 does not exist.</source>
+        <translation>%1 non esiste.</translation>
+    </message>
+    <message>
+        <source>No file is open for this work.</source>
+        <translation>Nessun file è aperto per questo lavoro.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program. Close it there, or wait until that program is done, and try again.</source>
+        <translation>%1 è in uso da un altro programma. Chiudilo lì, o attendi che quel programma finisca, e riprova.</translation>
+    </message>
+    <message>
+        <source>There is no room left on the disk for %1. Free some space and try again.</source>
+        <translation>Non c’è più spazio sul disco per %1. Libera spazio e riprova.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: it or its folder is read-only. Allow writing to it and try again.</source>
+        <translation>Impossibile scrivere %1: il file o la sua cartella è di sola lettura. Consenti la scrittura e riprova.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: it cannot be read as a database (%2). Restore it from a copy, or move it out of the folder.</source>
+        <translation>%1 è danneggiato: non può essere letto come database (%2). Ripristinalo da una copia o spostalo fuori dalla cartella.</translation>
+    </message>
+    <message>
+        <source>There is no room left on the disk for %1 (%2). Free some space and try again.</source>
+        <translation>Non c’è più spazio sul disco per %1 (%2). Libera spazio e riprova.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read or written: %2.</source>
+        <translation>Impossibile leggere o scrivere %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be used: %2.</source>
+        <translation>Impossibile usare %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -568,6 +607,13 @@ L&apos;indirizzo è stato copiato negli appunti.</translation>
             <numerusform>%1%2 (%Ln righe)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n lines look like &quot;id, language code, text&quot; lines separated by tabs, but not every line does: each line is added whole, as a question.</source>
+        <translation>
+            <numerusform>%n riga sembra una riga «id, codice della lingua, testo» separata da tabulazioni, ma non tutte lo sono: ogni riga viene aggiunta intera, come una domanda.</numerusform>
+            <numerusform>%n righe sembrano righe «id, codice della lingua, testo» separate da tabulazioni, ma non tutte lo sono: ogni riga viene aggiunta intera, come una domanda.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LanguageEditWindow</name>
@@ -828,6 +874,10 @@ L&apos;indirizzo è stato copiato negli appunti.</translation>
         <source>Exit</source>
         <translation>Esci</translation>
     </message>
+    <message>
+        <source>Session status</source>
+        <translation>Stato della sessione</translation>
+    </message>
 </context>
 <context>
     <name>MelodyPicture</name>
@@ -883,6 +933,10 @@ L&apos;indirizzo è stato copiato negli appunti.</translation>
     <message>
         <source>The practice log %1 was written by a newer Parlavox (version %2).</source>
         <translation>Il registro di pratica %1 è stato scritto da un Parlavox più recente (versione %2).</translation>
+    </message>
+    <message>
+        <source>The practice log %1 is a link; answers are not logged through it. Remove the link to begin a new log.</source>
+        <translation>Il registro degli esercizi %1 è un collegamento; nessuna risposta viene registrata attraverso di esso. Rimuovi il collegamento per iniziare un nuovo registro.</translation>
     </message>
 </context>
 <context>
@@ -1131,6 +1185,37 @@ L&apos;indirizzo è stato copiato negli appunti.</translation>
     </message>
 </context>
 <context>
+    <name>SafeFiles</name>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>il sistema non ha indicato alcun motivo</translation>
+    </message>
+    <message>
+        <source>%1 is a link; nothing was written through it. Remove the link and try again.</source>
+        <translation>%1 è un collegamento; non è stato scritto nulla attraverso di esso. Rimuovi il collegamento e riprova.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file of its own (it has another name elsewhere); it was left as it is. Remove it and try again.</source>
+        <translation>%1 non è un file a sé (ha un altro nome altrove); è stato lasciato com’è. Rimuovilo e riprova.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is a link; nothing is written into it or deleted from it. Make it a real folder inside %2.</source>
+        <translation>La cartella %1 è un collegamento; non vi si scrive né vi si elimina nulla. Rendila una cartella vera dentro %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder; it was left as it is.</source>
+        <translation>%1 è un file, non una cartella; è stato lasciato com’è.</translation>
+    </message>
+    <message>
+        <source>The folder %1 lies outside the data folder %2; nothing is written into it or deleted from it.</source>
+        <translation>La cartella %1 si trova fuori dalla cartella dei dati %2; non vi si scrive né vi si elimina nulla.</translation>
+    </message>
+</context>
+<context>
     <name>SessionTiming</name>
     <message numerus="yes">
         <source>%n seconds remaining.</source>
@@ -1310,6 +1395,10 @@ Il programma: %1</translation>
     <message>
         <source>The starter languages that come with Parlavox are missing (%1), so it starts without languages. Add one in the Database window.</source>
         <translation>Mancano le lingue iniziali fornite con Parlavox (%1), quindi si avvia senza lingue. Aggiungine una nella finestra «Database».</translation>
+    </message>
+    <message>
+        <source>--data-dir needs the name of a folder; it was given none.</source>
+        <translation>--data-dir richiede il nome di una cartella; non ne è stato dato nessuno.</translation>
     </message>
 </context>
 </TS>

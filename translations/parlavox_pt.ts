@@ -99,9 +99,16 @@
         <source>The practice log was damaged. It was set aside as %1, and a new one was begun.</source>
         <translation>O registo de prática estava danificado. Foi posto de parte como %1 e foi iniciado um novo.</translation>
     </message>
+    <message numerus="yes">
+        <source>The practice log %1 is in use by another program: %n answers wait to be written, and are written once it is free (if Parlavox is still open then).</source>
+        <translation>
+            <numerusform>O registo de prática %1 está a ser usado por outro programa: %n resposta aguarda ser escrita, e será escrita assim que ficar livre (se o Parlavox ainda estiver aberto).</numerusform>
+            <numerusform>O registo de prática %1 está a ser usado por outro programa: %n respostas aguardam ser escritas, e serão escritas assim que ficar livre (se o Parlavox ainda estiver aberto).</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>The practice log %1 cannot be written, so answers are not logged: %2</source>
-        <translation>Não é possível escrever o registo de prática %1, por isso as respostas não são registadas: %2</translation>
+        <source>Answers are not logged: %1</source>
+        <translation>As respostas não são registadas: %1</translation>
     </message>
 </context>
 <context>
@@ -156,6 +163,10 @@
     <message>
         <source>Play my answer (R): no recording of this question</source>
         <translation>Ouvir a minha resposta (R): não há gravação desta pergunta</translation>
+    </message>
+    <message>
+        <source>Answers are not recorded: %1</source>
+        <translation>As respostas não são gravadas: %1</translation>
     </message>
 </context>
 <context>
@@ -247,10 +258,6 @@
 <context>
     <name>DatabaseSession</name>
     <message>
-        <source>%1 : the file does not exist (%2)</source>
-        <translation>%1: o ficheiro não existe (%2)</translation>
-    </message>
-    <message>
         <source>%1 is a link to a file that does not exist, so nothing was made there.</source>
         <translation>%1 é uma ligação para um ficheiro que não existe, por isso nada foi criado aí.</translation>
     </message>
@@ -259,8 +266,40 @@
         <translation>%1 está vazio, não é um ficheiro de língua; foi deixado como estava.</translation>
     </message>
     <message>
-        <source>%1 : the database is not open</source>
-        <translation>%1: a base de dados não está aberta</translation>
+        <source>%1 does not exist.</source>
+        <translation>%1 não existe.</translation>
+    </message>
+    <message>
+        <source>No file is open for this work.</source>
+        <translation>Nenhum ficheiro está aberto para este trabalho.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program. Close it there, or wait until that program is done, and try again.</source>
+        <translation>%1 está a ser usado por outro programa. Feche-o nesse programa, ou aguarde até que termine, e tente de novo.</translation>
+    </message>
+    <message>
+        <source>There is no room left on the disk for %1. Free some space and try again.</source>
+        <translation>Não há espaço no disco para %1. Liberte espaço e tente de novo.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: it or its folder is read-only. Allow writing to it and try again.</source>
+        <translation>Não é possível escrever em %1: o ficheiro ou a sua pasta é só de leitura. Permita a escrita e tente de novo.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: it cannot be read as a database (%2). Restore it from a copy, or move it out of the folder.</source>
+        <translation>%1 está danificado: não pode ser lido como base de dados (%2). Reponha-o a partir de uma cópia, ou retire-o da pasta.</translation>
+    </message>
+    <message>
+        <source>There is no room left on the disk for %1 (%2). Free some space and try again.</source>
+        <translation>Não há espaço no disco para %1 (%2). Liberte espaço e tente de novo.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read or written: %2.</source>
+        <translation>Não foi possível ler ou escrever %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be used: %2.</source>
+        <translation>Não foi possível usar %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -568,6 +607,13 @@ O endereço foi copiado para a área de transferência.</translation>
             <numerusform>%1%2 (%Ln linhas)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n lines look like &quot;id, language code, text&quot; lines separated by tabs, but not every line does: each line is added whole, as a question.</source>
+        <translation>
+            <numerusform>%n linha parece uma linha «id, código de idioma, texto» separada por tabulações, mas nem todas o são: cada linha é acrescentada inteira, como uma pergunta.</numerusform>
+            <numerusform>%n linhas parecem linhas «id, código de idioma, texto» separadas por tabulações, mas nem todas o são: cada linha é acrescentada inteira, como uma pergunta.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LanguageEditWindow</name>
@@ -828,6 +874,10 @@ O endereço foi copiado para a área de transferência.</translation>
         <source>Exit</source>
         <translation>Sair</translation>
     </message>
+    <message>
+        <source>Session status</source>
+        <translation>Estado da sessão</translation>
+    </message>
 </context>
 <context>
     <name>MelodyPicture</name>
@@ -883,6 +933,10 @@ O endereço foi copiado para a área de transferência.</translation>
     <message>
         <source>The practice log %1 was written by a newer Parlavox (version %2).</source>
         <translation>O registo de prática %1 foi escrito por um Parlavox mais recente (versão %2).</translation>
+    </message>
+    <message>
+        <source>The practice log %1 is a link; answers are not logged through it. Remove the link to begin a new log.</source>
+        <translation>O registo de prática %1 é uma ligação; nenhuma resposta é registada através dela. Remova a ligação para começar um novo registo.</translation>
     </message>
 </context>
 <context>
@@ -1131,6 +1185,37 @@ O endereço foi copiado para a área de transferência.</translation>
     </message>
 </context>
 <context>
+    <name>SafeFiles</name>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>o sistema não indicou nenhum motivo</translation>
+    </message>
+    <message>
+        <source>%1 is a link; nothing was written through it. Remove the link and try again.</source>
+        <translation>%1 é uma ligação; nada foi escrito através dela. Remova a ligação e tente de novo.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>Não é possível escrever %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file of its own (it has another name elsewhere); it was left as it is. Remove it and try again.</source>
+        <translation>%1 não é um ficheiro independente (tem outro nome noutro lugar); foi deixado como estava. Remova-o e tente de novo.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is a link; nothing is written into it or deleted from it. Make it a real folder inside %2.</source>
+        <translation>A pasta %1 é uma ligação; nada é escrito nela nem apagado dela. Torne-a uma pasta real dentro de %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder; it was left as it is.</source>
+        <translation>%1 é um ficheiro, não uma pasta; foi deixado como estava.</translation>
+    </message>
+    <message>
+        <source>The folder %1 lies outside the data folder %2; nothing is written into it or deleted from it.</source>
+        <translation>A pasta %1 fica fora da pasta de dados %2; nada é escrito nela nem apagado dela.</translation>
+    </message>
+</context>
+<context>
     <name>SessionTiming</name>
     <message numerus="yes">
         <source>%n seconds remaining.</source>
@@ -1310,6 +1395,10 @@ O programa: %1</translation>
     <message>
         <source>The starter languages that come with Parlavox are missing (%1), so it starts without languages. Add one in the Database window.</source>
         <translation>Faltam as línguas iniciais que vêm com o Parlavox (%1), por isso arranca sem línguas. Adicione uma na janela «Base de dados».</translation>
+    </message>
+    <message>
+        <source>--data-dir needs the name of a folder; it was given none.</source>
+        <translation>--data-dir precisa do nome de uma pasta; não foi indicado nenhum.</translation>
     </message>
 </context>
 </TS>

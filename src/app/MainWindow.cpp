@@ -32,6 +32,7 @@
 #include "ui/UserInteraction.h"
 #include "ui/WindowPlacement.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -243,16 +244,23 @@ void MainWindow::buildControls()
     lbFeedback_->setAlignment(Qt::AlignCenter);
     lbFeedback_->setWordWrap(true);
     lbFeedback_->setAccessibleName(tr("How you spoke"));
+    // What went wrong while the session ran on: hands-free practice never waits for a click.
+    lbStatus_ = makeLabel("lbStatus", QString(), pnlSentence_);
+    lbStatus_->setAlignment(Qt::AlignCenter);
+    lbStatus_->setWordWrap(true);
+    lbStatus_->setTextFormat(Qt::PlainText);
+    lbStatus_->setAccessibleName(tr("Session status"));
     sentenceLayout->addWidget(lblTimer_, 2, 0);
-    sentenceLayout->addWidget(lbFeedback_, 3, 0);
+    sentenceLayout->addWidget(lbStatus_, 3, 0);
+    sentenceLayout->addWidget(lbFeedback_, 4, 0);
     // How closely the last repetition followed its model, and the two melodies.
     lbScore_ = makeLabel("lbScore", QString(), pnlSentence_);
     lbScore_->setAlignment(Qt::AlignCenter);
     lbScore_->setAccessibleName(tr("Match with the model"));
-    sentenceLayout->addWidget(lbScore_, 4, 0);
+    sentenceLayout->addWidget(lbScore_, 5, 0);
     wdCompare_ = new MelodyPicture(pnlSentence_);
     wdCompare_->setObjectName(QStringLiteral("wdCompare"));
-    sentenceLayout->addWidget(wdCompare_, 5, 0);
+    sentenceLayout->addWidget(wdCompare_, 6, 0);
     sentenceLayout->setRowStretch(1, 1);
     middle->addWidget(pnlSentence_, 1);
 
@@ -356,14 +364,17 @@ void MainWindow::connectHandlers()
         cbRecord_->setEnabled(false);
         cbRecord_->setToolTip(why);
     });
-    connect(practice, &PracticeSession::problem, this,
-        guard.guarded([this](const QString& text) { context_.interaction.message(this, text); }));
     const auto followReplay = guard.guarded([this] { answerRecording().updateReplay(selectedHistoryRow()); });
     connect(&history, &QAbstractItemModel::dataChanged, this, followReplay);
     connect(&history, &QAbstractItemModel::rowsInserted, this, followReplay);
     connect(lstHistory_->selectionModel(), &QItemSelectionModel::selectionChanged, this, followReplay);
-    connect(Timer1_, &IntervalTimer::timeout, this, guard.guarded([this] { timing().Timer1Timer(); }));
-    connect(Timer2_, &IntervalTimer::timeout, this, guard.guarded([this] { timing().Timer2Timer(); }));
+    // The timers run the session on its own: what goes wrong there is said under the countdown
+    // and the next turn tries again.
+    const auto say = [practice](const QString& text) { practice->say(text); };
+    connect(Timer1_, &IntervalTimer::timeout, this,
+        ErrorGuard::guardedQuietly([this] { timing().Timer1Timer(); }, say));
+    connect(Timer2_, &IntervalTimer::timeout, this,
+        ErrorGuard::guardedQuietly([this] { timing().Timer2Timer(); }, say));
     connect(seTime_, &QSpinBox::valueChanged, this, guard.guarded([this] { timing().seTimeChange(); }));
     connect(btSentenceCopy_, &QPushButton::clicked, this,
         guard.guarded([this] { historyTools().btSentenceCopyClick(); }));
@@ -574,6 +585,17 @@ void MainWindow::setMicrophoneLevel(double level)
 void MainWindow::setFeedbackText(const QString& text)
 {
     lbFeedback_->setText(text);
+}
+
+void MainWindow::setStatusText(const QString& text)
+{
+    lbStatus_->setText(text);
+    // Said to a screen reader too, as it appears: the learner may not be looking.
+    lbStatus_->setAccessibleDescription(text);
+    if (!text.isEmpty() && lbStatus_->isVisible()) {
+        QAccessibleEvent changed(lbStatus_, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void MainWindow::setRepeatState(bool enabled, const QString& hint)

@@ -88,6 +88,7 @@ public:
     void setReplayState(bool enabled, const QString& hint) override;
     void setMicrophoneLevel(double level) override;
     void setFeedbackText(const QString& text) override;
+    void setStatusText(const QString& text) override;
     void setRepeatState(bool enabled, const QString& hint) override;
     void setScoreText(const QString& text) override;
     void setMelodies(const Repetition::Melodies& melodies) override;
@@ -152,6 +153,7 @@ private:
     QPushButton* btAbout_ = nullptr;
     QLabel* lblTimer_ = nullptr;
     QLabel* lbFeedback_ = nullptr;
+    QLabel* lbStatus_ = nullptr;
     QLabel* lbScore_ = nullptr;
     MelodyPicture* wdCompare_ = nullptr;
     QLabel* lblSentenceCount_ = nullptr;

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QStandardPaths>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -83,6 +84,9 @@ bool onlyAsksForText(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
+    // A file grown past the process's size limit is a failed write, said like a full disk, not
+    // the end of the program (the signal's default).
+    std::signal(SIGXFSZ, SIG_IGN);
     if (onlyAsksForText(argc, argv)) {
         QCoreApplication application(argc, argv);
         InterfaceLanguage::install(InterfaceLanguage::choose({}));
@@ -108,6 +112,11 @@ int main(int argc, char* argv[])
                 "is missing or not valid UTF-8), so its files cannot be found. Move the program to a "
                 "folder with another name.\n\nThe program: %1")
                 .arg(ProgramDirectory::shownPath(executable)));
+
+    // An empty name would quietly mean the folder the program was started from.
+    if (options.isSet(dataDirOption()) && options.value(dataDirOption()).trimmed().isEmpty())
+        return refuseToStart(interaction,
+            QCoreApplication::translate("main", "--data-dir needs the name of a folder; it was given none."));
 
     const DataDirectory::Choice where = DataDirectory::choose(*programDirectory,
         options.isSet(dataDirOption()) ? std::optional<QString>(options.value(dataDirOption()))

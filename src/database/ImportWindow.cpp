@@ -10,6 +10,9 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 // The language a code names: two or three letters, with anything after "_", "-" or "."
@@ -72,8 +75,15 @@ int ImportWindow::matchingCode(const QList<QuestionImport::CodeCount>& codes, co
 void ImportWindow::prepare(const QString& fileName, const QString& languageName, const QString& languageCode,
     const QuestionImport::Survey& survey)
 {
-    lblImportFile_->setText(
-        tr("Add the questions of %1 to %2.").arg(QFileInfo(fileName).fileName(), languageName));
+    QString what = tr("Add the questions of %1 to %2.").arg(QFileInfo(fileName).fileName(), languageName);
+    // A file only partly in the tabbed form is taken as plain text: said, so a learner who
+    // expected one language's lines knows why every line will be added whole.
+    if (!survey.tabbed && survey.tabbedLines > 0)
+        what += QLatin1Char('\n')
+            + tr("%n lines look like \"id, language code, text\" lines separated by tabs, but not every "
+                 "line does: each line is added whole, as a question.",
+                nullptr, int(std::min<qint64>(survey.tabbedLines, std::numeric_limits<int>::max())));
+    lblImportFile_->setText(what);
     cbImportCode_->clear();
     for (const QuestionImport::CodeCount& code : survey.codes) {
         const QLocale::Language language = languageOf(code.code);

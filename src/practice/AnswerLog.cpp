@@ -13,20 +13,17 @@ AnswerLog::AnswerLog(const QString& dataDirectory, QObject* parent)
       log_(dataDirectory),
       measuring_(new AnswerMeasuring(this))
 {
+    retry_.setSingleShot(true);
+    retry_.setInterval(kRetryMs);
+    connect(&retry_, &QTimer::timeout, this, &AnswerLog::writeWaiting);
     connect(measuring_, &AnswerMeasuring::measured, this,
-        [this](qint64 token, const SpeechMeasures::Measures& measures) {
-            emit measured(serialOf_.take(token), feedbackText(measures));
-            if (token <= 0)
-                return; // the answer could not be logged
-            try {
-                log_.setMeasures(token,
-                    { measures.spokenMs, measures.syllables, measures.pauses, measures.longestPauseMs });
-            } catch (const StorageError& error) {
-                tellLogProblem(error);
-            }
+        [this](qint64 serial, const SpeechMeasures::Measures& measures) {
+            emit measured(serial, feedbackText(measures));
+            stored(
+                serial, { measures.spokenMs, measures.syllables, measures.pauses, measures.longestPauseMs });
         });
-    connect(measuring_, &AnswerMeasuring::failed, this, [this](qint64 token, const QString& why) {
-        emit measured(serialOf_.take(token), tr("Your answer could not be measured: %1").arg(why));
+    connect(measuring_, &AnswerMeasuring::failed, this, [this](qint64 serial, const QString& why) {
+        emit measured(serial, tr("Your answer could not be measured: %1").arg(why));
     });
 }
 
@@ -35,32 +32,70 @@ AnswerLog::~AnswerLog() = default;
 void AnswerLog::answerEnded(const AnswerEnded& ended)
 {
     const AnswerStarted& answer = ended.answer;
-    PracticeLog::Answer row { answer.startedAt, answer.code, answer.questionId, answer.question,
-        ended.answerMs, ended.recording.isEmpty() ? QString() : QFileInfo(ended.recording).fileName() };
-    qint64 token = -answer.serial;
-    try {
-        token = log_.add(row);
-        // A score comes seconds after its answer; a long session keeps only the recent rows.
-        if (rowOf_.size() > 100)
-            rowOf_.clear();
-        rowOf_.insert(answer.serial, token);
-        if (!log_.setAsideFile().isEmpty() && !toldLog_) {
-            toldLog_ = true;
-            emit problem(tr("The practice log was damaged. It was set aside as %1, and a new one "
-                            "was begun.")
-                             .arg(QDir::toNativeSeparators(log_.setAsideFile())));
+    waiting_.push_back({ answer.serial,
+        { answer.startedAt, answer.code, answer.questionId, answer.question, ended.answerMs,
+            ended.recording.isEmpty() ? QString() : QFileInfo(ended.recording).fileName() },
+        std::nullopt });
+    writeWaiting(); // unlogged, the answer is still measured for the learner to see
+    if (!ended.recording.isEmpty())
+        measuring_->measure(answer.serial, ended.recording);
+}
+
+bool AnswerLog::writeWaiting()
+{
+    while (!waiting_.empty()) {
+        const Waiting& first = waiting_.front();
+        try {
+            const qint64 row = log_.add(first.row);
+            rowOf_.insert(first.serial, row);
+            if (first.similarity)
+                log_.setSimilarity(row, *first.similarity);
+        } catch (const StorageError& error) {
+            if (error.cause() == StorageError::Cause::Busy) {
+                retry_.start(); // held by another program: the answers wait, in order
+                return false;
+            }
+            tellLogProblem(error);
+            waiting_.clear(); // the log cannot take them at all; practice goes on without it
+            return false;
         }
-    } catch (const StorageError& error) {
-        tellLogProblem(error); // unlogged, the answer is still measured for the learner to see
+        waiting_.erase(waiting_.begin());
+        tellSetAside();
     }
-    if (ended.recording.isEmpty())
+    return true;
+}
+
+AnswerLog::Waiting* AnswerLog::waitingFor(qint64 serial)
+{
+    for (Waiting& waiting : waiting_) {
+        if (waiting.serial == serial)
+            return &waiting;
+    }
+    return nullptr;
+}
+
+void AnswerLog::stored(qint64 serial, const PracticeLog::Measures& measures)
+{
+    if (Waiting* waiting = waitingFor(serial)) {
+        waiting->row.measures = measures;
         return;
-    serialOf_.insert(token, answer.serial);
-    measuring_->measure(token, ended.recording);
+    }
+    const qint64 row = rowOf_.value(serial);
+    if (row <= 0)
+        return; // the answer could not be logged
+    try {
+        log_.setMeasures(row, measures);
+    } catch (const StorageError& error) {
+        tellLogProblem(error);
+    }
 }
 
 void AnswerLog::setSimilarity(qint64 serial, int similarity)
 {
+    if (Waiting* waiting = waitingFor(serial)) {
+        waiting->similarity = similarity;
+        return;
+    }
     const qint64 row = rowOf_.value(serial);
     if (row <= 0)
         return; // the answer could not be logged
@@ -71,14 +106,34 @@ void AnswerLog::setSimilarity(qint64 serial, int similarity)
     }
 }
 
+void AnswerLog::sessionEnds()
+{
+    if (writeWaiting() || toldLog_)
+        return;
+    toldLog_ = true;
+    emit problem(tr("The practice log %1 is in use by another program: %n answers wait to be "
+                    "written, and are written once it is free (if Parlavox is still open then).",
+        nullptr, waitingCount())
+                     .arg(QDir::toNativeSeparators(log_.path())));
+}
+
+void AnswerLog::tellSetAside()
+{
+    if (log_.setAsideFile().isEmpty() || toldSetAside_)
+        return;
+    toldSetAside_ = true;
+    emit problem(tr("The practice log was damaged. It was set aside as %1, and a new one "
+                    "was begun.")
+                     .arg(QDir::toNativeSeparators(log_.setAsideFile())));
+}
+
 void AnswerLog::tellLogProblem(const StorageError& error)
 {
     // The log is the learner's record, not a reason to stop practising: said once.
     if (toldLog_)
         return;
     toldLog_ = true;
-    emit problem(tr("The practice log %1 cannot be written, so answers are not logged: %2")
-                     .arg(QDir::toNativeSeparators(log_.path()), QString::fromUtf8(error.what())));
+    emit problem(tr("Answers are not logged: %1").arg(QString::fromUtf8(error.what())));
 }
 
 void AnswerLog::removeOldRecordings(int days)

@@ -5,14 +5,21 @@
 
 #include <QHash>
 #include <QObject>
+#include <QTimer>
+
+#include <vector>
 
 class AnswerMeasuring;
 class StorageError;
 
 // Keeps the practice log from a session's events: one row for every answer that ends, then
-// the figures of its recording once measured (off the window's thread). It is also the one
-// that knows which recordings are the program's own, for their clean-up. A log that cannot be
-// written is said once; practice goes on.
+// the figures of its recording once measured (off the window's thread) and its score. Every
+// answer is known by its history entry's serial. It is also the one that knows which
+// recordings are the program's own, for their clean-up.
+//
+// Practice never stops for the log: a log that cannot be written is said once. A log another
+// program holds locked keeps the answers waiting in memory, in order, and they are written as
+// soon as it frees (tried again every few seconds and at every answer).
 class AnswerLog : public QObject {
     Q_OBJECT
 
@@ -25,8 +32,17 @@ public:
     void setSimilarity(qint64 serial, int similarity);
     // Deletes the recordings of answers older than `days` days; only those the log lists.
     void removeOldRecordings(int days);
+    // Writes the answers waiting for a locked log; false while some still wait.
+    bool writeWaiting();
+    // How many answers wait for the log to free.
+    int waitingCount() const { return int(waiting_.size()); }
+    // The session ends: answers that still cannot be written are said once.
+    void sessionEnds();
 
     AnswerMeasuring& measuring() { return *measuring_; }
+
+    // How often answers waiting for a locked log are tried again.
+    static constexpr int kRetryMs = 2000;
 
 signals:
     // How the answer of the history entry `serial` was spoken, in words.
@@ -34,15 +50,25 @@ signals:
     void problem(const QString& text);
 
 private:
+    // An answer not in the log yet, with what was learnt of it since.
+    struct Waiting {
+        qint64 serial = 0;
+        PracticeLog::Answer row;
+        std::optional<int> similarity;
+    };
     void tellLogProblem(const StorageError& error);
+    void tellSetAside();
+    void stored(qint64 serial, const PracticeLog::Measures& measures);
+    Waiting* waitingFor(qint64 serial);
 
     QString dataDirectory_;
     PracticeLog log_;
     AnswerMeasuring* measuring_;
     bool toldLog_ = false;
-    // The history entry of each answer being measured, by its log row (or, for an answer the
-    // log could not take, by its serial negated).
-    QHash<qint64, qint64> serialOf_;
-    // The log row of each answer of the last minutes, by its history entry.
+    bool toldSetAside_ = false;
+    // The log row of each answer logged this session, by its serial (a score or measures can
+    // come long after their answer).
     QHash<qint64, qint64> rowOf_;
+    std::vector<Waiting> waiting_;
+    QTimer retry_;
 };

@@ -10,7 +10,7 @@ AnswerMeasuring::AnswerMeasuring(QObject* parent) : QObject(parent) { }
 
 AnswerMeasuring::~AnswerMeasuring() = default;
 
-void AnswerMeasuring::measure(qint64 token, const QString& path)
+void AnswerMeasuring::measure(qint64 serial, const QString& path)
 {
     struct Result {
         std::optional<SpeechMeasures::Measures> measures;
@@ -29,12 +29,12 @@ void AnswerMeasuring::measure(qint64 token, const QString& path)
             }
             return result;
         },
-        [this, token](Result result) {
+        [this, serial](Result result) {
             --underWay_;
             if (result.measures)
-                emit measured(token, *result.measures);
+                emit measured(serial, *result.measures);
             else
-                emit failed(token, result.why);
+                emit failed(serial, result.why);
         });
 }
 

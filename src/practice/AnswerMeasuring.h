@@ -15,14 +15,14 @@ public:
     explicit AnswerMeasuring(QObject* parent = nullptr);
     ~AnswerMeasuring() override;
 
-    // Measures the recording at `path`; `measured` or `failed` follows with `token`.
-    void measure(qint64 token, const QString& path);
+    // Measures the recording at `path`; `measured` or `failed` follows with the serial.
+    void measure(qint64 serial, const QString& path);
     // Waits for every measuring under way to end (for tests and for an orderly close).
     bool waitForDone(int timeoutMs);
 
 signals:
-    void measured(qint64 token, const SpeechMeasures::Measures& measures);
-    void failed(qint64 token, const QString& why);
+    void measured(qint64 serial, const SpeechMeasures::Measures& measures);
+    void failed(qint64 serial, const QString& why);
 
 private:
     int underWay_ = 0; // measurings whose result has not come back yet

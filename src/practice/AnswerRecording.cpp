@@ -5,6 +5,7 @@
 #include "sound/Player.h"
 #include "sound/Recorder.h"
 #include "sound/RecordingFiles.h"
+#include "storage/SafeFiles.h"
 #include "ui/ShownText.h"
 
 #include <QDateTime>
@@ -94,11 +95,18 @@ bool AnswerRecording::canKeepRecordings()
     // A folder the recordings cannot go into is found before the learner answers, not after.
     const QFileInfo folder(QDir::cleanPath(RecordingFiles::folder(dataDirectory_)));
     const QFileInfo where = folder.exists() ? folder : QFileInfo(dataDirectory_);
-    if (where.isDir() && where.isWritable())
-        return true;
-    giveUp(tr("Answers are not recorded: the folder %1 cannot be written.")
-               .arg(QDir::toNativeSeparators(where.absoluteFilePath())));
-    return false;
+    if (!where.isDir() || !where.isWritable()) {
+        giveUp(tr("Answers are not recorded: the folder %1 cannot be written.")
+                   .arg(QDir::toNativeSeparators(where.absoluteFilePath())));
+        return false;
+    }
+    // Nor does a recording go through a link, out of the data folder.
+    const QString outside = SafeFiles::folderProblem(RecordingFiles::folder(dataDirectory_), dataDirectory_);
+    if (!outside.isEmpty()) {
+        giveUp(tr("Answers are not recorded: %1").arg(outside));
+        return false;
+    }
+    return true;
 }
 
 void AnswerRecording::answerBegins(

@@ -67,6 +67,9 @@ void HistoryTools::btSentenceCopyClick()
 
 void HistoryTools::btHelpClick()
 {
+    // With no question on display there is nothing to look up: an empty search helps no one.
+    if (LanguageFile::trimmed(display_.question()).isEmpty())
+        return;
     BusyCursor busy;
     timing_.btPauseClick();
     const QString helpTemplate = context_.config.helpUrl(QLatin1String(ConfigStore::kBuiltInHelpUrl));

@@ -38,22 +38,26 @@ PracticeSession::PracticeSession(AppContext& context, PracticeView& view, Interv
     timing_ = std::make_unique<SessionTiming>(context_.config, *draw_, view_, nextTimer, countdownTimer);
     historyTools_ = std::make_unique<HistoryTools>(context_, view_, *display_, *history_, *timing_, *draw_);
 
-    connect(readAloud_, &ReadAloud::drawnQuestionRead, this, context_.guard.guarded([this] {
-        timing_->restartInterval();
-        answerBegins();
-    }));
-    connect(readAloud_, &ReadAloud::problem, this, &PracticeSession::problem);
+    const auto say = [this](const QString& text) { this->say(text); };
+    connect(readAloud_, &ReadAloud::drawnQuestionRead, this,
+        ErrorGuard::guardedQuietly(
+            [this] {
+                timing_->restartInterval();
+                answerBegins();
+            },
+            say));
+    connect(readAloud_, &ReadAloud::problem, this, &PracticeSession::say);
     connect(readAloud_, &ReadAloud::listenEnded, this, [this] {
         if (!comparing_.isEmpty())
             recording_->play(std::exchange(comparing_, QString()));
     });
-    connect(recording_, &AnswerRecording::problem, this, &PracticeSession::problem);
+    connect(recording_, &AnswerRecording::problem, this, &PracticeSession::say);
     // Without recordings there is nothing to score: Repeat after me says why, as Record does.
     connect(recording_, &AnswerRecording::unavailable, this, [this](const QString& why) {
         if (repeat_->isOn())
             view_.setRepeatState(false, why);
     });
-    connect(log_, &AnswerLog::problem, this, &PracticeSession::problem);
+    connect(log_, &AnswerLog::problem, this, &PracticeSession::say);
     connect(this, &PracticeSession::answerEnded, log_, &AnswerLog::answerEnded);
     connect(recording_, &AnswerRecording::levelHeard, repeat_, &RepeatAfterMe::levelHeard);
     connect(repeat_, &RepeatAfterMe::modelReady, this, [this](const QString& whyNot) {
@@ -61,10 +65,13 @@ PracticeSession::PracticeSession(AppContext& context, PracticeView& view, Interv
         const QString why = unrecorded.isEmpty() ? whyNot : unrecorded;
         view_.setRepeatState(why.isEmpty(), why);
     });
-    connect(repeat_, &RepeatAfterMe::repetitionEnded, this, context_.guard.guarded([this] {
-        answerEnds();
-        timing_->answerEndedEarly(kAfterRepetitionMs);
-    }));
+    connect(repeat_, &RepeatAfterMe::repetitionEnded, this,
+        ErrorGuard::guardedQuietly(
+            [this] {
+                answerEnds();
+                timing_->answerEndedEarly(kAfterRepetitionMs);
+            },
+            say));
     connect(this, &PracticeSession::answerEnded, repeat_, [this](const AnswerEnded& ended) {
         repeat_->answerEnded(ended.answer.serial, ended.recording, recording_->whyUnavailable().isEmpty());
     });
@@ -82,8 +89,20 @@ PracticeSession::PracticeSession(AppContext& context, PracticeView& view, Interv
 
 PracticeSession::~PracticeSession() = default;
 
+void PracticeSession::say(const QString& text)
+{
+    if (told_.contains(text))
+        return;
+    told_ << text;
+    view_.setStatusText(text);
+    emit problem(text);
+}
+
 void PracticeSession::start()
 {
+    // A new session says again what still goes wrong.
+    told_.clear();
+    view_.setStatusText({});
     view_.setFeedbackText({});
     view_.setScoreText({});
     view_.setMelodies({});
@@ -171,6 +190,7 @@ void PracticeSession::close()
     readAloud_->stop();
     answerEnds();
     recording_->sessionEnds();
+    log_->sessionEnds();
 }
 
 void PracticeSession::questionDrawn()

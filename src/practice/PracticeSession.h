@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -58,6 +59,9 @@ public:
     void setRepeatAfterMe(bool on);
     // The window closes: the answer ends, the microphone closes and a reading stops.
     void close();
+    // Something went wrong while the session runs on: said once a session, in the status line
+    // (and by `problem`), never in a box that waits for a click.
+    void say(const QString& text);
 
     Catalogue& catalogue() { return *catalogue_; }
     QuestionDraw& draw() { return *draw_; }
@@ -78,7 +82,7 @@ signals:
     void answerStarted(const AnswerStarted& answer);
     void answerEnded(const AnswerEnded& ended);
     void paused();
-    // Something the learner should be told (once each).
+    // Something the learner was told in the status line (once each a session).
     void problem(const QString& text);
 
 private:
@@ -102,5 +106,6 @@ private:
     RepeatAfterMe* repeat_;
     std::optional<AnswerStarted> answer_;
     QString comparing_; // the recording to play once the question has been read
+    QStringList told_; // what the status line said this session
     QElapsedTimer answerClock_;
 };

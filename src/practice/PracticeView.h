@@ -35,6 +35,9 @@ public:
     virtual void setMicrophoneLevel(double level) = 0;
     // How the last recorded answer was spoken; empty: nothing to say.
     virtual void setFeedbackText(const QString& text) = 0;
+    // What went wrong while the session runs on (no voice, a locked file, a recording not
+    // kept): said in a line under the countdown, never in a box that waits for a click.
+    virtual void setStatusText(const QString& text) = 0;
     // Repeat after me: whether it can be used for the question on display, and why not (empty:
     // the control's own hint); the
     // last repetition's score ("Match: 82", empty for none) and its melodies (none: nothing to

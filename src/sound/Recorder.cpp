@@ -1,5 +1,7 @@
 #include "Recorder.h"
 
+#include "storage/SafeFiles.h"
+
 #include <QAudioSource>
 #include <QDir>
 #include <QFileInfo>
@@ -137,13 +139,22 @@ bool Recorder::start(const QString& target, const QAudioDevice& device, const QS
     if (!open(device))
         return false;
     readAvailable(); // what came before this moment belongs to the kept second, not the answer
-    file_.setFileName(partFile.isEmpty() ? target + QStringLiteral(".part") : partFile);
+    const QString part = partFile.isEmpty() ? target + QStringLiteral(".part") : partFile;
+    // Never through a link: the part file is written only when it is a plain file of its own.
+    QString refused;
+    const int fd = SafeFiles::openForWriting(part, &refused);
+    if (fd < 0) {
+        emit problem(refused);
+        return false;
+    }
+    // A file opened by its descriptor has no name of its own in Qt: the part file's is kept here.
+    part_ = part;
+    keepInside_ = QFileInfo(part).absolutePath();
     // Unbuffered: a disk that is full says so at the write that meets it.
-    if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)
+    if (!file_.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)
         || file_.write(wavHeader(0)) != kHeaderBytes) {
         const bool diskFull = file_.error() == QFileDevice::ResourceError;
         const QString reason = file_.errorString();
-        const QString part = file_.fileName();
         abandonFile();
         if (diskFull)
             emit writeFailed(true, reason);
@@ -233,14 +244,22 @@ QString Recorder::stop()
         return {};
     }
     const QString folder = QFileInfo(target_).absolutePath();
+    // The recordings folder was checked before the answer; a link put in its place since is
+    // refused here too, so the recording never lands outside the data folder.
+    if (const QString outside = SafeFiles::folderProblem(folder, keepInside_); !outside.isEmpty()) {
+        abandonFile();
+        emit problem(outside);
+        return {};
+    }
     const QString kept = freeName(target_);
-    if (kept.isEmpty() || !QDir().mkpath(folder) || !file_.rename(kept)) {
-        const QString reason = kept.isEmpty() ? tr("no free name") : file_.errorString();
+    QFile partFile(part_);
+    if (kept.isEmpty() || !QDir().mkpath(folder) || !partFile.rename(kept)) {
+        const QString reason = kept.isEmpty() ? tr("no free name") : partFile.errorString();
         abandonFile();
         emit problem(tr("The recording could not be kept in %1: %2").arg(folder, reason));
         return {};
     }
-    file_.setFileName(QString());
+    part_.clear();
     return kept;
 }
 
@@ -248,7 +267,8 @@ void Recorder::abandonFile()
 {
     if (file_.isOpen())
         file_.close();
-    if (!file_.fileName().isEmpty() && file_.fileName().endsWith(QLatin1String(".part")))
-        QFile::remove(file_.fileName());
-    file_.setFileName(QString());
+    // Only the part file itself: a link put in its place is not the program's to remove.
+    if (!part_.isEmpty() && !QFileInfo(part_).isSymLink())
+        QFile::remove(part_);
+    part_.clear();
 }

@@ -51,7 +51,8 @@ public:
     // Begins one recording (opening `device` first when no microphone is open). False (and
     // `problem`) when the device cannot record or the file cannot be written. The sound goes to
     // `partFile` (by default "<target>.part") until it is kept; the target's folder is made
-    // only then.
+    // only then. Neither is ever written through a link, and the recording is kept only inside
+    // the folder that holds the part file (the data folder).
     bool start(const QString& target, const QAudioDevice& device, const QString& partFile = {});
     // Ends the recording; returns the kept file, or nothing when it was not kept. The
     // microphone stays open.
@@ -80,6 +81,8 @@ private:
     QByteArray preroll_;
     QFile file_;
     QString target_;
+    QString keepInside_;
+    QString part_; // the part file being written; empty when none is
     qint64 dataBytes_ = 0;
     int peak_ = 0;
     bool delivering_ = false; // within the device's delivery of sound

@@ -1,6 +1,8 @@
 #include "RecordingFiles.h"
 
 #include "storage/PracticeLog.h"
+#include "storage/SafeFiles.h"
+#include "storage/StorageError.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +20,12 @@ constexpr const char* kStampFormat = "yyyyMMdd-HHmmss";
 // regular files are deleted: a name that has become a link, or a folder, is left where it is.
 int removeLogged(const QString& dataDirectory, PracticeLog& log, const QStringList& names)
 {
+    if (names.isEmpty())
+        return 0;
+    // Through a folder that is a link (or lies elsewhere) the names would reach other files.
+    if (const QString outside = SafeFiles::folderProblem(folder(dataDirectory), dataDirectory);
+        !outside.isEmpty())
+        throw StorageError(outside);
     const QDir recordings(folder(dataDirectory));
     QStringList missing; // removed by the learner already
     QStringList deletable;

@@ -1,5 +1,6 @@
 #include "DatabaseSession.h"
 
+#include "SafeFiles.h"
 #include "StoredCommands.h"
 
 #include <SQLiteCpp/Database.h>
@@ -8,10 +9,12 @@
 #include <sqlite3.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
-
 #include <QFileInfo>
+
 #include <cctype>
+#include <cerrno>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -24,8 +27,8 @@ public:
     Statement(sqlite3* db, const char* sql) : db_(db)
     {
         const char* rest = nullptr;
-        if (sqlite3_prepare_v2(db, sql, -1, &statement_, &rest) != SQLITE_OK)
-            throw SQLite::Exception(sqlite3_errmsg(db));
+        if (const int result = sqlite3_prepare_v2(db, sql, -1, &statement_, &rest); result != SQLITE_OK)
+            throw SQLite::Exception(db, result);
         // One statement at a time: text after the first would silently not run.
         while (rest && *rest && std::isspace(static_cast<unsigned char>(*rest)))
             ++rest;
@@ -77,7 +80,7 @@ public:
         if (result == SQLITE_ROW)
             return true;
         if (result != SQLITE_DONE)
-            throw SQLite::Exception(sqlite3_errmsg(db_));
+            throw SQLite::Exception(db_, result);
         return false;
     }
     // Ends the run, letting go of any lock it held, and forgets the values bound.
@@ -92,7 +95,7 @@ private:
     void check(int result) const
     {
         if (result != SQLITE_OK)
-            throw SQLite::Exception(sqlite3_errmsg(db_));
+            throw SQLite::Exception(db_, result);
     }
 
     sqlite3* db_;
@@ -245,8 +248,8 @@ void DatabaseSession::point(const QString& path, OpenMode mode)
     // SQLite would report a missing file only as "unable to open database file"; saying
     // that it does not exist is clearer, and it never opens (and so never creates) it.
     if (mode == OpenMode::ExistingOnly && !QFileInfo::exists(path))
-        throw StorageError(QCoreApplication::translate("DatabaseSession", "%1 : the file does not exist (%2)")
-                               .arg(QLatin1String(kConnectionName), path));
+        throw StorageError(QCoreApplication::translate("DatabaseSession", "%1 does not exist.")
+                               .arg(QDir::toNativeSeparators(path)));
     // A file is never made through a link: it would land wherever the link points.
     const QFileInfo file(path);
     if (mode == OpenMode::CreateIfMissing && file.isSymLink() && !file.exists())
@@ -267,14 +270,12 @@ void DatabaseSession::point(const QString& path, OpenMode mode)
         openedIdentity_ = fileIdentity(path);
     });
     StoredCommands::guard(database_->getHandle());
-    // Language files come from other people; the configuration and the practice log are the
-    // program's own.
-    if (!path.endsWith(QLatin1String(".lgd"), Qt::CaseInsensitive))
-        return;
+    // The program makes no trigger or view in any of its files: one found was put there by
+    // someone else, and would run at the program's own writes.
     const QStringList commands = StoredCommands::found(database_->getHandle());
     if (!commands.isEmpty()) {
         close();
-        throw StorageError(StoredCommands::refusal(path, commands));
+        throw StorageError(StoredCommands::refusal(path, commands), StorageError::Cause::StoredCommands);
     }
 }
 
@@ -311,8 +312,7 @@ void DatabaseSession::close()
 SQLite::Database& DatabaseSession::database() const
 {
     if (!database_)
-        throw StorageError(QCoreApplication::translate("DatabaseSession", "%1 : the database is not open")
-                               .arg(QLatin1String(kConnectionName)));
+        throw StorageError(QCoreApplication::translate("DatabaseSession", "No file is open for this work."));
     return *database_;
 }
 
@@ -415,6 +415,60 @@ void DatabaseSession::commit()
 
 void DatabaseSession::fail(const std::exception& error) const
 {
-    throw StorageError(QStringLiteral("%1 : %2 (%3)")
-                           .arg(QLatin1String(kConnectionName), QString::fromUtf8(error.what()), path_));
+    const auto* engine = dynamic_cast<const SQLite::Exception*>(&error);
+    const int code = engine && engine->getErrorCode() > 0 ? engine->getErrorCode() & 0xff : -1;
+    const int systemError = database_ ? sqlite3_system_errno(database_->getHandle()) : 0;
+    const auto [text, cause] = plainWords(code, QString::fromUtf8(error.what()), path_, systemError);
+    throw StorageError(text, cause);
+}
+
+std::pair<QString, StorageError::Cause> DatabaseSession::plainWords(
+    int code, const QString& engineText, const QString& path, int systemError)
+{
+    using Cause = StorageError::Cause;
+    const QString file = QDir::toNativeSeparators(path);
+    switch (code) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return { QCoreApplication::translate("DatabaseSession",
+                     "%1 is in use by another program. Close it there, or wait until that program is "
+                     "done, and try again.")
+                     .arg(file),
+            Cause::Busy };
+    case SQLITE_FULL:
+        return { QCoreApplication::translate("DatabaseSession",
+                     "There is no room left on the disk for %1. Free some space and try again.")
+                     .arg(file),
+            Cause::Full };
+    case SQLITE_READONLY:
+        return { QCoreApplication::translate("DatabaseSession",
+                     "%1 cannot be written: it or its folder is read-only. Allow writing to it and try "
+                     "again.")
+                     .arg(file),
+            Cause::ReadOnly };
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return { QCoreApplication::translate("DatabaseSession",
+                     "%1 is damaged: it cannot be read as a database (%2). Restore it from a copy, or "
+                     "move it out of the folder.")
+                     .arg(file, engineText),
+            Cause::Damaged };
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+    case SQLITE_PERM:
+        // The system's own reason says more than the engine's "disk I/O error".
+        if (systemError == ENOSPC || systemError == EFBIG || systemError == EDQUOT)
+            return { QCoreApplication::translate("DatabaseSession",
+                         "There is no room left on the disk for %1 (%2). Free some space and try again.")
+                         .arg(file, SafeFiles::systemWords(systemError)),
+                Cause::Full };
+        return { QCoreApplication::translate("DatabaseSession", "%1 could not be read or written: %2.")
+                     .arg(file, systemError ? SafeFiles::systemWords(systemError) : engineText),
+            Cause::Other };
+    default:
+        return {
+            QCoreApplication::translate("DatabaseSession", "%1 could not be used: %2.").arg(file, engineText),
+            Cause::Other
+        };
+    }
 }

@@ -146,6 +146,9 @@ private:
     void beginIfNeeded();
     void rollbackPending();
     [[noreturn]] void fail(const std::exception& error) const;
+    // What an engine error means for the learner, by its result code, and its cause.
+    static std::pair<QString, StorageError::Cause> plainWords(
+        int code, const QString& engineText, const QString& path, int systemError);
     // Runs engine work; any error it raises becomes a StorageError naming the connection
     // and the file. The one place where engine errors are translated.
     template <typename Work> auto translated(Work&& work) -> decltype(work());

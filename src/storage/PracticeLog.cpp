@@ -1,6 +1,7 @@
 #include "PracticeLog.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -19,6 +20,7 @@ constexpr const char* kCreateAnswers = "CREATE TABLE IF NOT EXISTS answers ("
                                        "longest_pause_ms INTEGER, "
                                        "recording TEXT, "
                                        "similarity INTEGER);";
+constexpr const char* kQuickCheck = "PRAGMA quick_check;";
 constexpr const char* kReadVersion = "PRAGMA user_version;";
 constexpr const char* kWriteVersion = "PRAGMA user_version = 1;";
 constexpr const char* kInsert
@@ -62,18 +64,57 @@ void PracticeLog::open()
         session_.point(path_);
         return;
     }
-    if (looksDamaged(path_)) {
-        const QString aside = path_ + QStringLiteral(".damaged-")
-            + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-        if (QFileInfo::exists(aside) || !QFile::rename(path_, aside))
-            throw StorageError(QCoreApplication::translate(
-                "PracticeLog", "The practice log %1 is damaged and could not be set aside.")
-                                   .arg(path_));
-        setAside_ = aside;
+    // The log is the program's own file: a link in its place is someone else's, left alone.
+    if (QFileInfo(path_).isSymLink())
+        throw StorageError(QCoreApplication::translate("PracticeLog",
+            "The practice log %1 is a link; answers are not logged through it. Remove the link to "
+            "begin a new log.")
+                               .arg(QDir::toNativeSeparators(path_)));
+    try {
+        openChecked();
+    } catch (const StorageError& error) {
+        // A log that cannot be trusted is kept for the learner under another name, never
+        // deleted and never run; practice goes on with a new one.
+        const auto cause = error.cause();
+        if (cause != StorageError::Cause::Damaged && cause != StorageError::Cause::StoredCommands)
+            throw;
+        session_.close();
+        setAside();
+        openChecked();
     }
-    session_.point(path_, OpenMode::CreateIfMissing);
-    prepareSchema();
     prepared_ = true;
+}
+
+void PracticeLog::openChecked()
+{
+    if (looksDamaged(path_))
+        throw StorageError(QString(), StorageError::Cause::Damaged);
+    session_.point(path_, OpenMode::CreateIfMissing);
+    // A log cut short keeps a valid header and fails only at the rows it lost: looked at whole
+    // once a run, before anything is added to it.
+    session_.forEachRow(kQuickCheck, [](const Row& row) {
+        if (row.text(0) != QLatin1String("ok"))
+            throw StorageError(row.text(0), StorageError::Cause::Damaged);
+    });
+    prepareSchema();
+}
+
+void PracticeLog::setAside()
+{
+    const QString aside = path_ + QStringLiteral(".damaged-")
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    if (QFileInfo::exists(aside) || QFileInfo(aside).isSymLink() || !QFile::rename(path_, aside))
+        throw StorageError(QCoreApplication::translate(
+            "PracticeLog", "The practice log %1 is damaged and could not be set aside.")
+                               .arg(QDir::toNativeSeparators(path_)));
+    // Its journal belongs to the damaged file; left beside the new one it would be replayed
+    // into it.
+    for (const char* suffix : { "-journal", "-wal", "-shm" }) {
+        const QString companion = path_ + QLatin1String(suffix);
+        if (QFileInfo(companion).isFile() && !QFileInfo(companion).isSymLink())
+            QFile::rename(companion, aside + QLatin1String(suffix));
+    }
+    setAside_ = aside;
 }
 
 void PracticeLog::prepareSchema()

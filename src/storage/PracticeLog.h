@@ -14,8 +14,9 @@
 // clean-up may ever delete.
 //
 // It has a connection of its own, so that its short writes never meet the shared session's
-// work. A file that is not a database is never deleted: it is set aside under another name and
-// a new log begun (setAsideFile() then names it, for the caller to say so).
+// work. A file that is not a database, is damaged within or holds triggers or views is never
+// deleted nor run: it is set aside under another name and a new log begun (setAsideFile() then
+// names it, for the caller to say so).
 class PracticeLog {
 public:
     static constexpr const char* kFileName = "practice.sqlite";
@@ -63,8 +64,14 @@ public:
     static QString timeText(const QDateTime& when);
 
 private:
-    // Opens the log, making it or bringing an older one up to date; a damaged file is set aside.
+    // Opens the log, making it or bringing an older one up to date; a damaged file, or one
+    // holding stored commands, is set aside and a new log begun.
     void open();
+    // Opens the file as it is, raising a StorageError (cause Damaged) for one that cannot be
+    // trusted.
+    void openChecked();
+    // Renames the log (and its journal) aside under a name with the time.
+    void setAside();
     void prepareSchema();
     void writeMeasures(qint64 id, const Measures& measures);
     QStringList recordings(const char* sql, std::initializer_list<Param> params);

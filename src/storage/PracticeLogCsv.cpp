@@ -21,12 +21,19 @@ constexpr const char* kLineEnd = "\r\n"; // as RFC 4180 has it
 
 QString field(const QString& value)
 {
-    if (!value.contains(QLatin1Char(',')) && !value.contains(QLatin1Char('"'))
-        && !value.contains(QLatin1Char('\n')) && !value.contains(QLatin1Char('\r')))
-        return value;
-    QString quoted = value;
-    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
+    // NUL ends a cell in many readers and shows as nothing in the rest.
+    QString cell = value;
+    cell.remove(QChar(u'\0'));
+    // A spreadsheet runs a cell that begins with one of these as a formula: an apostrophe
+    // before it keeps the question a text (a learner's sentence can begin "=" or "-").
+    static const QString kFormulaStarts = QStringLiteral("=+-@\t\r");
+    if (!cell.isEmpty() && kFormulaStarts.contains(cell.front()))
+        cell.prepend(QLatin1Char('\''));
+    if (!cell.contains(QLatin1Char(',')) && !cell.contains(QLatin1Char('"'))
+        && !cell.contains(QLatin1Char('\n')) && !cell.contains(QLatin1Char('\r')))
+        return cell;
+    cell.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return QLatin1Char('"') + cell + QLatin1Char('"');
 }
 
 qint64 write(const QString& logPath, const QString& target)

@@ -9,7 +9,9 @@ namespace PracticeLogCsv {
 inline constexpr const char* kHeader = "id,shown_at,code,question_id,question,answer_ms,spoken_ms,syllables,"
                                        "pauses,longest_pause_ms,recording,similarity";
 
-// One field, quoted when it holds a comma, a quote or a line break (its quotes doubled).
+// One field, quoted when it holds a comma, a quote or a line break (its quotes doubled); NUL
+// left out, and an apostrophe put before a value that begins with =, +, -, @, tab or CR, so a
+// spreadsheet shows it as text rather than running it as a formula.
 QString field(const QString& value);
 
 // Writes the log at `logPath` to `target` whole or not at all (the file appears complete, or

@@ -21,7 +21,6 @@ constexpr const char* kInsert = "insert into questions (content) values (:senten
 constexpr const char* kExisting = "SELECT id, content FROM questions;";
 constexpr const char* kIdSpan = "SELECT coalesce(max(id) - min(id) + 1, 0) FROM questions;";
 constexpr const char* kContentOf = "SELECT content FROM questions WHERE id = :id;";
-constexpr int kLinesJudged = 8;
 constexpr qint64 kProgressStep = qint64(256) << 10;
 
 // "id<TAB>code<TAB>text": the code and the text of such a line.
@@ -195,37 +194,30 @@ bool holdsControls(std::string_view text)
 
 std::optional<QuestionImport::Survey> QuestionImport::survey(const QString& path, const Progress& progress)
 {
+    // Read through once: a file is tabbed only when every line that is not blank is, so one
+    // plain line anywhere never has "1<TAB>eng<TAB>Hello" stored as a question.
     Survey result;
-    {
-        TextLines lines(path);
-        std::string_view line;
-        int judged = 0;
-        bool allTabbed = true;
-        while (judged < kLinesJudged && lines.next(line)) {
-            if (Utf8::trimmed(line).empty())
-                continue;
-            std::string_view code;
-            std::string_view text;
-            allTabbed = allTabbed && splitTabbed(line, code, text);
-            ++judged;
-        }
-        result.tabbed = judged > 0 && allTabbed;
-    }
-    if (!result.tabbed)
-        return result;
-
     TextLines lines(path);
     ProgressSteps steps(progress, lines);
     QHash<QByteArray, qint64> counts;
+    qint64 nonBlank = 0;
     std::string_view line;
     while (lines.next(line)) {
-        std::string_view code;
-        std::string_view text;
-        if (splitTabbed(line, code, text))
-            ++counts[QByteArray(code.data(), qsizetype(code.size()))];
         if (!steps.report())
             return std::nullopt;
+        if (Utf8::trimmed(line).empty())
+            continue;
+        ++nonBlank;
+        std::string_view code;
+        std::string_view text;
+        if (splitTabbed(line, code, text)) {
+            ++result.tabbedLines;
+            ++counts[QByteArray(code.data(), qsizetype(code.size()))];
+        }
     }
+    result.tabbed = nonBlank > 0 && result.tabbedLines == nonBlank;
+    if (!result.tabbed)
+        return result;
     for (auto count = counts.cbegin(); count != counts.cend(); ++count)
         result.codes.append({ QString::fromUtf8(count.key()), count.value() });
     std::sort(result.codes.begin(), result.codes.end(), [](const CodeCount& a, const CodeCount& b) {

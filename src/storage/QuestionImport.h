@@ -20,7 +20,10 @@ struct CodeCount {
 };
 
 struct Survey {
-    bool tabbed = false; // lines of id, code and text
+    bool tabbed = false; // every line that is not blank is one of id, code and text
+    // Lines in that form: all of them in a tabbed file; in a plain file, those that looked so
+    // (and are taken whole, as questions).
+    qint64 tabbedLines = 0;
     QList<CodeCount> codes; // for a tabbed file: each code with its number of lines, most first
 };
 
@@ -40,8 +43,8 @@ struct Result {
 // Told how many bytes of how many have been read; returns false to cancel.
 using Progress = std::function<bool(qint64 done, qint64 total)>;
 
-// Whether a file is tabbed, judged from its first lines; a tabbed file is then read once
-// through to count its codes. Nothing when cancelled. Raises an error naming the file when it
+// Whether a file is tabbed, read once through: tabbed when every line that is not blank is in
+// that form, and then its codes counted. Nothing when cancelled. Raises an error naming the file when it
 // cannot be read.
 std::optional<Survey> survey(const QString& path, const Progress& progress);
 

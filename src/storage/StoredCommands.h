@@ -7,8 +7,8 @@ struct sqlite3;
 
 // Files come from other people: the program never runs SQL it finds in one. Every connection
 // is made defensive (no writes to the schema through the back door, no functions with side
-// effects called from the schema), and a language file whose schema holds triggers or views,
-// which would run at the program's own reads and writes, is not opened at all.
+// effects called from the schema), and a file whose schema holds triggers or views (the program
+// makes none), which would run at the program's own reads and writes, is not opened at all.
 namespace StoredCommands {
 
 // Sets SQLite's defensive mode and turns trusted_schema off on a new connection.

@@ -4,6 +4,7 @@
 #include "ScriptedInteraction.h"
 #include "app/MainWindow.h"
 #include "practice/HistoryModel.h"
+#include "practice/PracticeSession.h"
 #include "practice/QuestionDraw.h"
 #include "ui/AppServices.h"
 #include "ui/CheckGroup.h"
@@ -20,6 +21,8 @@ struct MainWindowFixture {
     ScriptedInteraction interaction;
     std::unique_ptr<AppServices> services;
     std::unique_ptr<MainWindow> window;
+    // What the session said in its status line, in order.
+    QStringList said;
 
     // The info rows of an ordinary language.
     static ProgramDir::Rows language(
@@ -37,6 +40,7 @@ struct MainWindowFixture {
         window.reset();
         services = std::make_unique<AppServices>(dir.path(), interaction, seed);
         window = std::make_unique<MainWindow>(services->context());
+        listenToTheSession();
         const bool started = window->FormCreate();
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
@@ -45,6 +49,13 @@ struct MainWindowFixture {
         window->repaint();
         QCoreApplication::processEvents();
         return started;
+    }
+
+    // Collects what the session says in its status line (for a window made by the test itself).
+    void listenToTheSession()
+    {
+        QObject::connect(&window->practice(), &PracticeSession::problem, window.get(),
+            [this](const QString& text) { said << text; });
     }
 
     template <typename T> T* find(const char* name) const
