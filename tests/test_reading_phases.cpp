@@ -216,7 +216,7 @@ void TestReadingPhases::firstQuestionWaitsForTheEngine()
     startWindow();
     f->click("btStart");
     QCOMPARE(speaker->said, QStringList());
-    QCOMPARE(countdownText(), QString("Reading aloud starts in a moment\u2026"));
+    QCOMPARE(countdownText(), QString("Reading\u2026"));
     QVERIFY(!timersRun());
     QTest::qWait(1500);
     QCOMPARE(shown(), 1);

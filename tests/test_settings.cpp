@@ -31,6 +31,7 @@ private slots:
     void failedFontStoreLeavesTheMainLabel();
     void fontChangeDuringPracticeKeepsItRunning();
     void speakEachQuestionIsStoredAndApplied();
+    void speechEngineIsStoredForTheNextStart();
     void recordingOptionsAreStored();
     void aboutTexts();
     void aboutKeys();
@@ -284,6 +285,30 @@ void TestSettings::speakEachQuestionIsStoredAndApplied()
     broken.start();
     QCOMPARE(broken.interaction.errors.size(), 1);
     QVERIFY(broken.interaction.errors.first().contains("\"speak\""));
+}
+
+void TestSettings::speechEngineIsStoredForTheNextStart()
+{
+    DatabaseWindowFixture f;
+    f.dir.writeConfig({ { "interval", "10" }, { "speechengine", "desktop" } });
+    f.start();
+    QString shown;
+    QStringList offered;
+    openSettings(f, [&](SettingsWindow& w) {
+        QComboBox* box = w.cbSpeech();
+        for (int i = 0; i < box->count(); ++i)
+            offered << box->itemText(i) + "=" + box->itemData(i).toString();
+        shown = box->currentData().toString();
+        box->setCurrentIndex(box->findData("builtin"));
+        emit box->activated(box->currentIndex());
+    });
+    QCOMPARE(offered, QStringList({ "Built-in=builtin", "Desktop speech service=desktop" }));
+    QCOMPARE(shown, QString("desktop"));
+    QCOMPARE(f.dir.values("parlavox.sqlite", "config", "speechengine"), QStringList({ "builtin" }));
+    // Nothing stored: the program's own engine.
+    f.dir.exec("parlavox.sqlite", "DELETE FROM config WHERE key = 'speechengine';");
+    openSettings(f, [&](SettingsWindow& w) { shown = w.cbSpeech()->currentData().toString(); });
+    QCOMPARE(shown, QString("builtin"));
 }
 
 void TestSettings::recordingOptionsAreStored()

@@ -1,6 +1,7 @@
 // Reading aloud: which voice serves a language, and real speech through a private PulseAudio
 // server (run by tests/sound/with-private-pulse.sh), checked by its level and pitch.
 #include "app/MainWindow.h"
+#include "practice/BuiltInSpeaker.h"
 #include "practice/Catalogue.h"
 #include "practice/HistoryModel.h"
 #include "practice/PracticeSession.h"
@@ -46,6 +47,9 @@ private slots:
     void compareReadsTheQuestionThenPlaysTheAnswer();
     void repetitionAfterTheReadingIsScored();
     void longQuestionIsRepeatedInItsFirstHalfMinute();
+    void builtInEngineReadsAtOnce();
+    void builtInEngineReadsTheFirstQuestionAtOnce();
+    void builtInEngineReadsLongQuestionsInTheirFirstPart();
 };
 
 void TestSpeech::localeForALanguage_data()
@@ -271,8 +275,7 @@ void TestSpeech::startAtOnceReadsTheFirstQuestion()
     // Start the moment the window is up, while the engine is still being made.
     speaker.load();
     QTest::mouseClick(window.findChild<QPushButton*>("btStart"), Qt::LeftButton);
-    QCOMPARE(
-        window.findChild<QLabel*>("lblTimer")->text(), QString("Reading aloud starts in a moment\u2026"));
+    QCOMPARE(window.findChild<QLabel*>("lblTimer")->text(), QString("Reading\u2026"));
     QVERIFY(!window.findChild<IntervalTimer*>("Timer1")->isEnabled());
     QSignalSpy finished(&speaker, &Speaker::finished);
     QTRY_VERIFY_WITH_TIMEOUT(finished.size() == 1, 60000);
@@ -499,6 +502,97 @@ void TestSpeech::longQuestionIsRepeatedInItsFirstHalfMinute()
     QTRY_VERIFY_WITH_TIMEOUT(!p.speaker.isSpeaking(), 3000);
     QTest::mouseClick(p.window->findChild<QPushButton*>("btPause"), Qt::LeftButton);
     QCOMPARE(p.interaction.errors, QStringList());
+}
+
+void TestSpeech::builtInEngineReadsAtOnce()
+{
+    if (!SoundCapture::serverRunning())
+        QSKIP("no private PulseAudio server: run through tests/sound/with-private-pulse.sh");
+    BuiltInSpeaker speaker;
+    QElapsedTimer making;
+    making.start();
+    QVERIFY(loaded(speaker));
+    qInfo("the built-in engine was ready %lld ms after it was asked for", making.elapsed());
+    QVERIFY(speaker.hasVoiceFor("de"));
+    QVERIFY(speaker.hasVoiceFor("pt_BR"));
+    QVERIFY(!speaker.hasVoiceFor("xx"));
+    QVERIFY(!speaker.voiceNames("de").isEmpty());
+    QSignalSpy problems(&speaker, &Speaker::problem);
+    QSignalSpy finished(&speaker, &Speaker::finished);
+
+    SoundCapture capture("out.monitor");
+    QVERIFY(capture.start());
+    // The capture takes a moment to run (its first second may be lost); only then is anything said.
+    QTest::qWait(2000);
+    const qint64 saidAt = capture.elapsedMs();
+    // A voice stored for the language that this engine does not have: the language's own reads.
+    QVERIFY(speaker.say("Guten Morgen, wie geht es dir heute?", "de", "no-such-voice"));
+    QTRY_VERIFY_WITH_TIMEOUT(finished.size() == 1, 15000);
+    const SoundCapture::Measure heard = capture.stop();
+    QVERIFY2(heard.rms > 0.01, qPrintable(QString::number(heard.rms)));
+    QVERIFY2(heard.soundingSeconds > 0.8, qPrintable(QString::number(heard.soundingSeconds)));
+    const qint64 startedAfterMs = heard.firstSoundAtMs - saidAt;
+    qInfo("the sound began %lld ms after say()", startedAfterMs);
+    QVERIFY2(heard.firstSoundAtMs >= 0 && startedAfterMs < 500, qPrintable(QString::number(startedAfterMs)));
+    QCOMPARE(problems.size(), 1);
+    QVERIFY(problems.first().first().toString().contains("no-such-voice"));
+    QVERIFY(!speaker.isSpeaking());
+
+    // Stopped, it is silent at once and says it ended; a language without a voice is not read.
+    QVERIFY(speaker.say(QString("Eins, zwei, drei, vier, f\u00fcnf. ").repeated(20), "de"));
+    QTest::qWait(800);
+    speaker.stop();
+    QCOMPARE(finished.size(), 2);
+    QVERIFY(!speaker.say("nuqneH?", "xx"));
+    QCOMPARE(problems.size(), 1); // the missing voice was said once
+}
+
+void TestSpeech::builtInEngineReadsTheFirstQuestionAtOnce()
+{
+    if (!SoundCapture::serverRunning())
+        QSKIP("no private PulseAudio server: run through tests/sound/with-private-pulse.sh");
+    ProgramDir dir;
+    dir.writeConfig({ { "interval", "30" }, { "speak", "1" } });
+    dir.writeLanguage("data_de.lgd", { { "name", "Deutsch" }, { "active", "1" }, { "selected", "1" } },
+        { "Wie hei\u00dft du, und woher kommst du?" });
+    ScriptedInteraction interaction;
+    BuiltInSpeaker speaker;
+    AppServices services(dir.path(), interaction, 1);
+    MainWindow window(services.context(), nullptr, &speaker);
+    QVERIFY(window.FormCreate());
+    window.show();
+    // The engine is made once the window is on the screen, as the program does.
+    QTRY_VERIFY_WITH_TIMEOUT(speaker.isReady(), 5000);
+
+    SoundCapture capture("out.monitor");
+    QVERIFY(capture.start());
+    QTest::qWait(2000); // the capture is running before Start
+    QSignalSpy finished(&speaker, &Speaker::finished);
+    const qint64 startAt = capture.elapsedMs();
+    QTest::mouseClick(window.findChild<QPushButton*>("btStart"), Qt::LeftButton);
+    QCOMPARE(window.findChild<QLabel*>("lblTimer")->text(), QString("Reading\u2026"));
+    QTRY_VERIFY_WITH_TIMEOUT(finished.size() == 1, 15000);
+    const SoundCapture::Measure heard = capture.stop();
+    const qint64 soundAfterMs = heard.firstSoundAtMs - startAt;
+    qInfo("the first question sounded %lld ms after Start", soundAfterMs);
+    QVERIFY2(heard.firstSoundAtMs >= 0 && soundAfterMs < 500, qPrintable(QString::number(soundAfterMs)));
+    QVERIFY2(heard.soundingSeconds > 0.8, qPrintable(QString::number(heard.soundingSeconds)));
+    // Then the interval runs, whole.
+    QVERIFY(window.findChild<IntervalTimer*>("Timer1")->isTicking());
+    QCOMPARE(interaction.errors, QStringList());
+    QCOMPARE(interaction.messages, QStringList());
+}
+
+void TestSpeech::builtInEngineReadsLongQuestionsInTheirFirstPart()
+{
+    const QString words = QString("Wort ").repeated(1000); // 5000 characters
+    const QString part = BuiltInSpeaker::readPart(words);
+    QVERIFY(part.size() <= BuiltInSpeaker::kLongestReadCharacters);
+    QVERIFY(part.size() > BuiltInSpeaker::kLongestReadCharacters - 10);
+    QVERIFY(words.startsWith(part) && part.endsWith("Wort"));
+    // Without a space to cut at, it is cut at the bound; a short question is read whole.
+    QCOMPARE(BuiltInSpeaker::readPart(QString(3000, 'a')).size(), BuiltInSpeaker::kLongestReadCharacters);
+    QCOMPARE(BuiltInSpeaker::readPart("Wie geht's?"), QString("Wie geht's?"));
 }
 
 QTEST_MAIN(TestSpeech)

@@ -170,6 +170,29 @@
     </message>
 </context>
 <context>
+    <name>BuiltInSpeaker</name>
+    <message>
+        <source>Reading aloud did not finish and was stopped. Is the sound working?</source>
+        <translation>Das Vorlesen wurde nicht fertig und wurde angehalten. Funktioniert der Ton?</translation>
+    </message>
+    <message>
+        <source>Reading aloud is not available: %1.</source>
+        <translation>Vorlesen ist nicht verfügbar: %1.</translation>
+    </message>
+    <message>
+        <source>The voice &quot;%1&quot; is not installed; the language&apos;s own voice reads instead.</source>
+        <translation>Die Stimme „%1“ ist nicht installiert; stattdessen liest die Stimme der Sprache.</translation>
+    </message>
+    <message>
+        <source>The question could not be read aloud: %1</source>
+        <translation>Die Frage konnte nicht vorgelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The sound output cannot be used, so nothing was read aloud.</source>
+        <translation>Die Tonausgabe kann nicht verwendet werden; daher wurde nichts vorgelesen.</translation>
+    </message>
+</context>
+<context>
     <name>Catalogue</name>
     <message numerus="yes">
         <source>%n questions in the database.</source>
@@ -949,10 +972,6 @@ Die Adresse wurde in die Zwischenablage kopiert.</translation>
 <context>
     <name>PracticeSession</name>
     <message>
-        <source>Reading aloud starts in a moment…</source>
-        <translation>Das Vorlesen beginnt gleich …</translation>
-    </message>
-    <message>
         <source>Reading…</source>
         <translation>Wird vorgelesen …</translation>
     </message>
@@ -1313,6 +1332,22 @@ Die Adresse wurde in die Zwischenablage kopiert.</translation>
     <message>
         <source>Applied at the next start.</source>
         <translation>Gilt ab dem nächsten Start.</translation>
+    </message>
+    <message>
+        <source>Built-in</source>
+        <translation>Eingebaut</translation>
+    </message>
+    <message>
+        <source>Desktop speech service</source>
+        <translation>Sprachdienst der Arbeitsumgebung</translation>
+    </message>
+    <message>
+        <source>Built-in reads at once, offline, in the voice Repeat after me uses; the desktop speech service may have other voices.</source>
+        <translation>Eingebaut liest sofort und offline vor, mit der Stimme, die auch Nachsprechen verwendet; der Sprachdienst der Arbeitsumgebung hat vielleicht andere Stimmen.</translation>
+    </message>
+    <message>
+        <source>Speech:</source>
+        <translation>Sprachausgabe:</translation>
     </message>
 </context>
 <context>

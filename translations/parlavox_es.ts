@@ -170,6 +170,29 @@
     </message>
 </context>
 <context>
+    <name>BuiltInSpeaker</name>
+    <message>
+        <source>Reading aloud did not finish and was stopped. Is the sound working?</source>
+        <translation>La lectura no terminó y se detuvo. ¿Funciona el sonido?</translation>
+    </message>
+    <message>
+        <source>Reading aloud is not available: %1.</source>
+        <translation>La lectura en voz alta no está disponible: %1.</translation>
+    </message>
+    <message>
+        <source>The voice &quot;%1&quot; is not installed; the language&apos;s own voice reads instead.</source>
+        <translation>La voz «%1» no está instalada; lee en su lugar la voz propia del idioma.</translation>
+    </message>
+    <message>
+        <source>The question could not be read aloud: %1</source>
+        <translation>No se pudo leer la pregunta en voz alta: %1</translation>
+    </message>
+    <message>
+        <source>The sound output cannot be used, so nothing was read aloud.</source>
+        <translation>No se puede usar la salida de sonido, así que no se leyó nada en voz alta.</translation>
+    </message>
+</context>
+<context>
     <name>Catalogue</name>
     <message numerus="yes">
         <source>%n questions in the database.</source>
@@ -949,10 +972,6 @@ La dirección se ha copiado al portapapeles.</translation>
 <context>
     <name>PracticeSession</name>
     <message>
-        <source>Reading aloud starts in a moment…</source>
-        <translation>La lectura empieza en un momento…</translation>
-    </message>
-    <message>
         <source>Reading…</source>
         <translation>Leyendo…</translation>
     </message>
@@ -1313,6 +1332,22 @@ La dirección se ha copiado al portapapeles.</translation>
     <message>
         <source>Applied at the next start.</source>
         <translation>Se aplica en el próximo inicio.</translation>
+    </message>
+    <message>
+        <source>Built-in</source>
+        <translation>Integrada</translation>
+    </message>
+    <message>
+        <source>Desktop speech service</source>
+        <translation>Servicio de voz del escritorio</translation>
+    </message>
+    <message>
+        <source>Built-in reads at once, offline, in the voice Repeat after me uses; the desktop speech service may have other voices.</source>
+        <translation>La integrada lee al instante, sin conexión, con la voz que usa «Repite después de mí»; el servicio de voz del escritorio puede tener otras voces.</translation>
+    </message>
+    <message>
+        <source>Speech:</source>
+        <translation>Voz:</translation>
     </message>
 </context>
 <context>

@@ -170,6 +170,29 @@
     </message>
 </context>
 <context>
+    <name>BuiltInSpeaker</name>
+    <message>
+        <source>Reading aloud did not finish and was stopped. Is the sound working?</source>
+        <translation>La lecture ne s&apos;est pas terminée et a été arrêtée. Le son fonctionne-t-il ?</translation>
+    </message>
+    <message>
+        <source>Reading aloud is not available: %1.</source>
+        <translation>La lecture à voix haute n’est pas disponible&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The voice &quot;%1&quot; is not installed; the language&apos;s own voice reads instead.</source>
+        <translation>La voix «&#xa0;%1&#xa0;» n’est pas installée&#xa0;; la voix propre à la langue lit à sa place.</translation>
+    </message>
+    <message>
+        <source>The question could not be read aloud: %1</source>
+        <translation>La question n’a pas pu être lue à voix haute&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The sound output cannot be used, so nothing was read aloud.</source>
+        <translation>La sortie sonore ne peut pas être utilisée&#xa0;: rien n’a été lu à voix haute.</translation>
+    </message>
+</context>
+<context>
     <name>Catalogue</name>
     <message numerus="yes">
         <source>%n questions in the database.</source>
@@ -949,10 +972,6 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
 <context>
     <name>PracticeSession</name>
     <message>
-        <source>Reading aloud starts in a moment…</source>
-        <translation>La lecture commence dans un instant…</translation>
-    </message>
-    <message>
         <source>Reading…</source>
         <translation>Lecture…</translation>
     </message>
@@ -1313,6 +1332,22 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
     <message>
         <source>Applied at the next start.</source>
         <translation>Appliquée au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>Built-in</source>
+        <translation>Intégrée</translation>
+    </message>
+    <message>
+        <source>Desktop speech service</source>
+        <translation>Service vocal du bureau</translation>
+    </message>
+    <message>
+        <source>Built-in reads at once, offline, in the voice Repeat after me uses; the desktop speech service may have other voices.</source>
+        <translation>La voix intégrée lit tout de suite, hors ligne, avec la voix de «&#xa0;Répétez après moi&#xa0;»&#xa0;; le service vocal du bureau peut avoir d’autres voix.</translation>
+    </message>
+    <message>
+        <source>Speech:</source>
+        <translation>Voix&#xa0;:</translation>
     </message>
 </context>
 <context>

@@ -170,6 +170,29 @@
     </message>
 </context>
 <context>
+    <name>BuiltInSpeaker</name>
+    <message>
+        <source>Reading aloud did not finish and was stopped. Is the sound working?</source>
+        <translation>La lettura non è finita ed è stata interrotta. L&apos;audio funziona?</translation>
+    </message>
+    <message>
+        <source>Reading aloud is not available: %1.</source>
+        <translation>La lettura ad alta voce non è disponibile: %1.</translation>
+    </message>
+    <message>
+        <source>The voice &quot;%1&quot; is not installed; the language&apos;s own voice reads instead.</source>
+        <translation>La voce «%1» non è installata; legge al suo posto la voce propria della lingua.</translation>
+    </message>
+    <message>
+        <source>The question could not be read aloud: %1</source>
+        <translation>Impossibile leggere la domanda ad alta voce: %1</translation>
+    </message>
+    <message>
+        <source>The sound output cannot be used, so nothing was read aloud.</source>
+        <translation>L’uscita audio non può essere usata, quindi non è stato letto nulla ad alta voce.</translation>
+    </message>
+</context>
+<context>
     <name>Catalogue</name>
     <message numerus="yes">
         <source>%n questions in the database.</source>
@@ -949,10 +972,6 @@ L&apos;indirizzo è stato copiato negli appunti.</translation>
 <context>
     <name>PracticeSession</name>
     <message>
-        <source>Reading aloud starts in a moment…</source>
-        <translation>La lettura inizia tra un attimo…</translation>
-    </message>
-    <message>
         <source>Reading…</source>
         <translation>Lettura…</translation>
     </message>
@@ -1313,6 +1332,22 @@ L&apos;indirizzo è stato copiato negli appunti.</translation>
     <message>
         <source>Applied at the next start.</source>
         <translation>Si applica al prossimo avvio.</translation>
+    </message>
+    <message>
+        <source>Built-in</source>
+        <translation>Integrata</translation>
+    </message>
+    <message>
+        <source>Desktop speech service</source>
+        <translation>Servizio vocale del desktop</translation>
+    </message>
+    <message>
+        <source>Built-in reads at once, offline, in the voice Repeat after me uses; the desktop speech service may have other voices.</source>
+        <translation>Quella integrata legge subito, offline, con la voce usata da «Ripeti dopo di me»; il servizio vocale del desktop può avere altre voci.</translation>
+    </message>
+    <message>
+        <source>Speech:</source>
+        <translation>Voce:</translation>
     </message>
 </context>
 <context>

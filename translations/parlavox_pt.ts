@@ -170,6 +170,29 @@
     </message>
 </context>
 <context>
+    <name>BuiltInSpeaker</name>
+    <message>
+        <source>Reading aloud did not finish and was stopped. Is the sound working?</source>
+        <translation>A leitura não terminou e foi parada. O som está a funcionar?</translation>
+    </message>
+    <message>
+        <source>Reading aloud is not available: %1.</source>
+        <translation>A leitura em voz alta não está disponível: %1.</translation>
+    </message>
+    <message>
+        <source>The voice &quot;%1&quot; is not installed; the language&apos;s own voice reads instead.</source>
+        <translation>A voz «%1» não está instalada; lê em seu lugar a voz própria do idioma.</translation>
+    </message>
+    <message>
+        <source>The question could not be read aloud: %1</source>
+        <translation>Não foi possível ler a pergunta em voz alta: %1</translation>
+    </message>
+    <message>
+        <source>The sound output cannot be used, so nothing was read aloud.</source>
+        <translation>A saída de som não pode ser usada, por isso nada foi lido em voz alta.</translation>
+    </message>
+</context>
+<context>
     <name>Catalogue</name>
     <message numerus="yes">
         <source>%n questions in the database.</source>
@@ -949,10 +972,6 @@ O endereço foi copiado para a área de transferência.</translation>
 <context>
     <name>PracticeSession</name>
     <message>
-        <source>Reading aloud starts in a moment…</source>
-        <translation>A leitura começa dentro de momentos…</translation>
-    </message>
-    <message>
         <source>Reading…</source>
         <translation>A ler…</translation>
     </message>
@@ -1313,6 +1332,22 @@ O endereço foi copiado para a área de transferência.</translation>
     <message>
         <source>Applied at the next start.</source>
         <translation>Aplicada no próximo arranque.</translation>
+    </message>
+    <message>
+        <source>Built-in</source>
+        <translation>Integrada</translation>
+    </message>
+    <message>
+        <source>Desktop speech service</source>
+        <translation>Serviço de voz do ambiente de trabalho</translation>
+    </message>
+    <message>
+        <source>Built-in reads at once, offline, in the voice Repeat after me uses; the desktop speech service may have other voices.</source>
+        <translation>A integrada lê de imediato, sem ligação, com a voz usada por «Repita depois de mim»; o serviço de voz do ambiente de trabalho pode ter outras vozes.</translation>
+    </message>
+    <message>
+        <source>Speech:</source>
+        <translation>Voz:</translation>
     </message>
 </context>
 <context>

@@ -92,28 +92,67 @@ int collect(short* wave, int count, espeak_EVENT*)
     return 0;
 }
 
+// espeak-ng's list of a voice's languages: each a priority byte, the name, and its end.
+QStringList languagesOf(const espeak_VOICE& voice)
+{
+    QStringList languages;
+    for (const char* entry = voice.languages; entry && *entry; entry += std::strlen(entry + 1) + 2)
+        languages << QString::fromUtf8(entry + 1);
+    return languages;
+}
+
+// espeak-ng writes languages in lower case with hyphens: "pt-br", "en-gb".
+QString espeakLanguage(const QString& code)
+{
+    return code.toLower()
+        .replace(QLatin1Char('_'), QLatin1Char('-'))
+        .replace(QLatin1Char('.'), QLatin1Char('-'));
+}
+
 // The voice for a language, as voiceFor() says; the lock is held.
 QString lookUpVoice(const Api& api, const QString& code, const QString& chosenName)
 {
     if (!chosenName.isEmpty() && api.setVoiceByName(chosenName.toUtf8().constData()) == EE_OK)
         return chosenName;
-    // espeak-ng writes languages in lower case with hyphens: "pt-br", "en-gb".
-    const QByteArray language = code.toLower().replace(QLatin1Char('_'), QLatin1Char('-')).toUtf8();
+    const QByteArray language = espeakLanguage(code).toUtf8();
     espeak_VOICE wanted {};
     wanted.languages = language.constData();
     const espeak_VOICE** voices = api.listVoices(&wanted);
     if (!voices || !voices[0] || !voices[0]->identifier)
         return {};
     // Only a voice for this very language (or one of its regions), never espeak-ng's guess.
-    for (const char* entry = voices[0]->languages; entry && *entry; entry += std::strlen(entry + 1) + 2) {
-        const QByteArray spoken(entry + 1);
-        if (spoken == language || spoken.startsWith(language + '-') || language.startsWith(spoken + '-'))
+    for (const QString& spoken : languagesOf(*voices[0])) {
+        if (speaks(spoken, code))
             return QString::fromUtf8(voices[0]->identifier);
     }
     return {};
 }
 
 } // namespace
+
+bool speaks(const QString& language, const QString& code)
+{
+    const QString wanted = espeakLanguage(code);
+    return !wanted.isEmpty()
+        && (language == wanted || language.startsWith(wanted + QLatin1Char('-'))
+            || wanted.startsWith(language + QLatin1Char('-')));
+}
+
+const std::vector<Voice>& voices()
+{
+    const Loaded& loaded = library();
+    const std::lock_guard guard(lock());
+    static const std::vector<Voice> all = [&] {
+        std::vector<Voice> listed;
+        const espeak_VOICE** found = loaded.api.listVoices(nullptr);
+        for (int i = 0; found && found[i]; ++i) {
+            if (found[i]->name)
+                listed.push_back({ QString::fromUtf8(found[i]->name), languagesOf(*found[i]) });
+        }
+        return listed;
+    }();
+    return all;
+}
 
 QString voiceFor(const QString& code, const QString& chosenName)
 {

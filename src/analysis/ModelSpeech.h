@@ -1,13 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
-// The model a learner repeats after, spoken in memory by espeak-ng: the same voice and speed
-// the language reads its questions with, as sound the program can analyse. The library is
-// opened at the first use, like aubio (it is not needed to start the program), and is used by
-// one thread at a time.
+// The program's own speech, made in memory by espeak-ng: the questions read aloud, and the model
+// a learner repeats after, in the same voice and at the same speed, as sound the program can
+// play and analyse. The library is opened at the first use, like aubio (it is not needed to
+// start the program), and is used by one thread at a time.
 namespace ModelSpeech {
 
 inline constexpr const char* kLibrary = "libespeak-ng.so.1";
@@ -19,6 +20,19 @@ struct Sound {
     int sampleRate = 0;
     bool cut = false; // the text takes longer than the longest model and was cut short
 };
+
+// A voice espeak-ng has (its own, and those it finds installed beside it): its name as the
+// learner chooses it, and the languages it speaks in espeak-ng's writing ("de", "pt-br").
+struct Voice {
+    QString name;
+    QStringList languages;
+};
+// Every voice, listed once (espeak-ng reads every voice file to list them). Raises
+// std::runtime_error when espeak-ng cannot be loaded.
+const std::vector<Voice>& voices();
+// Whether a voice speaking `language` (espeak-ng's writing) speaks the language `code` names:
+// the same language, or one of its regions, or the language of a region asked for.
+bool speaks(const QString& language, const QString& code);
 
 // The espeak-ng voice for a language: the voice chosen for it, when espeak-ng knows that name,
 // else the language's own voice by its code ("de", "pt-BR"). Empty when espeak-ng has none.

@@ -1,6 +1,7 @@
 #include "ProgramDirectory.h"
 #include "ProgramWindows.h"
 #include "StartupProbe.h"
+#include "practice/BuiltInSpeaker.h"
 #include "speech/Speaker.h"
 #include "storage/ConfigStore.h"
 #include "storage/DataDirectory.h"
@@ -16,6 +17,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -37,13 +39,14 @@ const QCommandLineOption& dataDirOption()
     return option;
 }
 
-// The interface's language stored in the configuration; empty when none is (or the
-// configuration cannot be read yet: the start-up says why later).
-QString storedInterfaceLanguage(const QString& dataDirectory)
+// A setting the start needs before the windows are made (the interface's language, who reads
+// aloud); empty when none is stored (or the configuration cannot be read yet: the start-up
+// says why later).
+QString storedSetting(const QString& dataDirectory, const char* key)
 {
     try {
         DatabaseSession session;
-        return ConfigStore(session, dataDirectory).value(ConfigStore::kUiLanguage, QString());
+        return ConfigStore(session, dataDirectory).value(key, QString()).trimmed().toLower();
     } catch (const std::exception&) {
         return {};
     }
@@ -133,12 +136,17 @@ int main(int argc, char* argv[])
         return refuseToStart(interaction, QString::fromUtf8(error.what()));
     }
 
-    const QString language = InterfaceLanguage::choose(storedInterfaceLanguage(where.dataDirectory));
+    const QString language
+        = InterfaceLanguage::choose(storedSetting(where.dataDirectory, ConfigStore::kUiLanguage));
     if (language != desktopLanguage)
         InterfaceLanguage::install(language);
 
-    Speaker speaker;
-    ProgramWindows windows(where.dataDirectory, interaction, std::random_device {}(), &speaker);
+    // The program's own engine reads aloud unless the desktop's speech service was chosen.
+    const std::unique_ptr<Speaker> speaker = storedSetting(where.dataDirectory, ConfigStore::kSpeechEngine)
+            == QLatin1String(ConfigStore::kDesktopSpeech)
+        ? std::make_unique<Speaker>()
+        : std::make_unique<BuiltInSpeaker>();
+    ProgramWindows windows(where.dataDirectory, interaction, std::random_device {}(), speaker.get());
     if (!windows.startedOrContinued())
         return 1;
     StartupProbe::watch(*windows.frmMain);

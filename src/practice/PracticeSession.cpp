@@ -211,8 +211,8 @@ void PracticeSession::questionDrawn()
         answerBegins();
         return;
     }
-    timing_->beginReading(readAloud_->isWaitingForEngine() ? tr("Reading aloud starts in a moment\u2026")
-                                                           : tr("Reading\u2026"));
+    // Also while the engine is still being made: the reading follows it without another word.
+    timing_->beginReading(tr("Reading\u2026"));
 }
 
 void PracticeSession::answerBegins()

@@ -47,8 +47,6 @@ public:
     // True while the question just drawn is being read, or waits for the speech engine to
     // read it (its answer begins after).
     bool isReadingDrawnQuestion() const { return readingDrawn_; }
-    // True while the question just drawn waits for the speech engine, still being made.
-    bool isWaitingForEngine() const { return waiting_; }
 
 signals:
     // A reading that started with a draw has ended: the learner's interval begins now.

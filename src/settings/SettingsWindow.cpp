@@ -80,6 +80,24 @@ SettingsWindow::SettingsWindow(AppContext& context, QLabel* lblLanguage, QLabel*
         tr("Every new question is read aloud; the time to answer starts when the reading ends."));
     layout->addWidget(cbSpeak_);
 
+    // Who reads aloud: the program's own engine, or the desktop's service for voices only it has.
+    cbSpeech_ = new QComboBox(this);
+    cbSpeech_->setObjectName(QStringLiteral("cbSpeech"));
+    cbSpeech_->addItem(tr("Built-in"), QLatin1String(ConfigStore::kBuiltInSpeech));
+    cbSpeech_->addItem(tr("Desktop speech service"), QLatin1String(ConfigStore::kDesktopSpeech));
+    cbSpeech_->setToolTip(tr("Built-in reads at once, offline, in the voice Repeat after me uses; the "
+                             "desktop speech service may have other voices."));
+    auto* lblSpeech = new QLabel(tr("Speech:"), this);
+    lblSpeech->setObjectName(QStringLiteral("lblSpeech"));
+    lblSpeech->setBuddy(cbSpeech_);
+    auto* lblSpeechNote = new QLabel(tr("Applied at the next start."), this);
+    lblSpeechNote->setObjectName(QStringLiteral("lblSpeechNote"));
+    auto* speechRow = new QHBoxLayout;
+    speechRow->addWidget(lblSpeech);
+    speechRow->addWidget(cbSpeech_);
+    speechRow->addWidget(lblSpeechNote, 1);
+    layout->addLayout(speechRow);
+
     // The interface's language: the desktop's, or one of those it is translated into, each by
     // its own name. The windows are made in it at start-up, so a change waits for the next.
     cbUiLanguage_ = new QComboBox(this);
@@ -145,6 +163,9 @@ SettingsWindow::SettingsWindow(AppContext& context, QLabel* lblLanguage, QLabel*
         context_.config.storeValue(ConfigStore::kMicrophone, chosen);
         emit microphoneChanged(chosen);
     }));
+    connect(cbSpeech_, &QComboBox::activated, this, guard.guarded([this] {
+        context_.config.storeValue(ConfigStore::kSpeechEngine, cbSpeech_->currentData().toString());
+    }));
     connect(cbUiLanguage_, &QComboBox::activated, this, guard.guarded([this] {
         context_.config.storeValue(ConfigStore::kUiLanguage, cbUiLanguage_->currentData().toString());
     }));
@@ -190,6 +211,8 @@ void SettingsWindow::btSettingsClick()
     for (const QAudioDevice& device : QMediaDevices::audioInputs())
         cbMicrophone_->addItem(device.description(), device.description());
     cbMicrophone_->setCurrentIndex(qMax(0, cbMicrophone_->findData(microphone)));
+    const QString engine = config.value(ConfigStore::kSpeechEngine, QString()).trimmed().toLower();
+    cbSpeech_->setCurrentIndex(qMax(0, cbSpeech_->findData(engine)));
     const QString uiLanguage = config.value(ConfigStore::kUiLanguage, QString()).trimmed().toLower();
     cbUiLanguage_->setCurrentIndex(qMax(0, cbUiLanguage_->findData(uiLanguage)));
     bool isNumber = false;

@@ -30,6 +30,7 @@ public:
     QCheckBox* cbSpeak() const { return cbSpeak_; }
     QComboBox* cbMicrophone() const { return cbMicrophone_; }
     QComboBox* cbUiLanguage() const { return cbUiLanguage_; }
+    QComboBox* cbSpeech() const { return cbSpeech_; }
     QSpinBox* seKeepDays() const { return seKeepDays_; }
 
     // Shows the microphone's level for three seconds, so the learner can check it hears them.
@@ -59,6 +60,7 @@ private:
     QCheckBox* cbSpeak_;
     QComboBox* cbMicrophone_;
     QComboBox* cbUiLanguage_;
+    QComboBox* cbSpeech_;
     QSpinBox* seKeepDays_;
     QProgressBar* pbTestLevel_;
     Recorder* tester_;

@@ -38,7 +38,7 @@ public:
     virtual bool hasVoiceFor(const QString& code) const;
     // The names of the voices that read the language `code` names; listed when the engine was
     // made, so asking never disturbs a reading.
-    QStringList voiceNames(const QString& code) const;
+    virtual QStringList voiceNames(const QString& code) const;
     // Reads `text` in a voice of the language `code` names: `voiceName` when it is installed,
     // else the language's first; false when the language has none (or there is no engine
     // yet). `rate` runs from -1 (slow) to 1 (fast).

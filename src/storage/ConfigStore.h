@@ -24,6 +24,11 @@ public:
     static constexpr const char* kKeepRecordings = "keeprecordings"; // days
     // The interface's language code; empty: the desktop's. Applied at the next start.
     static constexpr const char* kUiLanguage = "uilanguage";
+    // Who reads aloud: "builtin" (espeak-ng inside the program, the default) or "desktop" (the
+    // desktop's speech service, for voices only it has).
+    static constexpr const char* kSpeechEngine = "speechengine";
+    static constexpr const char* kBuiltInSpeech = "builtin";
+    static constexpr const char* kDesktopSpeech = "desktop";
     static constexpr int kDefaultKeepRecordingsDays = 30;
     // The help address used while the configuration holds none.
     static constexpr const char* kBuiltInHelpUrl = "https://translate.google.com/#auto/en/[TEXT]";

@@ -33,8 +33,21 @@ void SoundCapture::startPlayingIntoMicrophone(QProcess& paplay, const QString& p
     paplay.waitForStarted(5000);
 }
 
+void SoundCapture::take(const QByteArray& chunk)
+{
+    if (firstSoundAtMs_ < 0 && measure(chunk).soundingSeconds > 0)
+        firstSoundAtMs_ = clock_.elapsed();
+    heard_ += chunk;
+}
+
 bool SoundCapture::start()
 {
+    heard_.clear();
+    firstSoundAtMs_ = -1;
+    clock_.start();
+    // Read as it comes (while the test's event loop runs), to know when the sound arrived.
+    QObject::connect(&parec_, &QProcess::readyReadStandardOutput, &parec_,
+        [this] { take(parec_.readAllStandardOutput()); });
     parec_.start(QStringLiteral("parec"),
         { QStringLiteral("--latency-msec=20"), QStringLiteral("-d"), source_, QStringLiteral("--raw"),
             QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(kRate),
@@ -49,7 +62,10 @@ SoundCapture::Measure SoundCapture::stop()
         parec_.kill();
         parec_.waitForFinished(3000);
     }
-    return measure(parec_.readAllStandardOutput());
+    take(parec_.readAllStandardOutput());
+    Measure result = measure(heard_);
+    result.firstSoundAtMs = firstSoundAtMs_;
+    return result;
 }
 
 SoundCapture::Measure SoundCapture::measure(const QByteArray& samples, int rate)

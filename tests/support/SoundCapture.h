@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QString>
 
@@ -13,6 +15,10 @@ public:
         double rms = 0;
         double crossingHz = 0; // over the sounding parts only
         double soundingSeconds = 0;
+        // When the first sounding frame reached the capture, in ms after start() (the same clock
+        // as elapsedMs()); -1: none did. A server suspends an idle output, so the position of
+        // a sound in the samples says nothing of when it came.
+        qint64 firstSoundAtMs = -1;
     };
 
     explicit SoundCapture(const QString& source) : source_(source) { }
@@ -30,9 +36,16 @@ public:
 
     bool start();
     Measure stop();
+    // Milliseconds since start().
+    qint64 elapsedMs() const { return clock_.elapsed(); }
 
 private:
+    void take(const QByteArray& chunk);
+
     static constexpr int kRate = 44100;
     QString source_;
     QProcess parec_;
+    QElapsedTimer clock_;
+    QByteArray heard_;
+    qint64 firstSoundAtMs_ = -1;
 };

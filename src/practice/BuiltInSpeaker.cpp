@@ -1,0 +1,215 @@
+#include "BuiltInSpeaker.h"
+
+#include "analysis/ModelSpeech.h"
+#include "ui/OffThread.h"
+
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QMediaDevices>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// espeak-ng stops a reading at this length: far beyond any question's first part.
+constexpr double kLongestSoundSeconds = 600;
+
+QByteArray pcm16(const std::vector<float>& samples)
+{
+    QByteArray bytes(qsizetype(samples.size() * 2), Qt::Uninitialized);
+    char* out = bytes.data();
+    for (const float sample : samples) {
+        const auto value = qint16(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));
+        qToLittleEndian<qint16>(value, out);
+        out += 2;
+    }
+    return bytes;
+}
+
+} // namespace
+
+BuiltInSpeaker::BuiltInSpeaker(QObject* parent) : Speaker(parent)
+{
+    bound_.setSingleShot(true);
+    connect(&bound_, &QTimer::timeout, this, [this] {
+        stop();
+        if (!toldStuck_) {
+            toldStuck_ = true;
+            emit problem(tr("Reading aloud did not finish and was stopped. Is the sound working?"));
+        }
+    });
+}
+
+BuiltInSpeaker::~BuiltInSpeaker()
+{
+    if (sink_)
+        sink_->stop();
+}
+
+QString BuiltInSpeaker::readPart(const QString& text)
+{
+    if (text.size() <= kLongestReadCharacters)
+        return text;
+    const qsizetype space = text.lastIndexOf(QLatin1Char(' '), kLongestReadCharacters);
+    return text.left(space > kLongestReadCharacters / 2 ? space : kLongestReadCharacters);
+}
+
+void BuiltInSpeaker::load(const QString&)
+{
+    if (ready_ || loading_)
+        return;
+    loading_ = true;
+    struct Listed {
+        std::vector<Voice> voices;
+        QString why;
+    };
+    OffThread::run(
+        this,
+        [] {
+            Listed listed;
+            try {
+                for (const ModelSpeech::Voice& voice : ModelSpeech::voices())
+                    listed.voices.push_back({ voice.name, voice.languages });
+            } catch (const std::exception& error) {
+                listed.why = tr("Reading aloud is not available: %1.").arg(QString::fromUtf8(error.what()));
+            }
+            return listed;
+        },
+        [this](Listed listed) {
+            loading_ = false;
+            if (!listed.why.isEmpty()) {
+                emit unavailable(listed.why);
+                return;
+            }
+            voices_ = std::move(listed.voices);
+            ready_ = true;
+            emit ready();
+        });
+}
+
+bool BuiltInSpeaker::hasVoiceFor(const QString& code) const
+{
+    return !voiceNames(code).isEmpty();
+}
+
+QStringList BuiltInSpeaker::voiceNames(const QString& code) const
+{
+    QStringList names;
+    for (const Voice& voice : voices_) {
+        if (std::any_of(voice.languages.begin(), voice.languages.end(),
+                [&](const QString& language) { return ModelSpeech::speaks(language, code); }))
+            names << voice.name;
+    }
+    return names;
+}
+
+bool BuiltInSpeaker::say(const QString& text, const QString& code, const QString& voiceName, double rate)
+{
+    if (!ready_ || text.isEmpty() || !hasVoiceFor(code))
+        return false;
+    stop();
+    // A voice chosen once that espeak-ng does not have (one of the speech service's, say): the
+    // language's own voice reads, and the learner is told once.
+    QString chosen = voiceName;
+    if (!chosen.isEmpty() && !voiceNames(code).contains(chosen)) {
+        if (!toldVoices_.contains(chosen)) {
+            toldVoices_ << chosen;
+            emit problem(
+                tr("The voice \"%1\" is not installed; the language's own voice reads instead.").arg(chosen));
+        }
+        chosen.clear();
+    }
+    const QString part = readPart(text);
+    const quint64 reading = ++reading_;
+    playing_ = true;
+    bound_.start(boundMs(part));
+    struct Spoken {
+        ModelSpeech::Sound sound;
+        QString why;
+    };
+    OffThread::run(
+        this,
+        [part, code, chosen, rate] {
+            Spoken spoken;
+            try {
+                const QString voice = ModelSpeech::voiceFor(code, chosen);
+                spoken.sound = ModelSpeech::speak(
+                    part, voice, ModelSpeech::wordsPerMinute(rate), kLongestSoundSeconds);
+            } catch (const std::exception& error) {
+                spoken.why = QString::fromUtf8(error.what());
+            }
+            return spoken;
+        },
+        [this, reading](Spoken spoken) {
+            if (reading != reading_ || !playing_)
+                return; // stopped meanwhile
+            if (!spoken.why.isEmpty() || spoken.sound.samples.empty()) {
+                emit problem(tr("The question could not be read aloud: %1").arg(spoken.why));
+                ended();
+                return;
+            }
+            play(spoken.sound.samples, spoken.sound.sampleRate);
+        });
+    return true;
+}
+
+void BuiltInSpeaker::play(const std::vector<float>& samples, int sampleRate)
+{
+    if (!sink_ || sinkRate_ != sampleRate) {
+        QAudioFormat format;
+        format.setSampleRate(sampleRate);
+        format.setChannelCount(1);
+        format.setSampleFormat(QAudioFormat::Int16);
+        sink_ = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), format);
+        sinkRate_ = sampleRate;
+        connect(sink_.get(), &QAudioSink::stateChanged, this, &BuiltInSpeaker::playbackStateChanged);
+    }
+    sink_->stop();
+    sound_.close();
+    sound_.setData(pcm16(samples));
+    sound_.open(QIODevice::ReadOnly);
+    sink_->start(&sound_);
+    if (sink_->error() != QAudio::NoError) {
+        emit problem(tr("The sound output cannot be used, so nothing was read aloud."));
+        ended();
+        return;
+    }
+    markSpeaking(true);
+}
+
+void BuiltInSpeaker::playbackStateChanged()
+{
+    if (!playing_ || !sink_)
+        return;
+    // Idle: every sample has been played. Stopped with an error: the output went away.
+    if (sink_->state() == QAudio::IdleState
+        || (sink_->state() == QAudio::StoppedState && sink_->error() != QAudio::NoError))
+        ended();
+}
+
+void BuiltInSpeaker::stop()
+{
+    ++reading_;
+    if (!playing_)
+        return;
+    ended();
+}
+
+void BuiltInSpeaker::ended()
+{
+    bound_.stop();
+    const bool wasPlaying = playing_;
+    playing_ = false;
+    if (sink_)
+        sink_->stop();
+    sound_.close();
+    if (!wasPlaying)
+        return;
+    // Every reading asked for ends with "finished", whether or not its sound had begun.
+    if (isSpeaking())
+        markSpeaking(false);
+    else
+        emit finished();
+}
