@@ -15,9 +15,11 @@
 #include "database/DatabaseWindow.h"
 #include "database/SentenceListModel.h"
 #include "practice/AnswerRecording.h"
+#include "practice/BuiltInSpeaker.h"
 #include "practice/Catalogue.h"
 #include "practice/HistoryModel.h"
 #include "practice/MelodyPicture.h"
+#include "practice/PracticeSession.h"
 #include "practice/QuestionDraw.h"
 #include "practice/ReadAloud.h"
 #include "progress/ProgressWindow.h"
@@ -1171,6 +1173,54 @@ Result benchDrawToSpeaking(QTemporaryDir& root, const Sizes& sizes)
         QStringLiteral("engine made in %1 ms on its own thread").arg(loadMs, 0, 'f', 0) };
 }
 
+// Start with every question read aloud by the program's own engine: from Start to the first
+// question's sound handed to the output, against speaking the same sentence in memory.
+Result benchStartToFirstSound(QTemporaryDir& root, const Sizes& sizes)
+{
+    const QString dir = freshDirectory(root, QStringLiteral("firstsound"));
+    BenchData::writeLanguage(
+        dir + QStringLiteral("data_en.lgd"), QStringLiteral("English"), 1000, true, true);
+    BenchData::setConfigValue(dir, "speak", "1");
+    BenchData::setConfigValue(dir, "interval", "60");
+    BuiltInSpeaker speaker;
+    BenchInteraction interaction;
+    ProgramWindows windows(dir, interaction, 1, &speaker);
+    MainWindow& main = *windows.frmMain;
+    main.show();
+    // The engine is made once the window is on the screen, as in the program.
+    QElapsedTimer loading;
+    loading.start();
+    while (!speaker.isReady() && loading.elapsed() < 10000)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    if (!speaker.isReady())
+        throw std::runtime_error("the built-in engine was not made");
+    const double readyMs = double(loading.elapsed());
+    std::vector<double> runs;
+    std::vector<double> floors;
+    for (int run = 0; run < sizes.repeats; ++run) {
+        bool started = false;
+        const auto connection = QObject::connect(&speaker, &Speaker::started, [&] { started = true; });
+        QElapsedTimer clock;
+        clock.start();
+        main.practice().start();
+        while (!started && clock.elapsed() < 10000)
+            QApplication::processEvents(QEventLoop::AllEvents, 1);
+        const double ms = double(clock.nsecsElapsed()) / 1e6;
+        QObject::disconnect(connection);
+        if (!started)
+            throw std::runtime_error("the first question was never heard");
+        runs.push_back(ms);
+        const QString question = main.findChild<QLabel*>(QStringLiteral("lblQuestion"))->text();
+        main.practice().pause();
+        floors.push_back(
+            onceMs([&] { (void)ModelSpeech::speak(question, ModelSpeech::voiceFor("en"), 170); }));
+    }
+    return { QStringLiteral("start to first sound"), medianOfValues(runs), medianOfValues(floors), 0,
+        QStringLiteral("Start to the question's sound handed to the output (built-in engine, made in %1 ms "
+                       "when the window showed); floor: speaking the same question in memory")
+            .arg(readyMs, 0, 'f', 0) };
+}
+
 Result benchResetAll(QTemporaryDir& root, const Sizes& sizes)
 {
     const QString dir = freshDirectory(root, QStringLiteral("reset"));
@@ -1278,7 +1328,7 @@ int main(int argc, char* argv[])
         }
     };
     // --only NAME runs one case: draw, cycle, late, list, search, import, bulk, startup, reset,
-    // measures, repetition, progress, speaking or speech.
+    // measures, repetition, progress, speaking, sound or speech.
     const qsizetype onlyAt = args.indexOf(QStringLiteral("--only"));
     const QString only = onlyAt > 0 && onlyAt + 1 < args.size() ? args.at(onlyAt + 1) : QString();
     int ran = 0;
@@ -1313,7 +1363,10 @@ int main(int argc, char* argv[])
         run("progress window", [&] { return QList<Result> { benchProgressWindow(root, sizes) }; });
     if (wanted("speaking"))
         run("start-up speaking", [&] { return QList<Result> { benchStartupSpeaking(root, sizes) }; });
-    // Making the speech engine takes seconds: the tiny run (in the tests) leaves this out.
+    // These need a sound output, and the speech service takes seconds to make its engine: the
+    // tiny run (in the tests) leaves them out.
+    if (!tiny && (only.isEmpty() || only == QLatin1String("sound")) && ++ran)
+        run("start to first sound", [&] { return QList<Result> { benchStartToFirstSound(root, sizes) }; });
     if (!tiny && (only.isEmpty() || only == QLatin1String("speech")) && ++ran)
         run("draw to speaking", [&] { return QList<Result> { benchDrawToSpeaking(root, sizes) }; });
     std::printf("\n%d passed, %d failed\n", ran - failed, failed);

@@ -95,7 +95,11 @@ void TestProgress::reportCountsDaysWeeksAndTheRun()
     const bool yesterdayThisWeek = today.addDays(-1) >= report.weeks.back();
     QCOMPARE(*thisWeek, yesterdayThisWeek ? 480.0 / 150.0 : 420.0 / 120.0);
     QVERIFY(!report.syllablesPerSecond.value("fr").back());
-    QCOMPARE(report.weekAnswers, yesterdayThisWeek ? 4 : 3);
+    // This week's answers: today's three, and those of one and three days ago that fall in it.
+    int weekAnswers = 3;
+    for (int daysAgo : { 1, 3 })
+        weekAnswers += today.addDays(-daysAgo) >= report.weeks.back() ? 1 : 0;
+    QCOMPARE(report.weekAnswers, weekAnswers);
     const int esWeek = int(report.weeks.size()) - 1
         - int((report.weeks.back().toJulianDay() - today.addDays(-40).toJulianDay() + 6) / 7);
     QCOMPARE(report.syllablesPerSecond.value("es")[std::size_t(esWeek)].value_or(0), 4.5);
@@ -344,8 +348,13 @@ void TestProgress::fourQuestionsShownAreFourRowsAndFourExportedLines()
         QSignalSpy shown(progress, &ProgressWindow::shown);
         if (progress->isReading() && !shown.wait(5000))
             return 0;
+        QSignalSpy written(progress, &ProgressWindow::exported);
         QTest::mouseClick(progress->findChild<QPushButton*>("btExport"), Qt::LeftButton);
-        exported = true;
+        // Written off the window's thread: Export waits for it, the window answers meanwhile.
+        if (progress->findChild<QPushButton*>("btExport")->isEnabled())
+            return 0;
+        exported = written.wait(10000) && written.first().first().toBool()
+            && progress->findChild<QPushButton*>("btExport")->isEnabled();
         return 1;
     });
     QTest::keyClick(&main, Qt::Key_P);

@@ -49,7 +49,7 @@ private slots:
     void longQuestionIsRepeatedInItsFirstHalfMinute();
     void builtInEngineReadsAtOnce();
     void builtInEngineReadsTheFirstQuestionAtOnce();
-    void builtInEngineReadsLongQuestionsInTheirFirstPart();
+    void longQuestionsAreReadInTheirFirstPart();
 };
 
 void TestSpeech::localeForALanguage_data()
@@ -583,16 +583,16 @@ void TestSpeech::builtInEngineReadsTheFirstQuestionAtOnce()
     QCOMPARE(interaction.messages, QStringList());
 }
 
-void TestSpeech::builtInEngineReadsLongQuestionsInTheirFirstPart()
+void TestSpeech::longQuestionsAreReadInTheirFirstPart()
 {
     const QString words = QString("Wort ").repeated(1000); // 5000 characters
-    const QString part = BuiltInSpeaker::readPart(words);
-    QVERIFY(part.size() <= BuiltInSpeaker::kLongestReadCharacters);
-    QVERIFY(part.size() > BuiltInSpeaker::kLongestReadCharacters - 10);
+    const QString part = Speaker::readPart(words);
+    QVERIFY(part.size() <= Speaker::kLongestReadCharacters);
+    QVERIFY(part.size() > Speaker::kLongestReadCharacters - 10);
     QVERIFY(words.startsWith(part) && part.endsWith("Wort"));
     // Without a space to cut at, it is cut at the bound; a short question is read whole.
-    QCOMPARE(BuiltInSpeaker::readPart(QString(3000, 'a')).size(), BuiltInSpeaker::kLongestReadCharacters);
-    QCOMPARE(BuiltInSpeaker::readPart("Wie geht's?"), QString("Wie geht's?"));
+    QCOMPARE(Speaker::readPart(QString(3000, 'a')).size(), Speaker::kLongestReadCharacters);
+    QCOMPARE(Speaker::readPart("Wie geht's?"), QString("Wie geht's?"));
 }
 
 QTEST_MAIN(TestSpeech)

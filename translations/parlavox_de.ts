@@ -1081,6 +1081,17 @@ Die Adresse wurde in die Zwischenablage kopiert.</translation>
         <source>Export the practice log</source>
         <translation>Übungsprotokoll exportieren</translation>
     </message>
+    <message>
+        <source>Exporting the practice log to %1…</source>
+        <translation>Das Übungsprotokoll wird nach %1 exportiert …</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers exported to %1.</source>
+        <translation>
+            <numerusform>%n Antwort nach %1 exportiert.</numerusform>
+            <numerusform>%n Antworten nach %1 exportiert.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

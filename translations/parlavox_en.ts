@@ -112,6 +112,13 @@
             <numerusform>%n questions answered</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n answers exported to %1.</source>
+        <translation>
+            <numerusform>%n answer exported to %1.</numerusform>
+            <numerusform>%n answers exported to %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SessionTiming</name>

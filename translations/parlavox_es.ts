@@ -1081,6 +1081,17 @@ La dirección se ha copiado al portapapeles.</translation>
         <source>Export the practice log</source>
         <translation>Exportar el registro de práctica</translation>
     </message>
+    <message>
+        <source>Exporting the practice log to %1…</source>
+        <translation>Exportando el registro de práctica a %1…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers exported to %1.</source>
+        <translation>
+            <numerusform>%n respuesta exportada a %1.</numerusform>
+            <numerusform>%n respuestas exportadas a %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1081,6 +1081,17 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
         <source>Export the practice log</source>
         <translation>Exporter le journal d&apos;entraînement</translation>
     </message>
+    <message>
+        <source>Exporting the practice log to %1…</source>
+        <translation>Export du journal d’exercice vers %1…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers exported to %1.</source>
+        <translation>
+            <numerusform>%n réponse exportée vers %1.</numerusform>
+            <numerusform>%n réponses exportées vers %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1081,6 +1081,17 @@ L&apos;indirizzo è stato copiato negli appunti.</translation>
         <source>Export the practice log</source>
         <translation>Esporta il registro di pratica</translation>
     </message>
+    <message>
+        <source>Exporting the practice log to %1…</source>
+        <translation>Esportazione del registro degli esercizi in %1…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers exported to %1.</source>
+        <translation>
+            <numerusform>%n risposta esportata in %1.</numerusform>
+            <numerusform>%n risposte esportate in %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

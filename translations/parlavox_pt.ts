@@ -1081,6 +1081,17 @@ O endereço foi copiado para a área de transferência.</translation>
         <source>Export the practice log</source>
         <translation>Exportar o registo de prática</translation>
     </message>
+    <message>
+        <source>Exporting the practice log to %1…</source>
+        <translation>A exportar o registo de prática para %1…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers exported to %1.</source>
+        <translation>
+            <numerusform>%n resposta exportada para %1.</numerusform>
+            <numerusform>%n respostas exportadas para %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -154,11 +154,12 @@ int main(int argc, char* argv[])
     // when reading aloud is wanted (see ReadAloud).
     windows.frmMain->show();
     const int status = QApplication::exec();
-    // A speech engine still being made (for seconds, or for ever when the speech service never
-    // answers) cannot be interrupted, and waiting for it would keep Exit from ending the
-    // program. Everything the program writes is committed by now, so it ends at once.
+    // A speech engine's thread (being made, for seconds or for ever when the speech service
+    // never answers, or running one that a stopped service keeps waiting) cannot be
+    // interrupted, and waiting for it would keep Exit from ending the program. Everything the
+    // program writes is committed by now, so it ends at once.
     // (Only our own streams are flushed: the speech client's thread holds its socket's stream.)
-    if (Speaker::enginesBeingMade() > 0) {
+    if (Speaker::engineThreads() > 0) {
         std::fflush(stdout);
         std::fflush(stderr);
         std::quick_exit(status);

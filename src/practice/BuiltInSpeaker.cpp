@@ -48,14 +48,6 @@ BuiltInSpeaker::~BuiltInSpeaker()
         sink_->stop();
 }
 
-QString BuiltInSpeaker::readPart(const QString& text)
-{
-    if (text.size() <= kLongestReadCharacters)
-        return text;
-    const qsizetype space = text.lastIndexOf(QLatin1Char(' '), kLongestReadCharacters);
-    return text.left(space > kLongestReadCharacters / 2 ? space : kLongestReadCharacters);
-}
-
 void BuiltInSpeaker::load(const QString&)
 {
     if (ready_ || loading_)

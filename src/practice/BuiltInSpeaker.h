@@ -19,13 +19,11 @@ class QAudioSink;
 //
 // The voices of a language are espeak-ng's (with those it finds installed beside it); a
 // stored voice it does not have reads in the language's own voice, said once. A question
-// longer than kLongestReadCharacters is read in its first part only.
+// longer than kLongestReadCharacters is read in its first part only (readPart()).
 class BuiltInSpeaker : public Speaker {
     Q_OBJECT
 
 public:
-    static constexpr qsizetype kLongestReadCharacters = 2000;
-
     explicit BuiltInSpeaker(QObject* parent = nullptr);
     ~BuiltInSpeaker() override;
 
@@ -37,10 +35,6 @@ public:
     bool say(
         const QString& text, const QString& code, const QString& voiceName = {}, double rate = 0) override;
     void stop() override;
-
-    // The part of `text` that is read: all of it, or its first kLongestReadCharacters cut at
-    // the last space before them.
-    static QString readPart(const QString& text);
 
 private:
     struct Voice {

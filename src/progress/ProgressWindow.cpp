@@ -4,7 +4,6 @@
 #include "storage/PracticeLogCsv.h"
 #include "storage/StorageError.h"
 #include "ui/AppContext.h"
-#include "ui/BusyCursor.h"
 #include "ui/ErrorGuard.h"
 #include "ui/FormHelpers.h"
 #include "ui/OffThread.h"
@@ -30,6 +29,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -302,7 +302,37 @@ void ProgressWindow::btExportClick()
         = context_.interaction.saveFileName(this, proposed, tr("Export the practice log"));
     if (!target)
         return;
-    BusyCursor busy;
-    PracticeLogCsv::write(logPath(), *target);
+    // Written on a thread of the pool: a log of a million answers takes seconds, and the window
+    // answers meanwhile. Export... waits for the file to be whole before it can be asked again.
     lastExport_ = *target;
+    btExport_->setEnabled(false);
+    lbHint_->setText(tr("Exporting the practice log to %1\u2026").arg(QDir::toNativeSeparators(*target)));
+    lbHint_->show();
+    struct Written {
+        qint64 answers = -1;
+        QString problem;
+    };
+    OffThread::run(
+        this,
+        [path = logPath(), target = *target] {
+            Written written;
+            try {
+                written.answers = PracticeLogCsv::write(path, target);
+            } catch (const std::exception& error) {
+                written.problem = QString::fromUtf8(error.what());
+            }
+            return written;
+        },
+        [this, target = *target](Written written) {
+            btExport_->setEnabled(true);
+            if (written.answers < 0) {
+                lbHint_->setText(written.problem);
+                context_.interaction.message(this, written.problem);
+            } else {
+                lbHint_->setText(tr("%n answers exported to %1.", nullptr,
+                    int(qMin<qint64>(written.answers, std::numeric_limits<int>::max())))
+                                     .arg(QDir::toNativeSeparators(target)));
+            }
+            emit exported(written.answers >= 0);
+        });
 }

@@ -15,7 +15,7 @@ struct AppContext;
 // for the last 30 days (stacked by language), questions answered per day, and speech rate per
 // week per language, with the figures of today, this week and the days in a row. The log is
 // read on a thread of the pool, so the window opens at once; an empty log gets a hint instead
-// of empty charts. Export... writes the whole log as CSV.
+// of empty charts. Export... writes the whole log as CSV, also on a thread of the pool.
 class ProgressWindow : public QDialog {
     Q_OBJECT
 
@@ -34,6 +34,8 @@ public:
 
 signals:
     void shown();
+    // An export asked for has ended: written whole, or not at all (the reason said).
+    void exported(bool written);
 
 private:
     void showReport(const ProgressReport& report);

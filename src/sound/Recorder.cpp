@@ -9,6 +9,8 @@
 #include <QScopedValueRollback>
 #include <QtEndian>
 
+#include <cerrno>
+
 namespace {
 
 constexpr qint64 kHeaderBytes = 44;
@@ -253,8 +255,12 @@ QString Recorder::stop()
     }
     const QString kept = freeName(target_);
     QFile partFile(part_);
-    if (kept.isEmpty() || !QDir().mkpath(folder) || !partFile.rename(kept)) {
-        const QString reason = kept.isEmpty() ? tr("no free name") : partFile.errorString();
+    errno = 0;
+    const bool made = !kept.isEmpty() && QDir().mkpath(folder);
+    // The folder that could not be made says why in the system's words, not Qt's "Unknown error".
+    const QString notMade = SafeFiles::systemWords(errno);
+    if (!made || !partFile.rename(kept)) {
+        const QString reason = kept.isEmpty() ? tr("no free name") : !made ? notMade : partFile.errorString();
         abandonFile();
         emit problem(tr("The recording could not be kept in %1: %2").arg(folder, reason));
         return {};

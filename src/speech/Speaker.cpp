@@ -3,9 +3,9 @@
 #include "VoiceChoice.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QPointer>
 #include <QTextToSpeech>
-#include <QThread>
 #include <QVoice>
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 namespace {
 
 std::atomic<int> beingMade { 0 };
+std::atomic<int> threadsAlive { 0 };
 
 } // namespace
 
@@ -41,14 +42,23 @@ Speaker::Speaker(QObject* parent) : QObject(parent)
 
 Speaker::~Speaker()
 {
-    // An engine still being made is not waited for: its thread hands it to nobody and the
-    // program's end takes the thread with it.
-    delete engine_;
+    // The engine goes on its own thread (which then ends); one still being made is not waited
+    // for: its thread hands it to nobody and the program's end takes the thread with it.
+    if (engine_) {
+        QTextToSpeech* engine = engine_;
+        QMetaObject::invokeMethod(
+            engine, [engine] { delete engine; }, Qt::QueuedConnection);
+    }
 }
 
 int Speaker::enginesBeingMade()
 {
     return beingMade.load();
+}
+
+int Speaker::engineThreads()
+{
+    return threadsAlive.load();
 }
 
 void Speaker::load(const QString& engineName)
@@ -61,12 +71,14 @@ void Speaker::load(const QString& engineName)
     }
     loading_ = true;
     makingDeadline_.start(makingDeadlineMs_);
-    QThread* mainThread = thread();
     const QPointer<Speaker> self(this);
     ++beingMade;
+    ++threadsAlive;
     // A plain thread, detached: a QThread could be neither abandoned nor destroyed while the
-    // speech service keeps it waiting.
-    std::thread([self, engineName, mainThread] {
+    // speech service keeps it waiting. The engine stays on it for good, with an event loop of its
+    // own, so that no call into the service (which blocks while the service is stopped) ever runs
+    // on the window's thread.
+    std::thread([self, engineName] {
         auto* made = new QTextToSpeech(engineName);
         QString why;
         VoiceMap voices;
@@ -84,22 +96,31 @@ void Speaker::load(const QString& engineName)
                     names << voice.name();
                 voices.insert(locale.name(), names);
             }
-            made->moveToThread(mainThread);
         }
+        const QList<QLocale> locales = made ? made->availableLocales() : QList<QLocale>();
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [self, made, voices, why] {
+            [self, made, locales, voices, why] {
                 if (self)
-                    self->adopt(made, voices, why);
-                else
-                    delete made;
+                    self->adopt(made, locales, voices, why);
+                else if (made)
+                    QMetaObject::invokeMethod(
+                        made, [made] { delete made; }, Qt::QueuedConnection);
             },
             Qt::QueuedConnection);
         --beingMade;
+        if (made) {
+            // Runs the engine's work until the engine is deleted (in this thread).
+            QEventLoop loop;
+            QObject::connect(made, &QObject::destroyed, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        --threadsAlive;
     }).detach();
 }
 
-void Speaker::adopt(QTextToSpeech* engine, const VoiceMap& voices, const QString& why)
+void Speaker::adopt(
+    QTextToSpeech* engine, const QList<QLocale>& locales, const VoiceMap& voices, const QString& why)
 {
     const bool wasLoading = loading_;
     loading_ = false;
@@ -111,11 +132,25 @@ void Speaker::adopt(QTextToSpeech* engine, const VoiceMap& voices, const QString
     }
     // An engine that comes after the deadline is still welcome: reading aloud becomes available.
     engine_ = engine;
-    engine_->setParent(this);
-    locales_ = engine_->availableLocales();
+    locales_ = locales;
     voices_ = voices;
-    connect(engine_, &QTextToSpeech::stateChanged, this,
-        [this](QTextToSpeech::State state) { onStateChanged(int(state)); });
+    // Emitted on the engine's thread, handled on this one with the reading it was about: one
+    // that was stopped since (its late "ready", say) must not end the reading that followed.
+    const auto reading = engineReading_;
+    const QPointer<Speaker> self(this);
+    connect(
+        engine_, &QTextToSpeech::stateChanged, engine_,
+        [self, reading](QTextToSpeech::State state) {
+            const quint64 which = reading->load();
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [self, state, which] {
+                    if (self)
+                        self->onStateChanged(int(state), which);
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
     emit ready();
 }
 
@@ -130,6 +165,14 @@ int Speaker::boundMs(const QString& text)
     return int(qMin<qsizetype>(10'000 + text.size() * 150, 600'000));
 }
 
+QString Speaker::readPart(const QString& text)
+{
+    if (text.size() <= kLongestReadCharacters)
+        return text;
+    const qsizetype space = text.lastIndexOf(QLatin1Char(' '), kLongestReadCharacters);
+    return text.left(space > kLongestReadCharacters / 2 ? space : kLongestReadCharacters);
+}
+
 QStringList Speaker::voiceNames(const QString& code) const
 {
     const std::optional<QLocale> locale = engine_ ? localeForCode(code, locales_) : std::nullopt;
@@ -141,22 +184,32 @@ bool Speaker::say(const QString& text, const QString& code, const QString& voice
     const std::optional<QLocale> locale = engine_ ? localeForCode(code, locales_) : std::nullopt;
     if (!locale || text.isEmpty())
         return false;
+    const QString part = readPart(text);
     stop();
-    if (engine_->locale() != *locale)
-        engine_->setLocale(*locale);
-    // A stored voice that is no longer installed falls back to the language's own, silently.
-    const QList<QVoice> voices = engine_->availableVoices();
-    const auto chosen = std::find_if(
-        voices.begin(), voices.end(), [&](const QVoice& voice) { return voice.name() == voiceName; });
-    if (chosen != voices.end())
-        engine_->setVoice(*chosen);
-    else if (!voices.isEmpty())
-        engine_->setVoice(voices.first());
-    engine_->setRate(qBound(-1.0, rate, 1.0));
     speaking_ = true;
     started_ = false;
-    watchdog_.start(boundMs(text));
-    engine_->say(text);
+    watchdog_.start(boundMs(part));
+    // On the engine's thread: the service may take its time, or never answer.
+    QTextToSpeech* engine = engine_;
+    const quint64 which = ++reading_;
+    QMetaObject::invokeMethod(
+        engine,
+        [engine, reading = engineReading_, which, locale = *locale, voiceName, rate, part] {
+            reading->store(which);
+            if (engine->locale() != locale)
+                engine->setLocale(locale);
+            // A stored voice that is no longer installed falls back to the language's own.
+            const QList<QVoice> voices = engine->availableVoices();
+            const auto chosen = std::find_if(
+                voices.begin(), voices.end(), [&](const QVoice& voice) { return voice.name() == voiceName; });
+            if (chosen != voices.end())
+                engine->setVoice(*chosen);
+            else if (!voices.isEmpty())
+                engine->setVoice(voices.first());
+            engine->setRate(qBound(-1.0, rate, 1.0));
+            engine->say(part);
+        },
+        Qt::QueuedConnection);
     return true;
 }
 
@@ -164,8 +217,17 @@ void Speaker::stop()
 {
     if (!speaking_)
         return;
-    if (engine_)
-        engine_->stop();
+    if (engine_) {
+        QTextToSpeech* engine = engine_;
+        QMetaObject::invokeMethod(
+            engine,
+            [engine, reading = engineReading_] {
+                reading->store(0); // what the engine says of the stopped reading is about none
+                engine->stop();
+            },
+            Qt::QueuedConnection);
+    }
+    ++reading_;
     end();
 }
 
@@ -180,8 +242,10 @@ void Speaker::markSpeaking(bool speaking)
     }
 }
 
-void Speaker::onStateChanged(int state)
+void Speaker::onStateChanged(int state, quint64 reading)
 {
+    if (reading != reading_)
+        return;
     // A change left over from the reading stopped before this one says nothing about it.
     if (state == QTextToSpeech::Speaking) {
         if (speaking_ && !started_)

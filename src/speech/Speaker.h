@@ -7,16 +7,22 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <atomic>
+#include <memory>
+
 class QTextToSpeech;
 
-// Reads questions aloud, offline, through Qt TextToSpeech and speech-dispatcher.
+// Reads questions aloud, offline, through Qt TextToSpeech and the desktop's speech service
+// (speech-dispatcher): the second choice, for voices only the service has.
 //
 // Making the engine takes seconds (it lists every installed voice), so load() makes it on a
 // thread of its own and the window answers meanwhile; `ready` or `unavailable` follows. A speech
 // service that never answers would keep that thread waiting for ever: after kMakingDeadlineMs
 // reading aloud is said to be unavailable, and the thread is left to the system, so it never
 // keeps the program from ending (see enginesBeingMade()). A reading that does not end within a
-// generous bound (with no sound server it never would) is stopped and reported once.
+// generous bound (with no sound server it never would) is stopped and reported once. The engine
+// lives on that thread for good: every call into the service is posted there, so a service
+// that stops answering mid-reading never holds up the window, Next or Exit.
 //
 // The practice talks to it through the virtual functions, so tests can script a speaker.
 class Speaker : public QObject {
@@ -49,9 +55,19 @@ public:
 
     // How long a reading of `text` may take before it is stopped.
     static int boundMs(const QString& text);
-    // How many engines are still being made on their threads, in this process. The program
-    // ends without waiting for them: they hold nothing of the user's.
+    // A question longer than this is read in its first part only: no learner listens to more,
+    // and speaking a whole book would hold the engine (and, for the speech service, its
+    // connection) for minutes.
+    static constexpr qsizetype kLongestReadCharacters = 2000;
+    // The part of `text` that is read: all of it, or its first kLongestReadCharacters cut at
+    // the last space before them.
+    static QString readPart(const QString& text);
+    // How many engines are still being made on their threads, in this process.
     static int enginesBeingMade();
+    // How many engine threads are alive (being made, or running an engine). The program ends
+    // without waiting for them: they hold nothing of the user's, and a stopped speech service
+    // would keep them waiting for ever.
+    static int engineThreads();
 
 signals:
     void ready();
@@ -69,8 +85,9 @@ protected:
 
 private:
     using VoiceMap = QHash<QString, QStringList>; // locale name -> voice names
-    void adopt(QTextToSpeech* engine, const VoiceMap& voices, const QString& why);
-    void onStateChanged(int state);
+    void adopt(
+        QTextToSpeech* engine, const QList<QLocale>& locales, const VoiceMap& voices, const QString& why);
+    void onStateChanged(int state, quint64 reading);
     void end();
 
     QTextToSpeech* engine_ = nullptr;
@@ -83,4 +100,7 @@ private:
     bool speaking_ = false;
     bool started_ = false; // the engine has said it is speaking this reading
     bool toldStuck_ = false;
+    // Each reading asked for, and the one the engine's thread is at (0: none).
+    quint64 reading_ = 0;
+    std::shared_ptr<std::atomic<quint64>> engineReading_ = std::make_shared<std::atomic<quint64>>(0);
 };
