@@ -119,6 +119,7 @@ struct Sizes {
     int repeats;
     int answerSeconds; // the length of the answer measured
     qint64 loggedAnswers; // the practice log the Progress window opens
+    int manyLanguages; // a folder of very many languages, for start-up and the database window
 };
 
 QString count(qint64 n)
@@ -765,17 +766,29 @@ Result benchImport(QTemporaryDir& root, const Sizes& sizes)
 // moment is the first X Damage event that brings the window something other than its
 // background; each process's own start-up probe is checked against it (the probe may come
 // later, never earlier). Without Xvfb only the probes are compared, on the offscreen platform.
-Result benchStartupProcess(QTemporaryDir& root, const Sizes& sizes)
+// A folder of `files` active languages of `questions` questions each, every other one ticked.
+QString writeLanguages(QTemporaryDir& root, const QString& name, int files, qint64 questions)
 {
-    const QString full = freshDirectory(root, QStringLiteral("startup-process"));
-    for (int i = 0; i < sizes.catalogueFiles; ++i)
-        BenchData::writeLanguage(full + QStringLiteral("data_%1.lgd").arg(i, 3, 10, QLatin1Char('0')),
-            QStringLiteral("Language %1").arg(i), 100, true, i % 2 == 0);
+    const QString dir = freshDirectory(root, name);
+    for (int i = 0; i < files; ++i)
+        BenchData::writeLanguage(dir + QStringLiteral("data_%1.lgd").arg(i, 5, 10, QLatin1Char('0')),
+            QStringLiteral("Language %1").arg(i), questions, true, i % 2 == 0);
+    return dir;
+}
+
+Result benchStartupProcess(QTemporaryDir& root, const Sizes& sizes, int files, double targetMs = 0)
+{
+    const QString full = writeLanguages(root, QStringLiteral("startup-process-%1").arg(files), files, 100);
     const QString program = QStringLiteral(PARLAVOX_PROGRAM);
     const QStringList programArguments { QStringLiteral("--data-dir"), full };
     const QString label = QStringLiteral(PARLAVOX_LABEL_PROGRAM);
-    const QString name
-        = QStringLiteral("start-up, whole process, %1 language files").arg(sizes.catalogueFiles);
+    const QString name = QStringLiteral("start-up, whole process, %1 language files").arg(files);
+    // Beside a ratio to the floor, a folder of very many languages has a time to keep within.
+    const auto result = [&](double programMs, double floorMs, const QString& note) {
+        Result made { name, programMs, floorMs, targetMs > 0 ? 0 : 1.5, note };
+        made.targetMs = targetMs;
+        return made;
+    };
 
     if (!ScreenWatch::available()) {
         const auto probed = [](const QString& executable, const QStringList& arguments) {
@@ -796,9 +809,9 @@ Result benchStartupProcess(QTemporaryDir& root, const Sizes& sizes)
         const Medians medians = interleavedOf(
             sizes.repeats * 2, [&] { return probed(program, programArguments); },
             [&] { return probed(label, {}); });
-        return { name, medians.program, medians.floor, 1.5,
+        return result(medians.program, medians.floor,
             QStringLiteral("exec to the first paint by the probes, offscreen (no Xvfb); floor: a Qt Widgets "
-                           "process showing one label") };
+                           "process showing one label"));
     }
 
     ScreenWatch screen;
@@ -825,11 +838,73 @@ Result benchStartupProcess(QTemporaryDir& root, const Sizes& sizes)
     const Medians medians = interleavedOf(
         sizes.repeats * 2, [&] { return shown(program, programArguments, programLate); },
         [&] { return shown(label, {}, floorLate); });
-    return { name, medians.program, medians.floor, 1.5,
+    return result(medians.program, medians.floor,
         QStringLiteral("exec to the first content painted on Xvfb (X Damage); the probes came %1 and %2 ms "
                        "after it (medians); floor: a process showing one label, linking only Qt Widgets")
             .arg(medianOfValues(programLate), 0, 'f', 2)
-            .arg(medianOfValues(floorLate), 0, 'f', 2) };
+            .arg(medianOfValues(floorLate), 0, 'f', 2));
+}
+
+// The database window opened over a folder of very many languages, once the main window has
+// listed them: from the opening to the window painted, against reading every file's name and
+// switches with bare SQLite (what listing them would cost if each file were opened again).
+Result benchDatabaseWindowMany(QTemporaryDir& root, const Sizes& sizes)
+{
+    const QString dir = writeLanguages(root, QStringLiteral("many-languages"), sizes.manyLanguages, 10);
+    BenchInteraction interaction;
+    ProgramWindows windows(dir, interaction, 1);
+    MainWindow& main = *windows.frmMain;
+    main.show();
+    QElapsedTimer listing;
+    listing.start();
+    while ((main.catalogue().isLoading() || main.catalogue().isCounting()) && listing.elapsed() < 120000)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    if (main.catalogue().lbLanguages().size() != sizes.manyLanguages)
+        throw std::runtime_error("the main window did not list every language");
+    const double listedMs = double(listing.elapsed());
+    DatabaseWindow* database = windows.database();
+    const QStringList files = LanguageFile::listFiles(dir);
+    const Medians medians = interleavedOf(
+        sizes.repeats * 2,
+        [&] {
+            database->hide();
+            QApplication::processEvents();
+            QElapsedTimer clock;
+            clock.start();
+            database->load();
+            database->show();
+            bool painted = false;
+            AfterPaint::once(*database, [&painted] { painted = true; });
+            while (!painted && clock.elapsed() < 30000)
+                QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+            if (!painted
+                || database->findChild<QListWidget*>(QStringLiteral("clbLanguages"))->count()
+                    != sizes.manyLanguages)
+                throw std::runtime_error("the database window did not list every language");
+            return double(clock.nsecsElapsed()) / 1e6;
+        },
+        [&] {
+            QElapsedTimer clock;
+            clock.start();
+            for (const QString& file : files) {
+                sqlite3* c = BenchData::open(dir + file);
+                sqlite3_stmt* select = nullptr;
+                sqlite3_prepare_v2(c, "SELECT key, val FROM info;", -1, &select, nullptr);
+                while (sqlite3_step(select) == SQLITE_ROW) { }
+                sqlite3_finalize(select);
+                sqlite3_close(c);
+            }
+            return double(clock.nsecsElapsed()) / 1e6;
+        });
+    interaction.checkNoErrors();
+    Result result { QStringLiteral("database window, %1 languages").arg(sizes.manyLanguages), medians.program,
+        medians.floor, 0,
+        QStringLiteral(
+            "opening to the list painted, the languages as the main window read them (it listed and "
+            "counted them in %1 ms, in slices); floor: each file's info read again with bare SQLite")
+            .arg(listedMs, 0, 'f', 0) };
+    result.targetMs = 1000;
+    return result;
 }
 
 // Reset of one language of a million used questions, from Yes to done.
@@ -1285,9 +1360,9 @@ int main(int argc, char* argv[])
     const QStringList args = QApplication::arguments();
     const bool tiny = args.contains(QStringLiteral("--tiny"));
     Sizes sizes = tiny
-        ? Sizes { { 100, 1000 }, 20000, { 200, 5000 }, 300, 5000, 5000, 1000, 10, 5, 200, 3, 5, 2000 }
+        ? Sizes { { 100, 1000 }, 20000, { 200, 5000 }, 300, 5000, 5000, 1000, 10, 5, 200, 3, 5, 2000, 300 }
         : Sizes { { 1000, 100000, 1000000 }, 1000000, { 10000, 1000000, 3000000 }, 20000, 1000000, 1500000,
-              100000, 100, 50, 20000, 5, 60, 100000 };
+              100000, 100, 50, 20000, 5, 60, 100000, 10000 };
     const qsizetype repeatsAt = args.indexOf(QStringLiteral("--repeats"));
     if (repeatsAt > 0 && repeatsAt + 1 < args.size())
         sizes.repeats = qMax(1, args.at(repeatsAt + 1).toInt());
@@ -1327,8 +1402,8 @@ int main(int argc, char* argv[])
             std::printf("| %s | FAILED: %s |\n", name, error.what());
         }
     };
-    // --only NAME runs one case: draw, cycle, late, list, search, import, bulk, startup, reset,
-    // measures, repetition, progress, speaking, sound or speech.
+    // --only NAME runs one case: draw, cycle, late, list, search, import, bulk, startup, many,
+    // reset, measures, repetition, progress, speaking, sound or speech.
     const qsizetype onlyAt = args.indexOf(QStringLiteral("--only"));
     const QString only = onlyAt > 0 && onlyAt + 1 < args.size() ? args.at(onlyAt + 1) : QString();
     int ran = 0;
@@ -1352,7 +1427,13 @@ int main(int argc, char* argv[])
     if (wanted("bulk"))
         run("bulk entry", [&] { return QList<Result> { benchBulk(root, sizes) }; });
     if (wanted("startup"))
-        run("start-up", [&] { return QList<Result> { benchStartupProcess(root, sizes) }; });
+        run("start-up",
+            [&] { return QList<Result> { benchStartupProcess(root, sizes, sizes.catalogueFiles) }; });
+    if (wanted("many"))
+        run("many languages", [&] {
+            return QList<Result> { benchStartupProcess(root, sizes, sizes.manyLanguages, 2000),
+                benchDatabaseWindowMany(root, sizes) };
+        });
     if (wanted("reset"))
         run("reset", [&] { return QList<Result> { benchReset(root, sizes), benchResetAll(root, sizes) }; });
     if (wanted("measures"))

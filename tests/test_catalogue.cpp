@@ -2,8 +2,10 @@
 #include "practice/Catalogue.h"
 #include "support/MainWindowFixture.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QSpinBox>
 #include <QTemporaryDir>
 
 using Rows = ProgramDir::Rows;
@@ -21,6 +23,7 @@ private slots:
     void noFileIsMadeThroughALink();
     void countsTheQuestionsOfListedLanguages();
     void questionsAreCountedOnceTheWindowHasPainted();
+    void manyLanguagesShowTogetherOnceListed();
     void unreadableFileDoesNotHideTheOthers_data();
     void unreadableFileDoesNotHideTheOthers();
     void loadingWritesNoTicks();
@@ -167,6 +170,42 @@ void TestCatalogue::questionsAreCountedOnceTheWindowHasPainted()
     QCOMPARE(window.findChild<CheckGroup*>("cgLanguages")->count(), 1);
     window.show();
     QTRY_COMPARE_WITH_TIMEOUT(count->text(), QString("2 questions in the database."), 5000);
+    QCOMPARE(interaction.errors, QStringList());
+}
+
+void TestCatalogue::manyLanguagesShowTogetherOnceListed()
+{
+    // Listed in slices behind the window; the later boxes appear together, in order, and Tab
+    // goes round all of them before the interval.
+    ProgramDir dir;
+    dir.writeConfig({ { "interval", "10" } });
+    const int files = Catalogue::kFirstSliceFiles + Catalogue::kSliceFiles + 3;
+    for (int i = 0; i < files; ++i)
+        dir.writeLanguage(QString("data_l%1.lgd").arg(i, 3, 10, QChar('0')),
+            MainWindowFixture::language(QString("Language %1").arg(i), "1", "0"), { "One?" });
+    ScriptedInteraction interaction;
+    AppServices services(dir.path(), interaction, 1);
+    MainWindow window(services.context());
+    QVERIFY(window.FormCreate());
+    auto* group = window.findChild<CheckGroup*>("cgLanguages");
+    QCOMPARE(group->count(), Catalogue::kFirstSliceFiles);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* count = window.findChild<QLabel*>("lblSentenceCount");
+    QTRY_COMPARE_WITH_TIMEOUT(count->text(), QString("%1 questions in the database.").arg(files), 20000);
+    QCOMPARE(group->count(), files);
+    for (int i = 0; i < files; ++i) {
+        QVERIFY2(group->box(i)->isVisible(), qPrintable(QString::number(i)));
+        QCOMPARE(group->itemText(i), QString("Language %1").arg(i));
+    }
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    group->box(files - 2)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), group->box(files - 1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto* interval = window.findChild<QSpinBox*>("seTime");
+    QVERIFY(QApplication::focusWidget() == interval || interval->isAncestorOf(QApplication::focusWidget()));
     QCOMPARE(interaction.errors, QStringList());
 }
 

@@ -121,6 +121,7 @@ class TestPracticeRules : public QObject {
 
 private slots:
     void catalogueListsAndTicksThroughTheView();
+    void manyLanguagesAreListedAndCountedInSlices();
     void sessionStatesFollowTheTable();
     void nextGivesAFullIntervalBeforeTheNextQuestion();
     void readinessFollowsTheDraw();
@@ -147,6 +148,38 @@ void TestPracticeRules::catalogueListsAndTicksThroughTheView()
     p.view.languages[0].ticked = true;
     p.catalogue->cgLanguagesItemClick(0);
     QCOMPARE(p.dir.values("data_de.lgd", "info", "selected"), QStringList({ "1" }));
+}
+
+void TestPracticeRules::manyLanguagesAreListedAndCountedInSlices()
+{
+    // More languages than the first slice lists: the rest follow in later turns, in order,
+    // and each is counted once every one is listed.
+    Practice p;
+    const int files = Catalogue::kFirstSliceFiles + 2 * Catalogue::kSliceFiles + 7;
+    for (int i = 0; i < files; ++i) {
+        p.dir.writeLanguage(QString("data_l%1.lgd").arg(i, 3, 10, QChar('0')),
+            { { "name", QString("Language %1").arg(i) }, { "active", "1" },
+                { "selected", i == files - 1 ? "1" : "0" } },
+            { "One?", "Two?" });
+    }
+    p.start();
+    QCOMPARE(p.view.languageCount(), Catalogue::kFirstSliceFiles);
+    QVERIFY(p.catalogue->isLoading() && p.catalogue->isCounting());
+    QVERIFY(!p.view.start); // the one ticked language is not listed yet
+    QCOMPARE(p.view.questionCount, QString());
+
+    // Listed again while the first listing is under way: that one is given up, none twice.
+    p.catalogue->load();
+    p.catalogue->countQuestions();
+    QTRY_VERIFY_WITH_TIMEOUT(!p.catalogue->isLoading() && !p.catalogue->isCounting(), 20000);
+    QCOMPARE(p.view.languageCount(), files);
+    for (int i = 0; i < files; ++i)
+        QCOMPARE(p.view.languages.at(i).label, QString("Language %1").arg(i));
+    QVERIFY(p.view.start);
+    QCOMPARE(p.catalogue->tickedFiles(), QStringList({ QString("data_l%1.lgd").arg(files - 1) }));
+    QCOMPARE(p.view.questionCount, QString("%1 questions in the database.").arg(2 * files));
+    QCOMPARE(p.view.languages.at(files - 1).hint, QString("0 of 2 questions done"));
+    QVERIFY(p.interaction.messages.isEmpty());
 }
 
 void TestPracticeRules::sessionStatesFollowTheTable()

@@ -6,6 +6,7 @@
 #include "storage/InfoPrefetch.h"
 #include "storage/KeyValueTable.h"
 #include "storage/LanguageFile.h"
+#include "storage/LanguageInfoCache.h"
 #include "storage/SafeFiles.h"
 #include "storage/StorageError.h"
 #include "storage/StoredNumber.h"
@@ -43,6 +44,7 @@ class TestStorage : public QObject {
 
 private slots:
     void infoReadAheadStandsOnlyForUnchangedCleanFiles();
+    void keptInfoStandsOnlyWhileTheFileIsUnchanged();
     void missingFileIsNeverCreated();
     void createIfMissingMakesAnEmptyDatabase();
     void uncommittedWorkIsRolledBackWhenPointedElsewhere();
@@ -655,6 +657,44 @@ void TestStorage::infoReadAheadStandsOnlyForUnchangedCleanFiles()
     QCOMPARE(dir.schemaObjects("data_es.lgd"), QStringList({ "table:questions", "table:sqlite_sequence" }));
     // Each reading is taken once.
     QVERIFY(!ahead.take("data_de.lgd"));
+}
+
+void TestStorage::keptInfoStandsOnlyWhileTheFileIsUnchanged()
+{
+    ProgramDir dir;
+    dir.writeLanguage("data_de.lgd", { { "name", "Deutsch" }, { "active", "1" } }, { "Eins?" });
+    dir.writeLanguage("data_fr.lgd", { { "name", "Français" } }, { "Un ?" });
+    dir.exec("data_fr.lgd", "DROP TABLE info;");
+    DatabaseSession session;
+    LanguageInfoCache kept;
+    const QString german = dir.file("data_de.lgd");
+    QCOMPARE(kept.read(session, german).name.value_or(QString()), QString("Deutsch"));
+    QVERIFY(kept.find(german));
+    // Held by another program (a write lock): what was kept is still true, and no wait.
+    {
+        SQLite::Database other(german.toStdString(), SQLite::OPEN_READWRITE);
+        other.exec("BEGIN IMMEDIATE");
+        QCOMPARE(kept.find(german)->name.value_or(QString()), QString("Deutsch"));
+        other.exec("ROLLBACK");
+    }
+    // Changed by another program, even to a value of the same length: read again.
+    dir.exec("data_de.lgd", "UPDATE info SET val = 'Deutsh' WHERE key = 'name';");
+    QVERIFY(!kept.find(german));
+    QCOMPARE(kept.read(session, german).name.value_or(QString()), QString("Deutsh"));
+    // Replaced by another file: read again.
+    session.close();
+    QVERIFY(QFile::remove(german));
+    dir.writeLanguage("data_de.lgd", { { "name", "Neu" } }, {});
+    QCOMPARE(kept.read(session, german).name.value_or(QString()), QString("Neu"));
+    // A file whose info table the reading made is read as the ordinary reading reads it.
+    const QString french = dir.file("data_fr.lgd");
+    QCOMPARE(kept.read(session, french).name, std::optional<QString>());
+    QVERIFY(dir.schemaObjects("data_fr.lgd").contains("table:info"));
+    // Gone: nothing kept stands for it.
+    session.close();
+    QVERIFY(QFile::remove(french));
+    QVERIFY(!kept.find(french));
+    QVERIFY_THROWS_EXCEPTION(std::exception, kept.read(session, french));
 }
 
 #include "test_storage.moc"

@@ -449,12 +449,17 @@ void MainWindow::loadCatalogue()
         }));
     }
     update();
-    // Whatever the load found, a running session keeps Start disabled beside Pause.
-    const auto keepSessionButtons = qScopeGuard([this] {
+    // Whatever a slice of the listing found, a running session keeps Start disabled beside
+    // Pause. The boxes of later slices show together once every one is listed (laid out once,
+    // not once a slice), and Tab then goes round them in order.
+    cgLanguages_->holdNewBoxes(true);
+    catalogue().load([this](bool complete) {
         timing().catalogueLoaded();
-        orderTabs();
+        if (complete) {
+            cgLanguages_->holdNewBoxes(false);
+            orderTabs();
+        }
     });
-    catalogue().load();
     draw().setReady();
 }
 

@@ -364,8 +364,8 @@ void DatabaseWindow::load()
     for (const QString& fileName : files) {
         try {
             const QString path = context_.filePath(fileName);
-            const LanguageFile::Info info = LanguageFile::openAndReadInfo(session, path);
-            session.commit();
+            // Read moments ago by the catalogue, most often: only a file changed since is opened.
+            const LanguageFile::Info info = context_.languageInfo.read(session, path);
             // A language with a damaged value is listed, marked, so it can be mended, saved
             // as text or removed here.
             const QString damage = info.damage();

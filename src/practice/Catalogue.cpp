@@ -3,8 +3,10 @@
 #include "PracticeView.h"
 #include "storage/LanguageFile.h"
 #include "storage/StorageError.h"
+#include "ui/ErrorGuard.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 namespace {
 
@@ -38,65 +40,109 @@ QString questionCountText(qint64 count)
 
 Catalogue::Catalogue(AppContext& context, PracticeView& view) : context_(context), view_(view) { }
 
-void Catalogue::load()
+void Catalogue::load(std::function<void(bool complete)> sliceListed)
 {
-    const QStringList files = LanguageFile::listFiles(context_.programDirectory);
+    ++generation_; // a listing or counting still under way is given up
+    counting_.reset();
+    listing_ = Listing { LanguageFile::listFiles(context_.programDirectory), 0, {}, std::move(sliceListed) };
     lbLanguages_.clear();
     progress_.clear();
     names_.clear();
     view_.clearLanguages();
     view_.setStartEnabled(false);
+    listSlice(kFirstSliceFiles);
+}
 
+void Catalogue::listSlice(int files)
+{
+    Listing& listing = *listing_;
     // One file that cannot be read must not hide the languages after it: it is reported,
     // and every other file is still listed.
-    QStringList errors;
-    for (const QString& fileName : files) {
+    const qsizetype end = qMin(listing.files.size(), listing.next + files);
+    for (; listing.next < end; ++listing.next) {
         try {
-            loadFile(fileName);
+            loadFile(listing.files.at(listing.next));
         } catch (const std::exception& error) {
-            errors << QString::fromUtf8(error.what());
+            listing.errors << QString::fromUtf8(error.what());
         }
     }
-    context_.startupInfo.reset();
+    const bool complete = listing.next >= listing.files.size();
+    const std::function<void(bool)> sliceListed = listing.sliceListed;
+    QStringList errors;
+    if (complete) {
+        errors = listing.errors;
+        listing_.reset();
+        context_.startupInfo.reset();
+        // Counting asked for while the languages were being listed begins now.
+        if (counting_)
+            later(&Catalogue::countSlice);
+    } else {
+        later(&Catalogue::listNextSlice);
+    }
+    if (sliceListed)
+        sliceListed(complete);
     // Each file is said once: the catalogue is loaded again whenever the database window closes.
     context_.raiseNotYetTold(errors);
 }
 
+void Catalogue::later(void (Catalogue::*slice)())
+{
+    QTimer::singleShot(0, &slices_, [this, slice, generation = generation_] {
+        if (generation == generation_)
+            context_.guard.run([&] { (this->*slice)(); });
+    });
+}
+
 void Catalogue::countQuestions()
 {
-    QStringList errors;
-    qint64 questions = 0;
+    // The languages still being listed are counted once they are.
+    if (!counting_)
+        counting_ = Counting {};
+    if (!listing_)
+        countSlice();
+}
+
+void Catalogue::countSlice()
+{
+    Counting& counting = *counting_;
     DatabaseSession& session = context_.session;
-    for (int index = 0; index < lbLanguages_.size(); ++index) {
+    const int end = qMin(int(lbLanguages_.size()), counting.next + kSliceFiles);
+    for (; counting.next < end; ++counting.next) {
+        const int index = counting.next;
         try {
             session.point(context_.filePath(lbLanguages_.at(index)));
             const Counts counts = questionCounts(session);
             session.commit();
             progress_[index] = { counts.used, counts.total };
             showProgress(index);
-            questions += counts.total;
+            counting.questions += counts.total;
         } catch (const std::exception& error) {
-            errors << QString::fromUtf8(error.what());
+            counting.errors << QString::fromUtf8(error.what());
         }
     }
     session.close();
-    view_.setQuestionCountText(questionCountText(questions));
-    if (!errors.isEmpty())
-        throw StorageError(errors.join(QLatin1Char('\n')));
+    if (counting.next < lbLanguages_.size()) {
+        later(&Catalogue::countSlice);
+        return;
+    }
+    const Counting counted = std::move(counting);
+    counting_.reset();
+    view_.setQuestionCountText(questionCountText(counted.questions));
+    if (!counted.errors.isEmpty())
+        throw StorageError(counted.errors.join(QLatin1Char('\n')));
 }
 
 void Catalogue::loadFile(const QString& fileName)
 {
     const QString path = context_.filePath(fileName);
     DatabaseSession& session = context_.session;
+    FileStamp stamp;
     std::optional<LanguageFile::Info> info
-        = context_.startupInfo ? context_.startupInfo->take(fileName) : std::nullopt;
-    if (!info) {
-        // The reads run inside the transaction the create statement begins, so the file is
-        // locked once for the whole unit; the commit at the end makes any new table durable.
-        info = LanguageFile::openAndReadInfo(session, path);
-        session.commit();
-    }
+        = context_.startupInfo ? context_.startupInfo->take(fileName, &stamp) : std::nullopt;
+    if (info)
+        context_.languageInfo.keep(path, stamp, *info);
+    else
+        info = context_.languageInfo.read(session, path);
     const QString label = LanguageFile::trimmed(info->displayName(fileName));
     const int active = info->activeValue(path);
     const int selected = info->selectedValue(path);

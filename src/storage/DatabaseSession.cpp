@@ -15,6 +15,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <mutex>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -202,7 +203,24 @@ template <typename Work> auto DatabaseSession::translated(Work&& work) -> declty
     }
 }
 
-DatabaseSession::DatabaseSession(int busyTimeoutMs) : busyTimeoutMs_(busyTimeoutMs) { }
+namespace {
+
+// SQLite keeps figures of its memory use behind one lock for the whole process, taken at every
+// allocation: sessions on several threads (the languages read at start-up) then spend more time
+// waiting for it than reading. The program never asks for those figures. Set before SQLite
+// starts, so only the first session does it.
+void configureLibraryOnce()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+}
+
+} // namespace
+
+DatabaseSession::DatabaseSession(int busyTimeoutMs) : busyTimeoutMs_(busyTimeoutMs)
+{
+    configureLibraryOnce();
+}
 
 void DatabaseSession::setBusyTimeout(int ms)
 {

@@ -10,11 +10,14 @@ constexpr int kBusyWaitMs = 50;
 } // namespace
 
 InfoPrefetch::InfoPrefetch(const QString& directory, const QStringList& fileNames, int threads)
-    : names_(fileNames)
 {
     readings_.resize(size_t(fileNames.size()));
-    for (qsizetype i = 0; i < fileNames.size(); ++i)
+    read_.assign(size_t(fileNames.size()), 0);
+    indexByName_.reserve(fileNames.size());
+    for (qsizetype i = 0; i < fileNames.size(); ++i) {
         readings_[size_t(i)].path = directory + fileNames.at(i);
+        indexByName_.insert(fileNames.at(i), i);
+    }
     const int count = std::max(1, std::min<int>(threads, int(fileNames.size())));
     for (int first = 0; first < count && !fileNames.isEmpty(); ++first) {
         // Each thread reads every count-th file, through a session of its own, into readings
@@ -33,6 +36,7 @@ InfoPrefetch::InfoPrefetch(const QString& directory, const QStringList& fileName
                     reading.info.reset();
                     session.close();
                 }
+                markRead(i);
             }
             session.close();
         });
@@ -51,14 +55,29 @@ void InfoPrefetch::finish()
     threads_.clear();
 }
 
-std::optional<LanguageFile::Info> InfoPrefetch::take(const QString& fileName)
+void InfoPrefetch::markRead(size_t index)
 {
-    finish();
-    const qsizetype index = names_.indexOf(fileName);
-    if (index < 0)
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        read_[index] = 1;
+    }
+    someRead_.notify_all();
+}
+
+std::optional<LanguageFile::Info> InfoPrefetch::take(const QString& fileName, FileStamp* stamp)
+{
+    const auto found = indexByName_.constFind(fileName);
+    if (found == indexByName_.constEnd())
         return std::nullopt;
+    const qsizetype index = *found;
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        someRead_.wait(lock, [&] { return read_[size_t(index)] != 0; });
+    }
     Reading& reading = readings_[size_t(index)];
     if (!reading.info || !reading.stamp || FileStamp::of(reading.path) != reading.stamp)
         return std::nullopt;
+    if (stamp)
+        *stamp = *reading.stamp;
     return std::exchange(reading.info, std::nullopt);
 }

@@ -3,9 +3,12 @@
 #include "FileStamp.h"
 #include "LanguageFile.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -15,6 +18,8 @@
 // time opening them one after another. A reading counts only while its file is unchanged
 // since; whatever was not read cleanly (a file without its info table yet, one holding stored
 // commands, one locked or damaged) is left to the ordinary reading, which says what is wrong.
+// The files are read in about the order of their names, so the first can be taken while the
+// threads are still at later ones.
 class InfoPrefetch {
 public:
     InfoPrefetch(const QString& directory, const QStringList& fileNames, int threads = 2);
@@ -23,8 +28,9 @@ public:
     InfoPrefetch& operator=(const InfoPrefetch&) = delete;
 
     // The info read from the file of this name, if it was read cleanly and has not changed
-    // since; waits for the reading to end the first time.
-    std::optional<LanguageFile::Info> take(const QString& fileName);
+    // since (then `stamp`, when given, is set to the stamp it was read at); waits for that
+    // file's reading to end.
+    std::optional<LanguageFile::Info> take(const QString& fileName, FileStamp* stamp = nullptr);
 
 private:
     struct Reading {
@@ -33,8 +39,13 @@ private:
         std::optional<LanguageFile::Info> info;
     };
     void finish();
+    void markRead(size_t index);
 
-    QStringList names_;
+    std::mutex mutex_;
+    std::condition_variable someRead_;
+    std::vector<char> read_; // under mutex_: whether readings_[i] is done
+
+    QHash<QString, qsizetype> indexByName_;
     std::vector<Reading> readings_;
     std::vector<std::thread> threads_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/InfoPrefetch.h"
+#include "storage/LanguageInfoCache.h"
 #include "storage/StorageError.h"
 
 #include <QString>
@@ -36,6 +37,8 @@ struct AppContext {
     // The languages' names and switches read ahead while the program starts; the first
     // loading of the catalogue takes them.
     std::unique_ptr<InfoPrefetch> startupInfo;
+    // The languages' names and switches as last read, for the next reading of the same files.
+    LanguageInfoCache languageInfo;
 
     QString filePath(const QString& bareName) const { return programDirectory + bareName; }
     // Raises the problems not said yet, together, as one error (and from now on counts them

@@ -16,7 +16,7 @@ public:
         : guard_(interaction),
           config_(session_, programDirectory),
           random_(randomSeed),
-          context_ { session_, config_, interaction, guard_, random_, programDirectory, 0, {}, nullptr }
+          context_ { session_, config_, interaction, guard_, random_, programDirectory, 0, {}, nullptr, {} }
     {
     }
     AppServices(const AppServices&) = delete;

@@ -1,8 +1,10 @@
 #include "CheckGroup.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 CheckGroup::CheckGroup(const QString& caption, QWidget* parent) : QGroupBox(caption, parent)
@@ -14,6 +16,7 @@ CheckGroup::CheckGroup(const QString& caption, QWidget* parent) : QGroupBox(capt
     // The boxes take the keyboard, not the area they scroll in.
     scroll->setFocusPolicy(Qt::NoFocus);
     auto* content = new QWidget(scroll);
+    content_ = content;
     grid_ = new QGridLayout(content);
     grid_->setSpacing(6);
     grid_->setAlignment(Qt::AlignTop);
@@ -30,6 +33,7 @@ void CheckGroup::clear()
     for (QCheckBox* box : boxes_)
         delete box;
     boxes_.clear();
+    waiting_.clear();
     texts_.clear();
     cutShort_.clear();
 }
@@ -47,6 +51,12 @@ int CheckGroup::addItem(const QString& text)
     // A click leaves the keyboard focus where it was, so Space keeps starting and pausing the
     // session; Tab still reaches every box.
     box->setFocusPolicy(Qt::TabFocus);
+    if (content_->isVisible()) {
+        box->hide(); // until showWaitingBoxes()
+        if (waiting_.isEmpty() && !holding_)
+            QTimer::singleShot(0, this, &CheckGroup::showWaitingBoxes);
+        waiting_.append(box);
+    }
     grid_->addWidget(box, index / kColumns, index % kColumns);
     // clicked() comes only from the user (mouse or keyboard), never from setChecked().
     connect(box, &QCheckBox::clicked, this, [this, box] { emit itemClicked(boxes_.indexOf(box)); });
@@ -54,6 +64,30 @@ int CheckGroup::addItem(const QString& text)
     texts_.append(text);
     cutShort_.append(shown != text);
     return index;
+}
+
+void CheckGroup::holdNewBoxes(bool hold)
+{
+    holding_ = hold;
+    if (!hold)
+        showWaitingBoxes();
+}
+
+void CheckGroup::showWaitingBoxes()
+{
+    if (waiting_.isEmpty() || holding_)
+        return;
+    // A box shown inside a hidden parent lays nothing out: the parent's showing lays them all
+    // out once. The box that had the keyboard gets it back.
+    QWidget* focused = QApplication::focusWidget();
+    const bool focusInside = focused && content_->isAncestorOf(focused);
+    content_->hide();
+    for (QCheckBox* box : std::as_const(waiting_))
+        box->show();
+    waiting_.clear();
+    content_->show();
+    if (focusInside)
+        focused->setFocus();
 }
 
 void CheckGroup::setItemHint(int index, const QString& hint)

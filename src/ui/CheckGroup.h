@@ -9,6 +9,9 @@ class QGridLayout;
 
 // A captioned box of check boxes, five to a row, filled left to right then top to bottom.
 // Ticks set by the program raise no event; a tick changed by the user raises itemClicked.
+// Boxes added while the group is on the screen appear together, in the next turn of the event
+// loop or, while new boxes are held, when they are let go: each box shown on its own would lay
+// out every box before it again (thousands of languages took seconds).
 class CheckGroup : public QGroupBox {
     Q_OBJECT
 
@@ -27,13 +30,20 @@ public:
     bool isChecked(int index) const;
     void setChecked(int index, bool checked);
     QCheckBox* box(int index) const { return boxes_.at(index); }
+    // While held, boxes added on the screen wait to be shown until holding ends.
+    void holdNewBoxes(bool hold);
 
 signals:
     void itemClicked(int index);
 
 private:
+    void showWaitingBoxes();
+
     static constexpr int kColumns = 5;
+    QWidget* content_;
     QGridLayout* grid_;
+    QList<QCheckBox*> waiting_; // added while the group is visible, not shown yet
+    bool holding_ = false;
     QList<QCheckBox*> boxes_;
     QStringList texts_;
     QList<bool> cutShort_;
