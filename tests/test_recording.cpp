@@ -505,6 +505,13 @@ qint64 residentKb()
     return -1;
 }
 
+// Threads of this process: each new one (the pool's, the sound system's) brings a stack and an
+// allocation arena of its own, memory that comes once, not with every answer.
+qsizetype threadCount()
+{
+    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
+
 } // namespace
 
 void TestRecording::recordingAnswersDoesNotGrowMemory()
@@ -529,8 +536,15 @@ void TestRecording::recordingAnswersDoesNotGrowMemory()
         QTest::qWait(int(Recorder::kShortestKeptMs) + 30);
         f.click("btNext");
     };
-    for (int i = 0; i < 20; ++i)
+    // Warmed up until the threads the answers need are all there: on a machine of many cores
+    // the pool grows for seconds. Measured once 30 answers in a row have added no thread.
+    qsizetype threads = threadCount();
+    for (int warm = 0, steady = 0; warm < 200 && (warm < 20 || steady < 30); ++warm) {
         answer();
+        const qsizetype now = threadCount();
+        steady = now == threads ? steady + 1 : 0;
+        threads = now;
+    }
     const qint64 before = residentKb();
     constexpr int kAnswers = 200;
     for (int i = 0; i < kAnswers; ++i)
