@@ -1290,10 +1290,12 @@ Result benchStartToFirstSound(QTemporaryDir& root, const Sizes& sizes)
         floors.push_back(
             onceMs([&] { (void)ModelSpeech::speak(question, ModelSpeech::voiceFor("en"), 170); }));
     }
-    return { QStringLiteral("start to first sound"), medianOfValues(runs), medianOfValues(floors), 0,
+    Result result { QStringLiteral("start to first sound"), medianOfValues(runs), medianOfValues(floors), 0,
         QStringLiteral("Start to the question's sound handed to the output (built-in engine, made in %1 ms "
                        "when the window showed); floor: speaking the same question in memory")
             .arg(readyMs, 0, 'f', 0) };
+    result.targetMs = 500;
+    return result;
 }
 
 Result benchResetAll(QTemporaryDir& root, const Sizes& sizes)

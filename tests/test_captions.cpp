@@ -65,7 +65,7 @@ void TestCaptions::captions_data()
              std::tuple { "btDatabase", "   Database   ", "Manage languages and sentences", true },
              std::tuple { "btProgress", "Progress...",
                  "How your speaking grows: time spoken, answers and speech rate (P)", true },
-             std::tuple { "btHelp", "Help!", "Look the question up on the help page (F1)", true },
+             std::tuple { "btHelp", "Help!", "Look the question up on the help page (F1)", false },
              std::tuple { "btSentenceCopy", "Copy to Clipboard",
                  "Copy the current sentence to clipboard. (Ctrl+C)", true },
              std::tuple { "btAbout", "About...", "", true },

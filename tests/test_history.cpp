@@ -155,7 +155,9 @@ void TestHistory::helpOpensTheBuiltInAddressAndPauses()
     f.dir.writeLanguage("data_en.lgd", f.language("English"), { "How are you?" });
     QVERIFY(f.start());
     QVERIFY(!f.button("btNext")->isEnabled());
-    // With no question on display there is nothing to look up: Help does nothing at all.
+    // With no question on display there is nothing to look up: Help is disabled and does
+    // nothing at all.
+    QVERIFY(!f.button("btHelp")->isEnabled());
     const bool startBefore = f.button("btStart")->isEnabled();
     f.click("btHelp");
     QCOMPARE(f.button("btStart")->isEnabled(), startBefore);
@@ -164,6 +166,7 @@ void TestHistory::helpOpensTheBuiltInAddressAndPauses()
     QCOMPARE(f.interaction.clipboardTexts, QStringList());
 
     f.click("btStart");
+    QVERIFY(f.button("btHelp")->isEnabled());
     f.click("btHelp");
     QCOMPARE(f.interaction.openedUrls.last().toEncoded(),
         QByteArray("https://translate.google.com/#auto/en/How%20are%20you%3F"));

@@ -30,6 +30,7 @@ public:
         QString hint;
     };
     QList<Language> languages;
+    bool lookUp = true;
     QString questionCount;
     int interval = 10;
     bool start = false, pause = false, next = false;
@@ -79,6 +80,7 @@ public:
     void setLanguageHint(const QString& hint) override { languageHintText = hint; }
     void setQuestionCaption(const QString& caption) override { questionCaptionText = caption; }
     void setQuestionHint(const QString& hint) override { questionHintText = hint; }
+    void setLookUpEnabled(bool enabled) override { lookUp = enabled; }
     void setFlag(const QPixmap&) override { hasFlag = true; }
     void clearFlag() override { hasFlag = false; }
     std::optional<int> selectedHistoryRow() const override { return historyRow; }
@@ -188,7 +190,9 @@ void TestPracticeRules::sessionStatesFollowTheTable()
     p.dir.writeLanguage(
         "data_en.lgd", { { "name", "English" }, { "active", "1" }, { "selected", "1" } }, { "One?", "Two?" });
     p.start();
+    QVERIFY(!p.view.lookUp); // nothing on display to look up
     p.timing->btStartClick();
+    QVERIFY(p.view.lookUp);
     QVERIFY(!p.view.start && p.view.pause && p.view.next);
     QVERIFY(p.timer1.isTicking() && p.timer2.isTicking());
     QCOMPARE(p.view.languageCaptionText, QString("English  "));

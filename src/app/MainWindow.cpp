@@ -650,6 +650,11 @@ void MainWindow::setQuestionCaption(const QString& caption)
     lblQuestion_->setText(caption);
 }
 
+void MainWindow::setLookUpEnabled(bool enabled)
+{
+    btHelp_->setEnabled(enabled);
+}
+
 void MainWindow::setQuestionHint(const QString& hint)
 {
     lblQuestion_->setToolTip(hint);

@@ -97,6 +97,7 @@ public:
     void setLanguageHint(const QString& hint) override;
     void setQuestionCaption(const QString& caption) override;
     void setQuestionHint(const QString& hint) override;
+    void setLookUpEnabled(bool enabled) override;
     void setFlag(const QPixmap& picture) override;
     void clearFlag() override;
     std::optional<int> selectedHistoryRow() const override;

@@ -1,6 +1,7 @@
 #include "PracticeDisplay.h"
 
 #include "PracticeView.h"
+#include "storage/LanguageFile.h"
 #include "ui/Picture.h"
 #include "ui/ShownText.h"
 
@@ -24,6 +25,7 @@ void PracticeDisplay::clearCaptions()
 {
     view_.setLanguageCaption(QString());
     view_.setQuestionCaption(QString());
+    view_.setLookUpEnabled(false);
     question_.clear();
     voice_ = {};
 }
@@ -54,6 +56,8 @@ void PracticeDisplay::setQuestion(const QString& question)
     const QString shown = shownText(question);
     view_.setQuestionCaption(shown);
     view_.setQuestionHint(view_.languageCaption() + QStringLiteral("\r\n") + shown);
+    // With no question on display there is nothing to look up: an empty search helps no one.
+    view_.setLookUpEnabled(!LanguageFile::trimmed(question).isEmpty());
 }
 
 QString PracticeDisplay::question() const

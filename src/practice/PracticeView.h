@@ -52,6 +52,8 @@ public:
     virtual void setLanguageHint(const QString& hint) = 0;
     virtual void setQuestionCaption(const QString& caption) = 0;
     virtual void setQuestionHint(const QString& hint) = 0;
+    // Whether a question is on display to look up on the help page (F1).
+    virtual void setLookUpEnabled(bool enabled) = 0;
     virtual void setFlag(const QPixmap& picture) = 0;
     virtual void clearFlag() = 0;
 

@@ -2,6 +2,7 @@
 
 #include "analysis/ModelSpeech.h"
 #include "analysis/WaveFile.h"
+#include "speech/Speaker.h"
 #include "ui/OffThread.h"
 
 #include <QCoreApplication>
@@ -37,8 +38,10 @@ struct RepeatAfterMe::Model {
                               .arg(voice.code);
                     return;
                 }
-                const ModelSpeech::Sound sound
-                    = ModelSpeech::speak(question, espeakVoice, ModelSpeech::wordsPerMinute(voice.rate));
+                // The part that is read aloud is the part repeated: a book-long question is
+                // neither spoken nor analysed whole.
+                const ModelSpeech::Sound sound = ModelSpeech::speak(
+                    Speaker::readPart(question), espeakVoice, ModelSpeech::wordsPerMinute(voice.rate));
                 cut = sound.cut;
                 features = Repetition::features(sound.samples, sound.sampleRate);
                 if (!features.heard())
