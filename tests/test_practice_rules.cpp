@@ -30,7 +30,7 @@ public:
         QString hint;
     };
     QList<Language> languages;
-    bool lookUp = true;
+    bool lookUp = false;
     QString questionCount;
     int interval = 10;
     bool start = false, pause = false, next = false;

@@ -224,6 +224,13 @@ void TestStartup::quitInTheErrorReportEndsTheProgram()
     ProgramWindows windows(dir.path(), interaction);
     QVERIFY(!windows.startedOrContinued());
 
+    // Continued past the same report, the window has no question to look up: Help is disabled.
+    ScriptedInteraction continuing;
+    ProgramWindows continued(dir.path(), continuing);
+    QVERIFY(continued.startedOrContinued());
+    QCOMPARE(continuing.errors.size(), 1);
+    QVERIFY(!continued.frmMain->findChild<QPushButton*>("btHelp")->isEnabled());
+
     // Once the program runs, Quit in a report ends its event loop with status 1.
     ProgramDir good;
     good.writeConfig({ { "interval", "10" } });

@@ -303,6 +303,7 @@ void MainWindow::buildControls()
         tr("How your speaking grows: time spoken, answers and speech rate (P)"), pnlBottom);
     btHelp_ = makeHintedButton(
         "btHelp", tr("Help!"), tr("Look the question up on the help page (F1)"), pnlBottom, 75);
+    btHelp_->setEnabled(false); // until a question is on display, even when the start-up fails
     btSentenceCopy_ = makeHintedButton("btSentenceCopy", tr("Copy to Clipboard"),
         tr("Copy the current sentence to clipboard. (Ctrl+C)"), pnlBottom);
     btSentenceCopy_->setFont(Fonts::styled(font(), 11));
