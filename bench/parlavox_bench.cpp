@@ -1099,7 +1099,41 @@ QList<Result> benchRepetition(QTemporaryDir& root, const Sizes& sizes)
         modelMedians.program, modelMedians.floor, 0,
         QStringLiteral("spoken by espeak-ng in memory and analysed, while the question is read; floor: "
                        "analysing the same sound already spoken") };
-    return { made, scored };
+
+    // A learner who goes on talking: 100 s of answer against a model of half a minute.
+    const QString longPath = root.filePath(QStringLiteral("long-repetition.wav"));
+    BenchData::writeWave(longPath, speechLikePcm(100, rate, 190, 4.4), rate);
+    const ModelSpeech::Sound longSpoken
+        = ModelSpeech::speak(QString(text + QLatin1Char(' ')).repeated(6), ModelSpeech::voiceFor("de"), 170);
+    const Repetition::Features longModel = Repetition::features(longSpoken.samples, longSpoken.sampleRate);
+    const double longModelSeconds = double(longSpoken.samples.size()) / longSpoken.sampleRate;
+    double peakGrowth = 0;
+    const Medians longMedians = interleavedOf(
+        sizes.repeats * 2,
+        [&] {
+            const std::optional<WaveFile::Sound> sound = WaveFile::read(longPath);
+            const Repetition::Features answer = Repetition::features(sound->samples, sound->sampleRate);
+            resetPeakMemory();
+            const double before = peakMiB();
+            const double ms = onceMs([&] {
+                Repetition::Alignment alignment;
+                last = Repetition::compare(longModel, answer, &alignment);
+            });
+            peakGrowth = std::max(peakGrowth, peakMiB() - before);
+            return ms;
+        },
+        [&] { return onceMs([&] { (void)WaveFile::read(longPath); }); });
+    if (!last.heard || !last.answerCut)
+        throw std::runtime_error("the long repetition was not heard, or not cut");
+    Result longScored { QStringLiteral("100 s answer against a %1 s model").arg(longModelSeconds, 0, 'f', 0),
+        longMedians.program, longMedians.floor, 0,
+        QStringLiteral(
+            "alignment and score (features made before); peak memory growth %1 MiB (limit 50 MiB%2); "
+            "floor: reading the WAV")
+            .arg(peakGrowth, 0, 'f', 1)
+            .arg(peakGrowth <= 50 ? QString() : QStringLiteral(" OVER")) };
+    longScored.targetMs = 300;
+    return { made, scored, longScored };
 }
 
 // The Progress window with a practice log of many answers: from opening to its figures and

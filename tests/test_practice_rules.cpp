@@ -8,6 +8,7 @@
 #include "practice/PracticeSession.h"
 #include "practice/PracticeView.h"
 #include "practice/QuestionDraw.h"
+#include "practice/RepeatAfterMe.h"
 #include "practice/SessionTiming.h"
 #include "support/ProgramDir.h"
 #include "support/ScriptedInteraction.h"
@@ -129,6 +130,8 @@ private slots:
     void readinessFollowsTheDraw();
     void eventsFollowTheAnswersAndFeedTheLog();
     void melodiesAreDrawnInTwoColours();
+    void scoreSaysWhatWasCompared_data();
+    void scoreSaysWhatWasCompared();
 };
 
 void TestPracticeRules::catalogueListsAndTicksThroughTheView()
@@ -332,4 +335,36 @@ void TestPracticeRules::melodiesAreDrawnInTwoColours()
 }
 
 QTEST_MAIN(TestPracticeRules)
+void TestPracticeRules::scoreSaysWhatWasCompared_data()
+{
+    QTest::addColumn<bool>("heard");
+    QTest::addColumn<QString>("why");
+    QTest::addColumn<bool>("questionCut");
+    QTest::addColumn<int>("answerSeconds");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("scored") << true << QString() << false << 0 << "Match: 82";
+    QTest::newRow("question cut") << true << QString() << true << 0
+                                  << "Match: 82 (the question's first 30 seconds)";
+    QTest::newRow("answer cut") << true << QString() << false << 21
+                                << "Match: 82 (the first 21 seconds of your answer)";
+    QTest::newRow("nothing heard") << false << QString() << false << 0 << "No answer heard";
+    QTest::newRow("not scored") << false << "no voice" << false << 0 << "Not scored: no voice";
+}
+
+void TestPracticeRules::scoreSaysWhatWasCompared()
+{
+    QFETCH(bool, heard);
+    QFETCH(QString, why);
+    QFETCH(bool, questionCut);
+    QFETCH(int, answerSeconds);
+    QFETCH(QString, expected);
+    RepeatAfterMe::Result result;
+    result.heard = heard;
+    result.value = heard ? 82 : 0;
+    result.why = why;
+    result.cut = questionCut;
+    result.answerComparedSeconds = answerSeconds;
+    QCOMPARE(scoreText(result), expected);
+}
+
 #include "test_practice_rules.moc"

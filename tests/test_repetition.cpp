@@ -34,6 +34,9 @@ private slots:
     void whatIsNotSpeechIsNoAnswer_data();
     void whatIsNotSpeechIsNoAnswer();
     void alignmentStretchesOneOntoTheOther();
+    void alignmentKeepsToItsBand_data();
+    void alignmentKeepsToItsBand();
+    void longAnswerIsComparedInItsBeginning();
     void melodiesFollowTheModelsTime();
     void modelVoiceIsTheLanguagesOwn_data();
     void modelVoiceIsTheLanguagesOwn();
@@ -159,6 +162,70 @@ void TestRepetition::alignmentStretchesOneOntoTheOther()
     const Repetition::Alignment crooked = Repetition::align(model, reversed);
     QVERIFY(crooked.cost > 0.3 * crooked.typical);
     QVERIFY(Repetition::align({}, model).path.empty());
+}
+
+void TestRepetition::alignmentKeepsToItsBand_data()
+{
+    QTest::addColumn<int>("modelFrames");
+    QTest::addColumn<int>("answerFrames");
+    QTest::newRow("same length") << 200 << 200;
+    QTest::newRow("answer three times longer") << 300 << 900;
+    QTest::newRow("answer far shorter") << 900 << 40;
+    QTest::newRow("one frame against many") << 1 << 30;
+    QTest::newRow("many frames against one") << 30 << 1;
+}
+
+void TestRepetition::alignmentKeepsToItsBand()
+{
+    // Frames that match best far from the line between both ends (the answer's start matches
+    // the model's end): the path still runs from start to end, step by step, near that line.
+    QFETCH(int, modelFrames);
+    QFETCH(int, answerFrames);
+    std::vector<Repetition::Cepstrum> model;
+    for (int i = 0; i < modelFrames; ++i)
+        model.push_back(cepstrum(float(i), float(i % 7)));
+    std::vector<Repetition::Cepstrum> answer;
+    for (int j = 0; j < answerFrames; ++j)
+        answer.push_back(cepstrum(float(modelFrames - 1 - j % modelFrames), float(j % 7)));
+    const Repetition::Alignment alignment = Repetition::align(model, answer);
+    QCOMPARE(alignment.path.front(), std::make_pair(0, 0));
+    QCOMPARE(alignment.path.back(), std::make_pair(modelFrames - 1, answerFrames - 1));
+    double farthest = 0;
+    for (std::size_t k = 1; k < alignment.path.size(); ++k) {
+        const auto [pi, pj] = alignment.path[k - 1];
+        const auto [i, j] = alignment.path[k];
+        QVERIFY(i - pi >= 0 && i - pi <= 1 && j - pj >= 0 && j - pj <= 1 && (i != pi || j != pj));
+        if (modelFrames > 1 && answerFrames > 1)
+            farthest = std::max(
+                farthest, std::abs(double(i) / (modelFrames - 1) - double(j) / (answerFrames - 1)));
+    }
+    // 0.15 of the answer on either side, and a few frames more where it is short.
+    QVERIFY2(farthest <= 0.15 + 10.0 / std::max(2, answerFrames - 1), qPrintable(QString::number(farthest)));
+    QVERIFY(std::isfinite(alignment.cost) && alignment.typical > 0);
+}
+
+void TestRepetition::longAnswerIsComparedInItsBeginning()
+{
+    // Frames that are heard: voiced, with syllables.
+    const auto utterance = [](int frames) {
+        Repetition::Features features;
+        for (int i = 0; i < frames; ++i) {
+            features.mfcc.push_back(cepstrum(float(std::sin(i * 0.3)), float(i % 9)));
+            features.semitones.push_back(float(std::sin(i * 0.05) * 3));
+            features.loudnessDb.push_back(-20);
+        }
+        features.syllables = frames / 25;
+        return features;
+    };
+    const Repetition::Features model = utterance(200);
+    const Repetition::Score fitting = Repetition::compare(model, utterance(600));
+    QVERIFY(fitting.heard && !fitting.answerCut);
+    Repetition::Alignment alignment;
+    const Repetition::Score cut = Repetition::compare(model, utterance(2000), &alignment);
+    QVERIFY(cut.heard && cut.answerCut);
+    QCOMPARE(alignment.path.back().second, int(Repetition::kLongestAnswerShare * 200) - 1);
+    // What was compared is what a learner who stopped there would have said.
+    QCOMPARE(cut.value, fitting.value);
 }
 
 void TestRepetition::melodiesFollowTheModelsTime()

@@ -1213,6 +1213,13 @@ Die Adresse wurde in die Zwischenablage kopiert.</translation>
         <source> (the question&apos;s first 30 seconds)</source>
         <translation> (die ersten 30 Sekunden der Frage)</translation>
     </message>
+    <message numerus="yes">
+        <source> (the first %n seconds of your answer)</source>
+        <translation>
+            <numerusform> (die erste Sekunde Ihrer Antwort)</numerusform>
+            <numerusform> (die ersten %n Sekunden Ihrer Antwort)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SafeFiles</name>

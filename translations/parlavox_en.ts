@@ -121,6 +121,16 @@
     </message>
 </context>
 <context>
+    <name>RepeatAfterMe</name>
+    <message numerus="yes">
+        <source> (the first %n seconds of your answer)</source>
+        <translation>
+            <numerusform> (the first %n second of your answer)</numerusform>
+            <numerusform> (the first %n seconds of your answer)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SessionTiming</name>
     <message numerus="yes">
         <source>%n seconds remaining.</source>

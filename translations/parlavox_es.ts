@@ -1213,6 +1213,13 @@ La dirección se ha copiado al portapapeles.</translation>
         <source> (the question&apos;s first 30 seconds)</source>
         <translation> (los primeros 30 segundos de la pregunta)</translation>
     </message>
+    <message numerus="yes">
+        <source> (the first %n seconds of your answer)</source>
+        <translation>
+            <numerusform> (el primer segundo de tu respuesta)</numerusform>
+            <numerusform> (los primeros %n segundos de tu respuesta)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SafeFiles</name>

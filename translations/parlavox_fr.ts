@@ -1213,6 +1213,13 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
         <source> (the question&apos;s first 30 seconds)</source>
         <translation> (les 30 premières secondes de la question)</translation>
     </message>
+    <message numerus="yes">
+        <source> (the first %n seconds of your answer)</source>
+        <translation>
+            <numerusform> (la première seconde de votre réponse)</numerusform>
+            <numerusform> (les %n premières secondes de votre réponse)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SafeFiles</name>

@@ -1213,6 +1213,13 @@ L&apos;indirizzo è stato copiato negli appunti.</translation>
         <source> (the question&apos;s first 30 seconds)</source>
         <translation> (i primi 30 secondi della domanda)</translation>
     </message>
+    <message numerus="yes">
+        <source> (the first %n seconds of your answer)</source>
+        <translation>
+            <numerusform> (il primo secondo della tua risposta)</numerusform>
+            <numerusform> (i primi %n secondi della tua risposta)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SafeFiles</name>

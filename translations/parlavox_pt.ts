@@ -1213,6 +1213,13 @@ O endereço foi copiado para a área de transferência.</translation>
         <source> (the question&apos;s first 30 seconds)</source>
         <translation> (os primeiros 30 segundos da pergunta)</translation>
     </message>
+    <message numerus="yes">
+        <source> (the first %n seconds of your answer)</source>
+        <translation>
+            <numerusform> (o primeiro segundo da sua resposta)</numerusform>
+            <numerusform> (os primeiros %n segundos da sua resposta)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SafeFiles</name>

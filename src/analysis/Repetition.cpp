@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <tuple>
@@ -23,6 +24,13 @@ constexpr double kCostBest = 0.15;
 constexpr double kCostWorst = 0.55;
 constexpr double kStrayBest = 0.01;
 constexpr double kStrayWorst = 0.04;
+// The alignment's band around the line from both starts to both ends: a share of the answer's
+// frames on either side (a path that far off strays four times more than scores anything), at
+// least some frames for short utterances.
+constexpr double kBandShare = 0.15;
+constexpr double kBandFrames = 8;
+// How many frame pairs at most the typical distance is taken from.
+constexpr double kTypicalPairs = 200000;
 
 using Aubio::Owned;
 
@@ -144,52 +152,94 @@ Alignment align(const std::vector<Cepstrum>& a, const std::vector<Cepstrum>& b)
         }
         return std::sqrt(sum);
     };
-    constexpr double kInfinity = std::numeric_limits<double>::infinity();
-    std::vector<double> total(n * m, kInfinity);
-    const auto at = [m](std::size_t i, std::size_t j) { return i * m + j; };
-    // Of the cells a path may come into (i, j) from, the one it costs least to reach; the
-    // diagonal wins a tie.
-    const auto cheapestBefore = [&](std::size_t i, std::size_t j) {
-        std::pair<std::size_t, std::size_t> cheapest { i, j };
-        double cost = kInfinity;
-        const auto consider = [&](std::size_t pi, std::size_t pj) {
-            if (total[at(pi, pj)] < cost) {
-                cost = total[at(pi, pj)];
-                cheapest = { pi, pj };
-            }
-        };
-        if (i > 0 && j > 0)
-            consider(i - 1, j - 1);
-        if (i > 0)
-            consider(i - 1, j);
-        if (j > 0)
-            consider(i, j - 1);
-        return cheapest;
-    };
-    total[0] = distance(0, 0);
+    // Only cells near the line from both starts to both ends are tried: a path that strays
+    // further scores nothing for its stray anyway, and the whole grid of a long answer took
+    // seconds and hundreds of megabytes. Row i holds columns lo[i] to hi[i]; the band is wide
+    // enough for a step of the line to stay inside it, so every row reaches the next.
+    const double slope = n > 1 ? double(m - 1) / double(n - 1) : 0;
+    const double half = std::max({ kBandShare * double(m - 1), kBandFrames, slope + 1 });
+    std::vector<std::size_t> lo(n);
+    std::vector<std::size_t> hi(n);
+    std::vector<std::size_t> rowStart(n + 1, 0);
     for (std::size_t i = 0; i < n; ++i) {
-        for (std::size_t j = 0; j < m; ++j) {
-            if (i == 0 && j == 0)
-                continue;
-            const auto [pi, pj] = cheapestBefore(i, j);
-            total[at(i, j)] = total[at(pi, pj)] + distance(i, j);
-        }
+        const double centre = double(i) * slope;
+        lo[i] = std::size_t(std::max(0.0, std::floor(centre - half)));
+        hi[i] = std::min(m - 1, std::size_t(std::ceil(centre + half)));
+        if (i == n - 1)
+            hi[i] = m - 1;
+        rowStart[i + 1] = rowStart[i] + (hi[i] - lo[i] + 1);
     }
+    // Where each cell's cheapest way in came from; the totals of two rows at a time.
+    enum Step : std::uint8_t { Start, Diagonal, Up, Left };
+    std::vector<std::uint8_t> from(rowStart[n], Start);
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    std::vector<double> previous;
+    std::vector<double> current;
+    for (std::size_t i = 0; i < n; ++i) {
+        current.assign(hi[i] - lo[i] + 1, kInfinity);
+        const auto above = [&](std::size_t j) {
+            return i > 0 && j >= lo[i - 1] && j <= hi[i - 1] ? previous[j - lo[i - 1]] : kInfinity;
+        };
+        for (std::size_t j = lo[i]; j <= hi[i]; ++j) {
+            const double here = distance(i, j);
+            if (i == 0 && j == 0) {
+                current[0] = here;
+                continue;
+            }
+            // Of the cells a path may come into (i, j) from, the one it costs least to reach;
+            // the diagonal wins a tie.
+            double cheapest = kInfinity;
+            Step step = Start;
+            if (j > 0 && above(j - 1) < cheapest) {
+                cheapest = above(j - 1);
+                step = Diagonal;
+            }
+            if (above(j) < cheapest) {
+                cheapest = above(j);
+                step = Up;
+            }
+            if (j > lo[i] && current[j - 1 - lo[i]] < cheapest) {
+                cheapest = current[j - 1 - lo[i]];
+                step = Left;
+            }
+            current[j - lo[i]] = cheapest + here;
+            from[rowStart[i] + (j - lo[i])] = step;
+        }
+        std::swap(previous, current);
+    }
+    const double total = previous.back();
     // The path, from the ends back.
     std::size_t i = n - 1;
     std::size_t j = m - 1;
     result.path.emplace_back(int(i), int(j));
     while (i > 0 || j > 0) {
-        std::tie(i, j) = cheapestBefore(i, j);
+        switch (from[rowStart[i] + (j - lo[i])]) {
+        case Diagonal:
+            --i;
+            --j;
+            break;
+        case Up:
+            --i;
+            break;
+        case Left:
+            --j;
+            break;
+        default:
+            i = 0; // unreachable: every cell but the first has a way in
+            j = 0;
+        }
         result.path.emplace_back(int(i), int(j));
     }
     std::reverse(result.path.begin(), result.path.end());
-    result.cost = total[at(n - 1, m - 1)] / double(result.path.size());
-    // What any two frames of the two would cost: the scale the path's cost is judged on.
+    result.cost = total / double(result.path.size());
+    // What any two frames of the two would cost: the scale the path's cost is judged on, from
+    // at most some hundred thousand pairs.
+    const std::size_t every
+        = std::max<std::size_t>(3, std::size_t(std::ceil(std::sqrt(double(n) * double(m) / kTypicalPairs))));
     double across = 0;
     std::size_t pairs = 0;
-    for (std::size_t x = 0; x < n; x += 3)
-        for (std::size_t y = 0; y < m; y += 3) {
+    for (std::size_t x = 0; x < n; x += every)
+        for (std::size_t y = 0; y < m; y += every) {
             across += distance(x, y);
             ++pairs;
         }
@@ -212,7 +262,15 @@ Score compare(const Features& model, const Features& answer, Alignment* aligned)
         return score;
     Alignment scratch;
     Alignment& alignment = aligned ? *aligned : scratch;
-    alignment = align(model.mfcc, answer.mfcc);
+    // An answer far longer than its model is compared in its beginning only: the rest is not
+    // a repetition, and would only cost time.
+    const std::size_t longest = kLongestAnswerShare * model.mfcc.size();
+    score.answerCut = answer.mfcc.size() > longest;
+    const std::vector<Cepstrum> cutMfcc = score.answerCut
+        ? std::vector<Cepstrum>(answer.mfcc.begin(), answer.mfcc.begin() + std::ptrdiff_t(longest))
+        : std::vector<Cepstrum>();
+    const std::vector<Cepstrum>& answerMfcc = score.answerCut ? cutMfcc : answer.mfcc;
+    alignment = align(model.mfcc, answerMfcc);
     double melodyDistance = 0;
     int melodyFrames = 0;
     for (const auto& [i, j] : alignment.path) {
@@ -235,8 +293,8 @@ Score compare(const Features& model, const Features& answer, Alignment* aligned)
     score.said = 0.5 * scaled(relativeCost, kCostBest, kCostWorst)
         + 0.5 * scaled(alignment.stray, kStrayBest, kStrayWorst);
     score.melody = scaled(melodyDistance / melodyFrames, 0.5, 6.0);
-    const double shorter = double(std::min(model.mfcc.size(), answer.mfcc.size()));
-    const double longer = double(std::max(model.mfcc.size(), answer.mfcc.size()));
+    const double shorter = double(std::min(model.mfcc.size(), answerMfcc.size()));
+    const double longer = double(std::max(model.mfcc.size(), answerMfcc.size()));
     score.rhythm = scaled(longer / shorter, 1.0, 2.0);
     score.value
         = int(std::lround(100.0 * score.said * (0.8 + 0.2 * (0.6 * score.melody + 0.4 * score.rhythm))));

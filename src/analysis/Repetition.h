@@ -33,7 +33,8 @@ inline Features features(const std::vector<float>& samples, int sampleRate)
 }
 
 // The cheapest path through the frame distances, from both starts to both ends, in steps of
-// one frame on either side or both; `cost` is its mean distance per step.
+// one frame on either side or both, kept within a band around the line between those ends;
+// `cost` is its mean distance per step.
 struct Alignment {
     std::vector<std::pair<int, int>> path;
     double cost = 0;
@@ -44,9 +45,13 @@ struct Alignment {
 };
 Alignment align(const std::vector<Cepstrum>& a, const std::vector<Cepstrum>& b);
 
+// An answer is compared in its first this many times the model's length at most.
+inline constexpr std::size_t kLongestAnswerShare = 3;
+
 struct Score {
     int value = 0; // 0 to 100; 0 when nothing was heard
     bool heard = false;
+    bool answerCut = false; // the answer ran over kLongestAnswerShare times the model's length
     double said = 0; // each part 0 to 1
     double melody = 0;
     double rhythm = 0;

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 
+#include <cmath>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -158,6 +159,9 @@ void RepeatAfterMe::answerEnded(qint64 serial, const QString& path, bool recorda
                 const Repetition::Score score = Repetition::compare(model->features, answer, &alignment);
                 result.heard = score.heard;
                 result.value = score.value;
+                if (score.answerCut)
+                    result.answerComparedSeconds = int(std::lround(double(Repetition::kLongestAnswerShare)
+                        * double(model->features.mfcc.size()) * Repetition::kFrameMs / 1000.0));
                 if (score.heard)
                     result.melodies = Repetition::melodies(model->features, answer, alignment);
             } catch (const std::exception& error) {
@@ -186,5 +190,8 @@ QString scoreText(const RepeatAfterMe::Result& result)
     QString text = QCoreApplication::translate("RepeatAfterMe", "Match: %1").arg(result.value);
     if (result.cut)
         text += QCoreApplication::translate("RepeatAfterMe", " (the question's first 30 seconds)");
+    if (result.answerComparedSeconds > 0)
+        text += QCoreApplication::translate(
+            "RepeatAfterMe", " (the first %n seconds of your answer)", nullptr, result.answerComparedSeconds);
     return text;
 }

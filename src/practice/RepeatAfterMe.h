@@ -38,6 +38,8 @@ public:
         Repetition::Melodies melodies;
         QString why; // why it could not be scored; empty when it was
         bool cut = false; // only the question's first half minute was the model
+        // The answer ran far over the model: only its first this many seconds were compared.
+        int answerComparedSeconds = 0;
     };
 
     explicit RepeatAfterMe(QObject* parent = nullptr);
