@@ -42,6 +42,8 @@ private slots:
     void modelVoiceIsTheLanguagesOwn();
     void modelSpeedFollowsTheReadingSpeed();
     void longQuestionIsModelledInItsFirstHalfMinute();
+    void modelSoundHasItsVoicesRate_data();
+    void modelSoundHasItsVoicesRate();
 };
 
 void TestRepetition::sameSentenceScoresHighOtherSentencesLow_data()
@@ -323,6 +325,33 @@ void TestRepetition::longQuestionIsModelledInItsFirstHalfMinute()
     QCOMPARE(sound.samples.size(), std::size_t(ModelSpeech::kLongestSeconds * sound.sampleRate));
     // After a cut the next text is spoken whole again.
     QVERIFY(!ModelSpeech::speak("Kurz.", "de", 170).cut);
+}
+
+void TestRepetition::modelSoundHasItsVoicesRate_data()
+{
+    QTest::addColumn<QString>("voice");
+    QTest::addColumn<int>("sampleRate");
+    QTest::newRow("espeak-ng's own") << "de" << 22050;
+    // Built on MBROLA, which speaks at 16 kHz: labelled 22,050 Hz its pitch came out 38 % high.
+    QTest::newRow("MBROLA") << "mb-de2" << 16000;
+}
+
+void TestRepetition::modelSoundHasItsVoicesRate()
+{
+    QFETCH(QString, voice);
+    QFETCH(int, sampleRate);
+    ModelSpeech::Sound sound;
+    try {
+        sound = ModelSpeech::speak("Guten Tag.", voice, 170);
+    } catch (const std::exception& error) {
+        QSKIP(qPrintable(QString("the voice %1 cannot speak here (MBROLA and its voices are not in "
+                                 "Debian main): %2")
+                             .arg(voice, error.what())));
+    }
+    QCOMPARE(sound.sampleRate, sampleRate);
+    QVERIFY(sound.samples.size() > std::size_t(sampleRate / 10));
+    // The espeak-ng voice after it is labelled at its own rate again.
+    QCOMPARE(ModelSpeech::speak("Guten Tag.", "de", 170).sampleRate, 22050);
 }
 
 QTEST_GUILESS_MAIN(TestRepetition)

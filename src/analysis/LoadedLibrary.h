@@ -28,6 +28,13 @@ public:
             fail(std::string("has no ") + name);
     }
 
+    // Sets `function` to the library's function `name`, or to nothing where this version of
+    // the library lacks it: the caller does without.
+    template <typename Function> void findIfPresent(const char* name, Function& function)
+    {
+        function = handle_ ? reinterpret_cast<Function>(dlsym(handle_, name)) : nullptr;
+    }
+
     // Keeps the first trouble only: what follows from it says nothing new.
     void fail(const std::string& what)
     {

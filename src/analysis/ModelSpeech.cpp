@@ -25,6 +25,9 @@ struct Api {
     decltype(&espeak_SetParameter) setParameter;
     decltype(&espeak_Synth) synth;
     decltype(&espeak_Synchronize) synchronize;
+    // The rate of the voice set now (some voices, built on other synthesisers, speak at
+    // 16 kHz where espeak-ng's own speak at 22,050 Hz); missing from old versions.
+    int (*currentSampleRate)() = nullptr;
 };
 
 struct Loaded {
@@ -45,6 +48,7 @@ Loaded load()
     library.find("espeak_SetParameter", a.setParameter);
     library.find("espeak_Synth", a.synth);
     library.find("espeak_Synchronize", a.synchronize);
+    library.findIfPresent("espeak_ng_GetSampleRate", a.currentSampleRate);
     // Without DONT_EXIT, espeak-ng ends the whole program when its data is missing.
     if (library.problem().empty()) {
         loaded.sampleRate = a.initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
@@ -53,6 +57,14 @@ Loaded load()
     }
     loaded.problem = library.problem();
     return loaded;
+}
+
+// The rate the voice just set speaks at: the one espeak-ng started with, unless it says
+// otherwise for this voice.
+int sampleRateOf(const Loaded& loaded)
+{
+    const int current = loaded.api.currentSampleRate ? loaded.api.currentSampleRate() : 0;
+    return current > 0 ? current : loaded.sampleRate;
 }
 
 // espeak-ng keeps one voice and one callback for the whole process.
@@ -183,8 +195,8 @@ Sound speak(const QString& text, const QString& voice, int wordsPerMinute, doubl
         throw std::runtime_error("espeak-ng has no voice \"" + voice.toStdString() + "\"");
     loaded.api.setParameter(espeakRATE, wordsPerMinute, 0);
     Sound sound;
-    sound.sampleRate = loaded.sampleRate;
-    collecting = { &sound, std::size_t(longestSeconds * loaded.sampleRate) };
+    sound.sampleRate = sampleRateOf(loaded);
+    collecting = { &sound, std::size_t(longestSeconds * sound.sampleRate) };
     loaded.api.setSynthCallback(collect);
     const QByteArray utf8 = text.toUtf8();
     const espeak_ERROR spoken = loaded.api.synth(utf8.constData(), std::size_t(utf8.size() + 1), 0,
