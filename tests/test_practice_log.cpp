@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <SQLiteCpp/Database.h>
@@ -50,6 +51,7 @@ private slots:
     void unwritableLogRaisesAndDeletesNothing();
     void startUpKeepsFilesTheProgramDidNotRecord();
     void removingALanguageRemovesOnlyItsLoggedRecordings();
+    void recordingsLeftUnmeasuredAreMeasuredAtTheNextStart();
 };
 
 void TestPracticeLog::answersAreLoggedWithTheirSchema()
@@ -319,4 +321,50 @@ void TestPracticeLog::removingALanguageRemovesOnlyItsLoggedRecordings()
 }
 
 QTEST_MAIN(TestPracticeLog)
+void TestPracticeLog::recordingsLeftUnmeasuredAreMeasuredAtTheNextStart()
+{
+    // A run that ended while its answers were being measured left rows with a recording and no
+    // figures. The next start measures them behind the window; what is not its recording
+    // (gone, a path out of the folder, a link) stays as it was.
+    MainWindowFixture f;
+    f.dir.writeLanguage("data_de.lgd", f.language("Deutsch"), { "Eins?" });
+    const QString folder = RecordingFiles::folder(f.dir.path());
+    QVERIFY(QDir().mkpath(folder));
+    const auto tone = [](const QString& path) {
+        QProcess sox;
+        sox.start("sox", { "-n", "-r", "44100", "-c", "1", "-b", "16", path, "synth", "1.5", "sine", "300" });
+        return sox.waitForFinished(10000) && sox.exitCode() == 0;
+    };
+    QVERIFY(tone(folder + "/de-1-left.wav"));
+    QVERIFY(tone(f.dir.file("outside.wav")));
+    QVERIFY(QFile::link(folder + "/de-1-left.wav", folder + "/de-4-link.wav"));
+    QVERIFY(tone(folder + "/de-5-measured.wav"));
+    {
+        PracticeLog log(f.dir.path());
+        log.add(answer("de", 1, 0, "de-1-left.wav"));
+        log.add(answer("de", 2, 0, "de-2-gone.wav"));
+        log.add(answer("de", 3, 0, "../outside.wav"));
+        log.add(answer("de", 4, 0, "de-4-link.wav"));
+        const qint64 measured = log.add(answer("de", 5, 0, "de-5-measured.wav"));
+        log.setMeasures(measured, { 1234, 5, 1, 300 });
+        log.add(answer("de", 6, 0)); // nothing recorded
+    }
+    QVERIFY(f.start());
+    const QString figures = "SELECT question_id, spoken_ms IS NOT NULL FROM answers ORDER BY id;";
+    QTRY_COMPARE_WITH_TIMEOUT(f.dir.select("practice.sqlite", figures).first(), QString("1|1"), 10000);
+    QCOMPARE(
+        f.dir.select("practice.sqlite", figures), QStringList({ "1|1", "2|0", "3|0", "4|0", "5|1", "6|0" }));
+    QCOMPARE(
+        f.dir.select("practice.sqlite", "SELECT spoken_ms, syllables FROM answers WHERE question_id = 5;"),
+        QStringList({ "1234|5" }));
+    QCOMPARE(f.interaction.errors, QStringList());
+
+    // Measured once: what the next start finds left is only what it cannot measure.
+    PracticeLog log(f.dir.path());
+    QList<qint64> left;
+    for (const PracticeLog::Unmeasured& row : log.unmeasured())
+        left << row.id;
+    QCOMPARE(left, QList<qint64>({ 2, 3, 4 }));
+}
+
 #include "test_practice_log.moc"

@@ -405,6 +405,9 @@ bool MainWindow::FormCreate()
         // Recordings older than the learner wants to keep go; what the program did not
         // record stays, whatever its name.
         session_->answerLog().removeOldRecordings(keepRecordingsDays_);
+        // Answers of an earlier run that ended while they were being measured get their
+        // figures now, behind the window.
+        AfterPaint::once(*this, context_.guard.guarded([this] { session_->answerLog().measureLeftOver(); }));
     });
 }
 

@@ -11,7 +11,8 @@ AnswerLog::AnswerLog(const QString& dataDirectory, QObject* parent)
     : QObject(parent),
       dataDirectory_(dataDirectory),
       log_(dataDirectory),
-      measuring_(new AnswerMeasuring(this))
+      measuring_(new AnswerMeasuring(this)),
+      leftOver_(new AnswerMeasuring(this))
 {
     retry_.setSingleShot(true);
     retry_.setInterval(kRetryMs);
@@ -25,6 +26,47 @@ AnswerLog::AnswerLog(const QString& dataDirectory, QObject* parent)
     connect(measuring_, &AnswerMeasuring::failed, this, [this](qint64 serial, const QString& why) {
         emit measured(serial, tr("Your answer could not be measured: %1").arg(why));
     });
+    connect(leftOver_, &AnswerMeasuring::measured, this,
+        [this](qint64 row, const SpeechMeasures::Measures& measures) {
+            try {
+                log_.setMeasures(
+                    row, { measures.spokenMs, measures.syllables, measures.pauses, measures.longestPauseMs });
+            } catch (const StorageError&) {
+                // Tried again at the next start.
+            }
+            leftOverTried();
+        });
+    connect(leftOver_, &AnswerMeasuring::failed, this, [this](qint64, const QString&) { leftOverTried(); });
+}
+
+void AnswerLog::leftOverTried()
+{
+    if (--leftOverWaiting_ == 0)
+        emit leftOverMeasured();
+}
+
+void AnswerLog::measureLeftOver()
+{
+    std::vector<PracticeLog::Unmeasured> rows;
+    try {
+        rows = log_.unmeasured();
+    } catch (const StorageError&) {
+        return; // a log that cannot be read now is said when an answer is written to it
+    }
+    const QString folder = RecordingFiles::folder(dataDirectory_);
+    for (const PracticeLog::Unmeasured& row : rows) {
+        // A name the program wrote is a bare file name in its folder; anything else is not one
+        // of its recordings.
+        if (row.recording.isEmpty() || QFileInfo(row.recording).fileName() != row.recording)
+            continue;
+        const QFileInfo file(QDir(folder).filePath(row.recording));
+        if (!file.isFile() || file.isSymLink())
+            continue;
+        ++leftOverWaiting_;
+        leftOver_->measure(row.id, file.filePath());
+    }
+    if (leftOverWaiting_ == 0)
+        emit leftOverMeasured();
 }
 
 AnswerLog::~AnswerLog() = default;

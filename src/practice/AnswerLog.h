@@ -38,6 +38,11 @@ public:
     int waitingCount() const { return int(waiting_.size()); }
     // The session ends: answers that still cannot be written are said once.
     void sessionEnds();
+    // Measures the recordings of earlier runs that were kept but never measured (the program
+    // ended while they were being measured), off the window's thread, and logs their figures;
+    // `done` follows once each has been tried. A recording that is gone or cannot be read keeps
+    // its answer unmeasured, without a word: the learner is not waiting for it.
+    void measureLeftOver();
 
     AnswerMeasuring& measuring() { return *measuring_; }
 
@@ -47,6 +52,8 @@ public:
 signals:
     // How the answer of the history entry `serial` was spoken, in words.
     void measured(qint64 serial, const QString& feedback);
+    // The left-over recordings measureLeftOver() found have all been tried.
+    void leftOverMeasured();
     void problem(const QString& text);
 
 private:
@@ -60,10 +67,14 @@ private:
     void tellSetAside();
     void stored(qint64 serial, const PracticeLog::Measures& measures);
     Waiting* waitingFor(qint64 serial);
+    void leftOverTried();
 
     QString dataDirectory_;
     PracticeLog log_;
     AnswerMeasuring* measuring_;
+    // Measures the recordings of earlier runs, by their rows (not by history serials).
+    AnswerMeasuring* leftOver_;
+    int leftOverWaiting_ = 0;
     bool toldLog_ = false;
     bool toldSetAside_ = false;
     // The log row of each answer logged this session, by its serial (a score or measures can

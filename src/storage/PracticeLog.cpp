@@ -33,6 +33,10 @@ constexpr const char* kSetMeasures
 constexpr const char* kSetSimilarity = "UPDATE answers SET similarity = :similarity WHERE id = :id;";
 constexpr const char* kRecordingsBefore
     = "SELECT recording FROM answers WHERE recording IS NOT NULL AND shown_at < :limit;";
+// Only the latest rows are looked at (a range of the primary key, not a scan of the whole log).
+constexpr const char* kUnmeasured
+    = "SELECT id, recording FROM answers WHERE id > (SELECT coalesce(max(id), 0) FROM answers) - :back "
+      "AND recording IS NOT NULL AND recording <> '' AND spoken_ms IS NULL ORDER BY id;";
 constexpr const char* kRecordingsOf
     = "SELECT recording FROM answers WHERE recording IS NOT NULL AND code = :code;";
 constexpr const char* kForget = "UPDATE answers SET recording = NULL WHERE recording = :recording;";
@@ -181,6 +185,19 @@ QStringList PracticeLog::recordings(const char* sql, std::initializer_list<Param
     session_.forEachRow(sql, params, [&](const Row& row) { names << row.text(0); });
     session_.commit();
     return names;
+}
+
+std::vector<PracticeLog::Unmeasured> PracticeLog::unmeasured()
+{
+    if (!prepared_ && !QFileInfo::exists(path_))
+        return {};
+    open();
+    std::vector<Unmeasured> found;
+    session_.forEachRow(kUnmeasured, { { ":back", kUnmeasuredLookBack } }, [&](const Row& row) {
+        found.push_back({ row.integer(0), row.text(1) });
+    });
+    session_.commit();
+    return found;
 }
 
 QStringList PracticeLog::recordingsBefore(const QDateTime& limit)

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 // The learner's own practice history: "practice.sqlite" in the data folder, one row of table
 // `answers` for every question answered in a session. It never lives in a language file.
@@ -59,6 +60,15 @@ public:
     QStringList recordingsOf(const QString& code);
     // The named recordings are gone: the log no longer lists them (the answers stay).
     void forgetRecordings(const QStringList& names);
+    // Answers among the latest whose recording was kept but never measured (the program ended
+    // while it was being measured), oldest first. A log that does not exist has none.
+    struct Unmeasured {
+        qint64 id = 0;
+        QString recording;
+    };
+    std::vector<Unmeasured> unmeasured();
+    // How many of the latest answers unmeasured() looks at: those of the last sessions.
+    static constexpr int kUnmeasuredLookBack = 1000;
 
     // The time text stored in `shown_at`: UTC, ISO 8601 with milliseconds.
     static QString timeText(const QDateTime& when);
