@@ -1,14 +1,20 @@
 #include "AnswerMeasuring.h"
 
 #include "analysis/WaveFile.h"
-
 #include "ui/OffThread.h"
 
 #include <QCoreApplication>
 
-AnswerMeasuring::AnswerMeasuring(QObject* parent) : QObject(parent) { }
+AnswerMeasuring::AnswerMeasuring(QObject* parent) : QObject(parent)
+{
+    pool_.setMaxThreadCount(1);
+}
 
-AnswerMeasuring::~AnswerMeasuring() = default;
+AnswerMeasuring::~AnswerMeasuring()
+{
+    // The one under way ends (milliseconds); the rest would keep Exit waiting.
+    pool_.clear();
+}
 
 void AnswerMeasuring::measure(qint64 serial, const QString& path)
 {
@@ -35,7 +41,8 @@ void AnswerMeasuring::measure(qint64 serial, const QString& path)
                 emit measured(serial, *result.measures);
             else
                 emit failed(serial, result.why);
-        });
+        },
+        &pool_);
 }
 
 bool AnswerMeasuring::waitForDone(int timeoutMs)

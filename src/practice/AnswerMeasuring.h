@@ -4,10 +4,14 @@
 
 #include <QObject>
 #include <QString>
+#include <QThreadPool>
 
-// Measures recorded answers on a thread of the pool, so the window never waits for the
-// analysis; each result comes back on the interface thread. Results still on their way when
-// this object goes are dropped.
+// Measures recorded answers on a thread of its own, so the window never waits for the
+// analysis; each result comes back on the interface thread. One thread takes them in order: an
+// answer takes milliseconds to measure, and a thread of the application's pool for each of
+// answers that came together (aubio being opened at the first) left each thread an allocation
+// arena of its own that grew with every answer. Results still on their way when this object
+// goes are dropped, and measurings not begun yet are not begun.
 class AnswerMeasuring : public QObject {
     Q_OBJECT
 
@@ -25,6 +29,7 @@ signals:
     void failed(qint64 serial, const QString& why);
 
 private:
+    QThreadPool pool_;
     int underWay_ = 0; // measurings whose result has not come back yet
 };
 

@@ -15,19 +15,23 @@
 // posted to the application, which outlives any window.
 namespace OffThread {
 
-template <typename Work, typename Then> void run(QObject* receiver, Work work, Then then)
+// `pool`, when given, is a pool of the caller's own (one thread that takes the work in order,
+// say); else the application's.
+template <typename Work, typename Then>
+void run(QObject* receiver, Work work, Then then, QThreadPool* pool = nullptr)
 {
     QPointer<QObject> alive(receiver);
-    QThreadPool::globalInstance()->start([alive, work = std::move(work), then = std::move(then)]() mutable {
-        auto result = std::make_shared<decltype(work())>(work());
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [alive, then = std::move(then), result]() mutable {
-                if (alive)
-                    then(std::move(*result));
-            },
-            Qt::QueuedConnection);
-    });
+    (pool ? pool : QThreadPool::globalInstance())
+        ->start([alive, work = std::move(work), then = std::move(then)]() mutable {
+            auto result = std::make_shared<decltype(work())>(work());
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [alive, then = std::move(then), result]() mutable {
+                    if (alive)
+                        then(std::move(*result));
+                },
+                Qt::QueuedConnection);
+        });
 }
 
 // Lets the interface thread's events (results coming back among them) run until `settled()`
