@@ -3,6 +3,8 @@
 # --help speaks German, and its Settings button opens a window titled "Einstellungen"; with
 # "uilanguage" = "en" stored, the same desktop gets "Settings" again.
 set -euo pipefail
+# What every smoke test does to find the main window, sourced inside its Xvfb.
+export SMOKE_MAIN_WINDOW="$(cd "$(dirname "$0")" && pwd)/main-window.sh"
 program="$1"
 program_dir="$2"
 
@@ -28,15 +30,8 @@ work="$1"; title="$2"
 "$work/app/parlavox" > "$work/program.log" 2>&1 &
 pid=$!
 trap "kill $pid 2>/dev/null || true" EXIT
-window=""
-for _ in $(seq 1 100); do
-  window=$(xdotool search --name "^Orvanta Parlavox v\. 0\.1$" 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "FAIL: the main window did not appear"; cat "$work/program.log"; exit 1; }
-sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$window")"
+. "$SMOKE_MAIN_WINDOW"
+wait_for_main_window "$work/program.log" || exit 1
 xdotool mousemove --window "$window" 20 $((HEIGHT - 17)) click 1
 for _ in $(seq 1 50); do
   xdotool search --onlyvisible --name "^${title}\$" > /dev/null 2>&1 && exit 0

@@ -5,6 +5,8 @@
 # With HUNG_SPEECH=1 the speech service the program finds takes its connection and never
 # answers; Exit must still end the program within a second.
 set -euo pipefail
+# What every smoke test does to find the main window, sourced inside its Xvfb.
+export SMOKE_MAIN_WINDOW="$(cd "$(dirname "$0")" && pwd)/main-window.sh"
 program="$1"
 program_dir="$2"
 
@@ -35,17 +37,8 @@ work="$1"
 cd "$work/elsewhere"
 "$work/app/parlavox" > "$work/program.log" 2>&1 &
 pid=$!
-window=""
-for _ in $(seq 1 100); do
-  window=$(xdotool search --name "^Orvanta Parlavox v\. 0\.1$" 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-if [ -z "$window" ]; then
-  echo "FAIL: the main window did not appear"; cat "$work/program.log"; kill "$pid" || true; exit 1
-fi
-sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$window")"
+. "$SMOKE_MAIN_WINDOW"
+wait_for_main_window "$work/program.log" || { kill "$pid" || true; exit 1; }
 # Exit is the right-most button of the bottom bar.
 xdotool mousemove --window "$window" $((WIDTH - 12)) $((HEIGHT - 17)) click 1
 status=0

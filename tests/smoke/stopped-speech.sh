@@ -4,6 +4,8 @@
 # stopped (SIGSTOP) in the middle of it. Exit must still end the program within a second: no
 # call into the stopped service may hold the window up. Run inside tests/sound/with-private-pulse.sh.
 set -euo pipefail
+# What every smoke test does to find the main window, sourced inside its Xvfb.
+export SMOKE_MAIN_WINDOW="$(cd "$(dirname "$0")" && pwd)/main-window.sh"
 program="$1"
 program_dir="$2"
 
@@ -32,15 +34,8 @@ work="$1"
 "$work/app/parlavox" > "$work/program.log" 2>&1 &
 pid=$!
 trap "kill -9 $pid 2>/dev/null || true" EXIT
-window=""
-for _ in $(seq 1 100); do
-  window=$(xdotool search --name "^Orvanta Parlavox v\. 0\.1$" 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "FAIL: the main window did not appear"; cat "$work/program.log"; exit 1; }
-sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$window")"
+. "$SMOKE_MAIN_WINDOW"
+wait_for_main_window "$work/program.log" || exit 1
 # The pointer over the window gives it the keyboard; Space starts the session.
 xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT / 3))
 xdotool key space
