@@ -55,6 +55,8 @@ void Catalogue::load(std::function<void(bool complete)> sliceListed)
 
 void Catalogue::listSlice(int files)
 {
+    if (!listing_)
+        return;
     Listing& listing = *listing_;
     // One file that cannot be read must not hide the languages after it: it is reported,
     // and every other file is still listed.
@@ -95,15 +97,18 @@ void Catalogue::later(void (Catalogue::*slice)())
 
 void Catalogue::countQuestions()
 {
-    // The languages still being listed are counted once they are.
-    if (!counting_)
-        counting_ = Counting {};
+    // A counting under way goes on; the languages still being listed are counted once they are.
+    if (counting_)
+        return;
+    counting_ = Counting {};
     if (!listing_)
         countSlice();
 }
 
 void Catalogue::countSlice()
 {
+    if (!counting_)
+        return;
     Counting& counting = *counting_;
     DatabaseSession& session = context_.session;
     const int end = qMin(int(lbLanguages_.size()), counting.next + kSliceFiles);

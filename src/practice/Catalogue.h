@@ -38,7 +38,7 @@ public:
     // Counts the questions of each listed language, for the hints and the count label, in
     // slices as load() lists. A language of a million questions takes tens of milliseconds to
     // count, so the window does this once it shows, not before. The count label is set once
-    // every language is counted.
+    // every language is counted. Asked again while counting, the counting goes on as it was.
     void countQuestions();
     // Stores the tick the user has just changed as the language's `selected` row.
     void cgLanguagesItemClick(int index);
