@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 namespace {
 
@@ -55,6 +56,111 @@ double relativeError(double measured, double truth)
     return std::abs(measured - truth) / truth;
 }
 
+// One of the answers above, spoken in clean silence, with its hand-counted syllables.
+struct Spoken {
+    SpokenFixture::Sound sound;
+    int syllables = 0;
+    std::vector<double> silences;
+};
+Spoken spoken(const Answer& answer)
+{
+    Spoken made;
+    made.silences = answer.silences;
+    for (std::size_t i = 0; i < answer.sentences.size(); ++i) {
+        const SpokenFixture::Sound said = SpokenFixture::sentence(
+            QString::fromLatin1(answer.voice), QString::fromUtf8(answer.sentences[i].text));
+        if (i == 0) {
+            made.sound.sampleRate = said.sampleRate;
+            SpokenFixture::addSilence(made.sound, 0.6); // the second before the answer
+        } else {
+            SpokenFixture::addSilence(made.sound, answer.silences[i - 1]);
+        }
+        SpokenFixture::append(made.sound, said);
+        made.syllables += answer.sentences[i].syllables;
+    }
+    SpokenFixture::addSilence(made.sound, 0.8);
+    return made;
+}
+
+double rmsDb(const std::vector<float>& samples)
+{
+    double sum = 0;
+    std::size_t loud = 0;
+    for (float s : samples) {
+        if (std::abs(s) > 1e-4f) { // the speech, not the silence between
+            sum += double(s) * double(s);
+            ++loud;
+        }
+    }
+    return 10.0 * std::log10(sum / double(std::max<std::size_t>(1, loud)) + 1e-20);
+}
+
+// The room a real answer is recorded in, made in code: what is added to the clean speech.
+enum class Room { PinkNoise20, PinkNoise15, Hum50, Hum150, Quiet, Dither };
+
+void putInRoom(SpokenFixture::Sound& sound, Room room)
+{
+    std::vector<float>& x = sound.samples;
+    double speechDb = rmsDb(x); // the speech's own level, before anything is added
+    std::mt19937 random(7);
+    std::normal_distribution<double> white(0.0, 1.0);
+    const auto addNoiseAt = [&](double belowSpeechDb) {
+        // Pink noise (Paul Kellet's filter of white noise), scaled to its level under the speech.
+        std::vector<double> pink(x.size());
+        double b0 = 0, b1 = 0, b2 = 0;
+        for (double& p : pink) {
+            const double w = white(random);
+            b0 = 0.99765 * b0 + w * 0.0990460;
+            b1 = 0.96300 * b1 + w * 0.2965164;
+            b2 = 0.57000 * b2 + w * 1.0526913;
+            p = b0 + b1 + b2 + w * 0.1848;
+        }
+        double sum = 0;
+        for (double p : pink)
+            sum += p * p;
+        const double pinkDb = 10.0 * std::log10(sum / double(pink.size()));
+        const double gain = std::pow(10.0, (speechDb - belowSpeechDb - pinkDb) / 20.0);
+        for (std::size_t i = 0; i < x.size(); ++i)
+            x[i] += float(gain * pink[i]);
+    };
+    const auto addHum = [&](double hz) {
+        const double amplitude = std::pow(10.0, (speechDb - 15.0) / 20.0) * std::sqrt(2.0);
+        for (std::size_t i = 0; i < x.size(); ++i)
+            x[i] += float(amplitude * std::sin(2 * M_PI * hz * double(i) / sound.sampleRate));
+    };
+    switch (room) {
+    case Room::PinkNoise20:
+        addNoiseAt(20);
+        break;
+    case Room::PinkNoise15:
+        addNoiseAt(15);
+        break;
+    case Room::Hum50:
+        addHum(50);
+        addNoiseAt(35);
+        break;
+    case Room::Hum150:
+        addHum(150);
+        addNoiseAt(35);
+        break;
+    case Room::Quiet: {
+        float peak = 0;
+        for (float s : x)
+            peak = std::max(peak, std::abs(s));
+        const float gain = float(std::pow(10.0, -35.0 / 20.0)) / peak;
+        for (float& s : x)
+            s *= gain;
+        speechDb += 20.0 * std::log10(double(gain));
+        addNoiseAt(40); // a quiet microphone's hiss, as far under its speech as a loud one's
+        break;
+    }
+    case Room::Dither:
+        for (float& s : x)
+            s = float(std::lround(double(s) * 32767.0 + white(random) * 0.5)) / 32767.0f;
+        break;
+    }
+}
+
 } // namespace
 
 class TestSpeechMeasures : public QObject {
@@ -62,6 +168,8 @@ class TestSpeechMeasures : public QObject {
 
 private slots:
     void syllablesPausesAndSpokenTimeOfSynthesisedAnswers();
+    void answersInARoomAreMeasuredAsInQuiet_data();
+    void answersInARoomAreMeasuredAsInQuiet();
     void shortSilencesInsideSpeechAreNotPauses();
     void whatIsNotSpeechMeasuresNothing_data();
     void whatIsNotSpeechMeasuresNothing();
@@ -107,6 +215,49 @@ void TestSpeechMeasures::syllablesPausesAndSpokenTimeOfSynthesisedAnswers()
     std::nth_element(syllableErrors.begin(),
         syllableErrors.begin() + std::ptrdiff_t(syllableErrors.size() / 2), syllableErrors.end());
     QVERIFY(syllableErrors[syllableErrors.size() / 2] <= 0.15);
+}
+
+void TestSpeechMeasures::answersInARoomAreMeasuredAsInQuiet_data()
+{
+    QTest::addColumn<int>("room");
+    QTest::addColumn<double>("worstSyllableError");
+    QTest::newRow("pink noise 20 dB under the speech") << int(Room::PinkNoise20) << 0.25;
+    QTest::newRow("pink noise 15 dB under the speech") << int(Room::PinkNoise15) << 0.25;
+    QTest::newRow("mains hum of 50 Hz") << int(Room::Hum50) << 0.25;
+    QTest::newRow("hum of 150 Hz") << int(Room::Hum150) << 0.25;
+    QTest::newRow("quiet, peak -35 dBFS") << int(Room::Quiet) << 0.25;
+    QTest::newRow("16-bit dither") << int(Room::Dither) << 0.25;
+}
+
+void TestSpeechMeasures::answersInARoomAreMeasuredAsInQuiet()
+{
+    QFETCH(int, room);
+    QFETCH(double, worstSyllableError);
+    std::vector<double> syllableErrors;
+    int pausesExact = 0;
+    for (const Answer& answer : answers()) {
+        Spoken made = spoken(answer);
+        QVERIFY2(!made.sound.samples.empty(), "espeak-ng cannot speak");
+        putInRoom(made.sound, Room(room));
+        const SpeechMeasures::Measures m = SpeechMeasures::measure(made.sound.samples, made.sound.sampleRate);
+        const double syllableError = relativeError(m.syllables, made.syllables);
+        syllableErrors.push_back(syllableError);
+        const double spokenError = relativeError(m.spokenMs / 1000.0, made.sound.spokenSeconds);
+        qInfo("%s: %d of %d syllables (%+.0f%%), spoken %.2f of %.2f s (%+.0f%%), %d of %d pauses",
+            answer.voice, m.syllables, made.syllables,
+            100.0 * (m.syllables - made.syllables) / made.syllables, m.spokenMs / 1000.0,
+            made.sound.spokenSeconds, 100.0 * spokenError, m.pauses, int(made.silences.size()));
+        const QByteArray which = QByteArray(answer.voice) + ": " + answer.sentences.front().text;
+        QVERIFY2(syllableError <= worstSyllableError, which);
+        QVERIFY2(spokenError <= 0.10, which);
+        // No pause invented; the real ones found in nine answers of ten.
+        QVERIFY2(m.pauses <= int(made.silences.size()), which);
+        pausesExact += m.pauses == int(made.silences.size()) ? 1 : 0;
+    }
+    QVERIFY2(pausesExact * 10 >= int(answers().size()) * 9, qPrintable(QString::number(pausesExact)));
+    std::nth_element(syllableErrors.begin(),
+        syllableErrors.begin() + std::ptrdiff_t(syllableErrors.size() / 2), syllableErrors.end());
+    QVERIFY(syllableErrors[syllableErrors.size() / 2] <= 0.10);
 }
 
 void TestSpeechMeasures::shortSilencesInsideSpeechAreNotPauses()

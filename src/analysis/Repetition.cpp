@@ -60,7 +60,7 @@ Features features(const float* samples, std::size_t count, int sampleRate)
     if (!pitch || !vocoder || !mfcc)
         return result;
     aubio.pitchSetUnit(pitch.get(), "Hz");
-    aubio.pitchSetSilence(pitch.get(), -60.0f);
+    aubio.pitchSetSilence(pitch.get(), VoiceFrames::kPitchSilenceDb);
     Owned<fvec_t> in(aubio.newFvec(hop), { aubio.delFvec });
     Owned<fvec_t> pitchOut(aubio.newFvec(1), { aubio.delFvec });
     Owned<fvec_t> coefficients(aubio.newFvec(kCoefficients), { aubio.delFvec });

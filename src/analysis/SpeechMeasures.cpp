@@ -57,7 +57,7 @@ public:
     {
         if (pitch_) {
             aubio_.pitchSetUnit(pitch_.get(), "Hz");
-            aubio_.pitchSetSilence(pitch_.get(), -60.0f);
+            aubio_.pitchSetSilence(pitch_.get(), VoiceFrames::kPitchSilenceDb);
         }
     }
 
@@ -99,9 +99,10 @@ std::vector<Stretch> speechStretches(const std::vector<double>& db, double thres
 {
     std::vector<Stretch> raw;
     for (std::size_t f = 0; f < db.size(); ++f) {
-        if (db[f] < threshold)
+        const bool inSpeech = !raw.empty() && raw.back().to == f;
+        if (db[f] < (inSpeech ? threshold - VoiceFrames::kHysteresisDb : threshold))
             continue;
-        if (!raw.empty() && raw.back().to == f)
+        if (inSpeech)
             raw.back().to = f + 1;
         else
             raw.push_back({ f, f + 1 });
@@ -186,12 +187,13 @@ Measures measure(const float* samples, std::size_t count, int sampleRate)
     if (sampleRate <= 0 || hop == 0 || count < hop)
         return result;
     const std::size_t frames = count / hop;
-    const std::vector<double> db = intensityDb(samples, count, sampleRate, frames);
+    const std::vector<float> heard = VoiceFrames::withoutHum(samples, count, sampleRate);
+    const std::vector<double> db = intensityDb(heard.data(), count, sampleRate, frames);
     const double threshold = VoiceFrames::speechThresholdDb(db);
     const std::vector<Stretch> stretches = speechStretches(db, threshold);
     if (stretches.empty())
         return result;
-    VoicingProbe voicing(samples, count, sampleRate);
+    VoicingProbe voicing(heard.data(), count, sampleRate);
     // A stretch without a syllable (a cough, a knock, a tone) is not speech: the silence
     // around it stays one pause.
     std::vector<Stretch> spoken;

@@ -1,6 +1,7 @@
 #include "VoiceFrames.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace VoiceFrames {
 
@@ -16,10 +17,107 @@ double speechThresholdDb(std::vector<double> frameDb)
 {
     if (frameDb.empty())
         return kFloorDb;
-    const auto at = frameDb.begin()
-        + std::ptrdiff_t(std::min(frameDb.size() - 1, std::size_t(0.99 * double(frameDb.size()))));
-    std::nth_element(frameDb.begin(), at, frameDb.end());
-    return std::max(*at - kBelowLoudestDb, kFloorDb);
+    const auto percentile = [&](double share) {
+        const auto at = frameDb.begin()
+            + std::ptrdiff_t(std::min(frameDb.size() - 1, std::size_t(share * double(frameDb.size()))));
+        std::nth_element(frameDb.begin(), at, frameDb.end());
+        return *at;
+    };
+    const double loudest = percentile(0.99);
+    const double room = percentile(0.10);
+    return std::max({ loudest - kBelowLoudestDb, room + kAboveNoiseDb, kFloorDb });
+}
+
+namespace {
+
+// A filter of two poles and two zeros (RBJ's forms), run over a whole sound in place.
+struct Biquad {
+    double b0 = 1, b1 = 0, b2 = 0, a1 = 0, a2 = 0;
+
+    static Biquad highPass(double hz, int rate)
+    {
+        const double w = 2 * M_PI * hz / rate;
+        const double alpha = std::sin(w) / (2 * M_SQRT1_2);
+        const double a0 = 1 + alpha;
+        const double c = std::cos(w);
+        return { (1 + c) / 2 / a0, -(1 + c) / a0, (1 + c) / 2 / a0, -2 * c / a0, (1 - alpha) / a0 };
+    }
+    // Takes out a narrow band around `hz` (a tenth of its frequency wide), leaving the rest.
+    static Biquad notch(double hz, int rate)
+    {
+        const double w = 2 * M_PI * hz / rate;
+        const double alpha = std::sin(w) / (2 * 10.0);
+        const double a0 = 1 + alpha;
+        const double c = std::cos(w);
+        return { 1 / a0, -2 * c / a0, 1 / a0, -2 * c / a0, (1 - alpha) / a0 };
+    }
+    void run(std::vector<float>& sound) const
+    {
+        double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        for (float& sample : sound) {
+            const double x0 = sample;
+            const double y0 = b0 * x0 + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+            x2 = x1;
+            x1 = x0;
+            y2 = y1;
+            y1 = y0;
+            sample = float(y0);
+        }
+    }
+};
+
+// The power of one frequency over a stretch of sound (Goertzel).
+double powerAt(const float* samples, std::size_t count, double hz, int rate)
+{
+    const double coefficient = 2 * std::cos(2 * M_PI * hz / rate);
+    double s1 = 0, s2 = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const double s0 = samples[i] + coefficient * s1 - s2;
+        s2 = s1;
+        s1 = s0;
+    }
+    return (s1 * s1 + s2 * s2 - coefficient * s1 * s2) / double(count) / double(count);
+}
+
+// Mains hum and its harmonics above the high-pass: lines of 50 or 60 Hz times a whole number
+// that stand out far above the sound a few hertz beside them, over the first two seconds (a
+// voice's harmonics glide with its pitch and stand out nowhere for long).
+std::vector<double> humLines(const float* samples, std::size_t count, int rate)
+{
+    constexpr double kHighestHz = 400;
+    constexpr double kBesideHz = 7;
+    constexpr double kStandsOut = 20; // 13 dB
+    const std::size_t length = std::min(count, std::size_t(2 * rate));
+    std::vector<double> lines;
+    if (length < std::size_t(rate / 2))
+        return lines;
+    for (double mains : { 50.0, 60.0 }) {
+        for (double hz = 2 * mains; hz <= kHighestHz; hz += mains) {
+            const double line = powerAt(samples, length, hz, rate);
+            const double beside = (powerAt(samples, length, hz - kBesideHz, rate)
+                                      + powerAt(samples, length, hz + kBesideHz, rate))
+                / 2;
+            if (line > kStandsOut * beside && line > 1e-12)
+                lines.push_back(hz);
+        }
+    }
+    return lines;
+}
+
+} // namespace
+
+std::vector<float> withoutHum(const float* samples, std::size_t count, int sampleRate)
+{
+    constexpr double kCutHz = 100.0;
+    std::vector<float> out(samples, samples + count);
+    if (sampleRate <= 0)
+        return out;
+    Biquad::highPass(kCutHz, sampleRate).run(out);
+    // The hum's harmonics within the voice's range are taken out one by one where there are
+    // any; a recording without hum pays only for looking.
+    for (double hz : humLines(out.data(), out.size(), sampleRate))
+        Biquad::notch(hz, sampleRate).run(out);
+    return out;
 }
 
 bool isVoice(float hz, float confidence)

@@ -12,14 +12,29 @@ namespace VoiceFrames {
 // Plenty for a voice's pitch and the spectrum of what is said.
 inline constexpr int kAnalysisRate = 11025;
 
-// Speech is louder than this much below the answer's loudest frames (its 99th percentile) and
-// than an absolute floor (dB below full scale), so that silence and hum are not speech.
+// Speech is louder than this much below the answer's loudest frames (its 99th percentile),
+// than the room's own noise by a margin, and than an absolute floor (dB below full scale), so
+// that silence, a microphone's hiss and a room's noise are not speech. The room is heard in the
+// quietest frames (the 10th percentile: the second before the answer and its pauses); a quiet
+// recording keeps its whole range down to the floor.
 inline constexpr double kBelowLoudestDb = 25.0;
-inline constexpr double kFloorDb = -50.0;
+inline constexpr double kAboveNoiseDb = 9.0;
+inline constexpr double kFloorDb = -70.0;
 double speechThresholdDb(std::vector<double> frameDb);
+// A frame already in speech stays in it down to this much under the threshold, so that speech
+// near the room's level does not flicker in and out.
+inline constexpr double kHysteresisDb = 3.0;
+
+// High-passes `samples` at about 100 Hz (two poles), for the loudness of speech: mains hum and
+// the rumble of a room lie below a voice's formants.
+std::vector<float> withoutHum(const float* samples, std::size_t count, int sampleRate);
 
 // A pitch YIN found with this confidence, in a voice's range.
 bool isVoice(float hz, float confidence);
+// How quiet a window may be for aubio to still look for a pitch in it (its default, -50 dB,
+// and the -60 dB used before called the speech of a quiet microphone silence): which frames
+// are speech is decided by the loudness rules above, not here.
+inline constexpr float kPitchSilenceDb = -90.0f;
 
 // The sound brought down to about kAnalysisRate (each sample the mean of `step` others).
 struct Sound {
