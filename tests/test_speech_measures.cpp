@@ -96,7 +96,7 @@ double rmsDb(const std::vector<float>& samples)
 }
 
 // The room a real answer is recorded in, made in code: what is added to the clean speech.
-enum class Room { PinkNoise20, PinkNoise15, Hum50, Hum150, Quiet, Dither };
+enum class Room { PinkNoise20, PinkNoise15, Hum50, Hum150, Quiet, Dither, Reverb, Telephone };
 
 void putInRoom(SpokenFixture::Sound& sound, Room room)
 {
@@ -158,6 +158,48 @@ void putInRoom(SpokenFixture::Sound& sound, Room room)
         for (float& s : x)
             s = float(std::lround(double(s) * 32767.0 + white(random) * 0.5)) / 32767.0f;
         break;
+    case Room::Reverb: {
+        // A room that rings for half a second (Schroeder: four combs in parallel, then two
+        // all-passes), mixed with the dry voice as a microphone a metre away hears it.
+        constexpr double kRingSeconds = 0.5;
+        std::vector<double> wet(x.size(), 0.0);
+        for (double delayMs : { 29.7, 37.1, 41.1, 43.7 }) {
+            const std::size_t d = std::size_t(delayMs * sound.sampleRate / 1000);
+            const double g = std::pow(10.0, -3.0 * delayMs / 1000.0 / kRingSeconds);
+            std::vector<double> comb(x.size(), 0.0);
+            for (std::size_t i = 0; i < x.size(); ++i)
+                comb[i] = x[i] + (i >= d ? g * comb[i - d] : 0.0);
+            for (std::size_t i = 0; i < x.size(); ++i)
+                wet[i] += comb[i] / 4;
+        }
+        for (double delayMs : { 5.0, 1.7 }) {
+            const std::size_t d = std::size_t(delayMs * sound.sampleRate / 1000);
+            std::vector<double> in = wet;
+            for (std::size_t i = 0; i < x.size(); ++i)
+                wet[i] = -0.7 * in[i] + (i >= d ? in[i - d] + 0.7 * wet[i - d] : 0.0);
+        }
+        for (std::size_t i = 0; i < x.size(); ++i)
+            x[i] = float(0.7 * x[i] + 0.3 * wet[i]);
+        addNoiseAt(40);
+        break;
+    }
+    case Room::Telephone: {
+        // 300 to 3400 Hz: a high-pass and a low-pass of one pole each, twice.
+        const auto onePole = [&](double hz, bool high) {
+            const double a = std::exp(-2 * M_PI * hz / sound.sampleRate);
+            double low = 0;
+            for (float& s : x) {
+                low = (1 - a) * s + a * low;
+                s = high ? float(s - low) : float(low);
+            }
+        };
+        for (int pass = 0; pass < 2; ++pass) {
+            onePole(300, true);
+            onePole(3400, false);
+        }
+        addNoiseAt(30);
+        break;
+    }
     }
 }
 
@@ -219,19 +261,25 @@ void TestSpeechMeasures::syllablesPausesAndSpokenTimeOfSynthesisedAnswers()
 
 void TestSpeechMeasures::answersInARoomAreMeasuredAsInQuiet_data()
 {
+    // The syllables' median and worst error allowed: a ringing room and a telephone's band
+    // blur the dips between syllables, and are allowed more.
     QTest::addColumn<int>("room");
+    QTest::addColumn<double>("medianSyllableError");
     QTest::addColumn<double>("worstSyllableError");
-    QTest::newRow("pink noise 20 dB under the speech") << int(Room::PinkNoise20) << 0.25;
-    QTest::newRow("pink noise 15 dB under the speech") << int(Room::PinkNoise15) << 0.25;
-    QTest::newRow("mains hum of 50 Hz") << int(Room::Hum50) << 0.25;
-    QTest::newRow("hum of 150 Hz") << int(Room::Hum150) << 0.25;
-    QTest::newRow("quiet, peak -35 dBFS") << int(Room::Quiet) << 0.25;
-    QTest::newRow("16-bit dither") << int(Room::Dither) << 0.25;
+    QTest::newRow("pink noise 20 dB under the speech") << int(Room::PinkNoise20) << 0.10 << 0.25;
+    QTest::newRow("pink noise 15 dB under the speech") << int(Room::PinkNoise15) << 0.10 << 0.25;
+    QTest::newRow("mains hum of 50 Hz") << int(Room::Hum50) << 0.10 << 0.25;
+    QTest::newRow("hum of 150 Hz") << int(Room::Hum150) << 0.10 << 0.25;
+    QTest::newRow("quiet, peak -35 dBFS") << int(Room::Quiet) << 0.10 << 0.25;
+    QTest::newRow("16-bit dither") << int(Room::Dither) << 0.10 << 0.25;
+    QTest::newRow("room reverb of half a second") << int(Room::Reverb) << 0.15 << 0.35;
+    QTest::newRow("telephone band") << int(Room::Telephone) << 0.15 << 0.35;
 }
 
 void TestSpeechMeasures::answersInARoomAreMeasuredAsInQuiet()
 {
     QFETCH(int, room);
+    QFETCH(double, medianSyllableError);
     QFETCH(double, worstSyllableError);
     std::vector<double> syllableErrors;
     int pausesExact = 0;
@@ -257,7 +305,8 @@ void TestSpeechMeasures::answersInARoomAreMeasuredAsInQuiet()
     QVERIFY2(pausesExact * 10 >= int(answers().size()) * 9, qPrintable(QString::number(pausesExact)));
     std::nth_element(syllableErrors.begin(),
         syllableErrors.begin() + std::ptrdiff_t(syllableErrors.size() / 2), syllableErrors.end());
-    QVERIFY(syllableErrors[syllableErrors.size() / 2] <= 0.10);
+    QVERIFY2(syllableErrors[syllableErrors.size() / 2] <= medianSyllableError,
+        qPrintable(QString::number(syllableErrors[syllableErrors.size() / 2])));
 }
 
 void TestSpeechMeasures::shortSilencesInsideSpeechAreNotPauses()

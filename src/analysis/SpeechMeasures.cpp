@@ -107,7 +107,8 @@ std::vector<Stretch> speechStretches(const std::vector<double>& db, double thres
         else
             raw.push_back({ f, f + 1 });
     }
-    std::erase_if(raw, [](const Stretch& s) { return (s.to - s.from) * kFrameMs < kShortestSpeechMs; });
+    // Joined first, then weighed: the last consonant of a word, a few frames apart from it, is
+    // part of it; only a stretch that stays short on its own is a click or a knock.
     std::vector<Stretch> joined;
     for (const Stretch& s : raw) {
         if (!joined.empty() && (s.from - joined.back().to) * kFrameMs < kShortestPauseMs)
@@ -115,6 +116,7 @@ std::vector<Stretch> speechStretches(const std::vector<double>& db, double thres
         else
             joined.push_back(s);
     }
+    std::erase_if(joined, [](const Stretch& s) { return (s.to - s.from) * kFrameMs < kShortestSpeechMs; });
     return joined;
 }
 

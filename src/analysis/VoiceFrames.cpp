@@ -25,7 +25,14 @@ double speechThresholdDb(std::vector<double> frameDb)
     };
     const double loudest = percentile(0.99);
     const double room = percentile(0.10);
-    return std::max({ loudest - kBelowLoudestDb, room + kAboveNoiseDb, kFloorDb });
+    // The quietest frames are a room only when they are steady, as a room's noise is: where
+    // they spread widely they are the quiet ends of words and the digital silence between them,
+    // and speech is judged against the loudest frames alone. A room as loud as the speech
+    // leaves nothing to tell apart, and is not let take the speech's own frames away.
+    const bool steady = room - percentile(0.03) <= kSteadyRoomDb;
+    const double aboveRoom
+        = steady ? std::min(room + kAboveNoiseDb, loudest - kRoomBelowLoudestDb) : kFloorDb;
+    return std::max({ loudest - kBelowLoudestDb, aboveRoom, kFloorDb });
 }
 
 namespace {
@@ -34,10 +41,10 @@ namespace {
 struct Biquad {
     double b0 = 1, b1 = 0, b2 = 0, a1 = 0, a2 = 0;
 
-    static Biquad highPass(double hz, int rate)
+    static Biquad highPass(double hz, int rate, double q)
     {
         const double w = 2 * M_PI * hz / rate;
-        const double alpha = std::sin(w) / (2 * M_SQRT1_2);
+        const double alpha = std::sin(w) / (2 * q);
         const double a0 = 1 + alpha;
         const double c = std::cos(w);
         return { (1 + c) / 2 / a0, -(1 + c) / a0, (1 + c) / 2 / a0, -2 * c / a0, (1 - alpha) / a0 };
@@ -108,11 +115,14 @@ std::vector<double> humLines(const float* samples, std::size_t count, int rate)
 
 std::vector<float> withoutHum(const float* samples, std::size_t count, int sampleRate)
 {
-    constexpr double kCutHz = 100.0;
+    // Fourth order (two stages of the second, Butterworth's 0.54 and 1.31), so that a voice's
+    // own lowest notes keep their loudness while 50 Hz loses 16 dB.
+    constexpr double kCutHz = 80.0;
     std::vector<float> out(samples, samples + count);
     if (sampleRate <= 0)
         return out;
-    Biquad::highPass(kCutHz, sampleRate).run(out);
+    Biquad::highPass(kCutHz, sampleRate, 0.5412).run(out);
+    Biquad::highPass(kCutHz, sampleRate, 1.3066).run(out);
     // The hum's harmonics within the voice's range are taken out one by one where there are
     // any; a recording without hum pays only for looking.
     for (double hz : humLines(out.data(), out.size(), sampleRate))

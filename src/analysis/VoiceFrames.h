@@ -19,14 +19,16 @@ inline constexpr int kAnalysisRate = 11025;
 // recording keeps its whole range down to the floor.
 inline constexpr double kBelowLoudestDb = 25.0;
 inline constexpr double kAboveNoiseDb = 9.0;
+inline constexpr double kSteadyRoomDb = 6.0; // the quietest frames' spread, for a room
+inline constexpr double kRoomBelowLoudestDb = 12.0; // the room's threshold rises no higher
 inline constexpr double kFloorDb = -70.0;
 double speechThresholdDb(std::vector<double> frameDb);
 // A frame already in speech stays in it down to this much under the threshold, so that speech
 // near the room's level does not flicker in and out.
 inline constexpr double kHysteresisDb = 3.0;
 
-// High-passes `samples` at about 100 Hz (two poles), for the loudness of speech: mains hum and
-// the rumble of a room lie below a voice's formants.
+// High-passes `samples` at 80 Hz (four poles), for the loudness of speech: mains hum and the
+// rumble of a room lie below a voice; hum's harmonics that stand out above it are notched.
 std::vector<float> withoutHum(const float* samples, std::size_t count, int sampleRate);
 
 // A pitch YIN found with this confidence, in a voice's range.
