@@ -647,7 +647,9 @@ void TestStorage::infoReadAheadStandsOnlyForUnchangedCleanFiles()
     QVERIFY(german);
     QCOMPARE(german->name.value_or(QString()), QString("Deutsch"));
     QCOMPARE(german->selected.value_or(QString()), QString("1"));
-    // Changed since it was read: left to the ordinary reading.
+    // Changed since it was read: left to the ordinary reading. (The files are read in turn
+    // while the first are taken; this one is changed once it has surely been read.)
+    ahead.waitUntilAllRead();
     dir.exec("data_fr.lgd", "UPDATE info SET val = 'Francais' WHERE key = 'name';");
     QVERIFY(!ahead.take("data_fr.lgd"));
     // No info table yet, stored commands, damage, a name not asked for: all left to the

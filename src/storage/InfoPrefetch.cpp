@@ -45,10 +45,10 @@ InfoPrefetch::InfoPrefetch(const QString& directory, const QStringList& fileName
 
 InfoPrefetch::~InfoPrefetch()
 {
-    finish();
+    waitUntilAllRead();
 }
 
-void InfoPrefetch::finish()
+void InfoPrefetch::waitUntilAllRead()
 {
     for (std::thread& thread : threads_)
         thread.join();

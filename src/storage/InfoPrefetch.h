@@ -31,6 +31,9 @@ public:
     // since (then `stamp`, when given, is set to the stamp it was read at); waits for that
     // file's reading to end.
     std::optional<LanguageFile::Info> take(const QString& fileName, FileStamp* stamp = nullptr);
+    // Waits until every file has been read (the threads hold each file for a moment while
+    // they read it: whoever writes to the files right then needs a busy wait).
+    void waitUntilAllRead();
 
 private:
     struct Reading {
@@ -38,7 +41,6 @@ private:
         std::optional<FileStamp> stamp;
         std::optional<LanguageFile::Info> info;
     };
-    void finish();
     void markRead(size_t index);
 
     std::mutex mutex_;
