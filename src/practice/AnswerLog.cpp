@@ -53,17 +53,12 @@ void AnswerLog::measureLeftOver()
     } catch (const StorageError&) {
         return; // a log that cannot be read now is said when an answer is written to it
     }
-    const QString folder = RecordingFiles::folder(dataDirectory_);
     for (const PracticeLog::Unmeasured& row : rows) {
-        // A name the program wrote is a bare file name in its folder; anything else is not one
-        // of its recordings.
-        if (row.recording.isEmpty() || QFileInfo(row.recording).fileName() != row.recording)
-            continue;
-        const QFileInfo file(QDir(folder).filePath(row.recording));
-        if (!file.isFile() || file.isSymLink())
-            continue;
+        const QString path = RecordingFiles::ownRecording(dataDirectory_, row.recording);
+        if (path.isEmpty())
+            continue; // gone, or not one of the program's recordings
         ++leftOverWaiting_;
-        leftOver_->measure(row.id, file.filePath());
+        leftOver_->measure(row.id, path);
     }
     if (leftOverWaiting_ == 0)
         emit leftOverMeasured();

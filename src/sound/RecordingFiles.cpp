@@ -18,6 +18,13 @@ constexpr const char* kStampFormat = "yyyyMMdd-HHmmss";
 // log that cannot be written raises before any file goes, so the log never lists a file that
 // is gone while the program still holds it its own. Only plain names are taken, and only
 // regular files are deleted: a name that has become a link, or a folder, is left where it is.
+// A name the program logs is a bare file name inside the recordings folder.
+bool isPlainName(const QString& name)
+{
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && name != QLatin1String(".")
+        && name != QLatin1String("..");
+}
+
 int removeLogged(const QString& dataDirectory, PracticeLog& log, const QStringList& names)
 {
     if (names.isEmpty())
@@ -30,8 +37,7 @@ int removeLogged(const QString& dataDirectory, PracticeLog& log, const QStringLi
     QStringList missing; // removed by the learner already
     QStringList deletable;
     for (const QString& name : names) {
-        if (name.isEmpty() || name.contains(QLatin1Char('/')) || name == QLatin1String(".")
-            || name == QLatin1String(".."))
+        if (!isPlainName(name))
             continue;
         const QFileInfo file(recordings.filePath(name));
         if (!file.exists() && !file.isSymLink())
@@ -47,6 +53,14 @@ int removeLogged(const QString& dataDirectory, PracticeLog& log, const QStringLi
 }
 
 } // namespace
+
+QString ownRecording(const QString& dataDirectory, const QString& name)
+{
+    if (!isPlainName(name) || !SafeFiles::folderProblem(folder(dataDirectory), dataDirectory).isEmpty())
+        return {};
+    const QFileInfo file(QDir(folder(dataDirectory)).filePath(name));
+    return file.isFile() && !file.isSymLink() ? file.filePath() : QString();
+}
 
 QString folder(const QString& dataDirectory)
 {

@@ -17,6 +17,10 @@ QString pathFor(const QString& dataDirectory, const QString& code, qint64 questi
 // Where a recording is written until it is kept (in the data folder, so the rename stays on one
 // file system and the recordings folder is made only for a kept recording).
 QString partFile(const QString& dataDirectory);
+// The path of the recording the practice log names `name`, when it is one of the program's
+// own: a plain name, a regular file (no link) in a recordings folder that is real and inside
+// the data folder. Empty otherwise.
+QString ownRecording(const QString& dataDirectory, const QString& name);
 
 // Deletes the logged recordings of answers begun before `days` days ago; returns how many went.
 int removeOlderThan(const QString& dataDirectory, PracticeLog& log, int days,
