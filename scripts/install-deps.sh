@@ -17,6 +17,7 @@ packages=(
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
   pulseaudio pulseaudio-utils sox python3
+  festival festvox-kallpc16k festvox-us-slt-hts festvox-italp16k flite
 )
 
 missing=()

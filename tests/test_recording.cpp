@@ -77,6 +77,7 @@ private slots:
     void settingsTestShowsTheLevelAndKeepsNothing();
     void recordingAnswersDoesNotGrowMemory();
     void untickingKeepsTheAnswerSoFarWithItsLogRow();
+    void spokenAnswerIsMeasuredLoggedAndShown_data();
     void spokenAnswerIsMeasuredLoggedAndShown();
     void languageWithoutAModelVoiceIsNotRepeatedAfter();
 
@@ -588,15 +589,48 @@ void TestRecording::untickingKeepsTheAnswerSoFarWithItsLogRow()
 
 // A German answer of 16 syllables with a pause of a second, spoken into the microphone during
 // a question: measured from the recording, logged once with it, and shown to the learner.
+void TestRecording::spokenAnswerIsMeasuredLoggedAndShown_data()
+{
+    QTest::addColumn<int>("engine");
+    QTest::addColumn<QString>("voice");
+    QTest::addColumn<double>("pace");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<int>("syllables"); // counted by hand
+    QTest::addColumn<bool>("inARoom");
+    QTest::addColumn<double>("syllablesWithin");
+    QTest::newRow("espeak-ng, quiet")
+        << int(SpokenFixture::Engine::EspeakNg) << "de" << 1.0 << "Ich habe keine Zeit für dich"
+        << "Wir gehen morgen ins Kino" << 16 << false << 0.25;
+    // A voice made from a speaker's recordings, at a learner's slow pace, in a room with noise 20 dB
+    // under the speech and mains hum.
+    QTest::newRow("festival, slow, in a room with hum")
+        << int(SpokenFixture::Engine::Festival) << "kal_diphone" << 1.6
+        << "Tomorrow we take the train to London"
+        << "Please send me the letter by Friday" << 19 << true << 0.20;
+}
+
 void TestRecording::spokenAnswerIsMeasuredLoggedAndShown()
 {
     NEEDS_SOUND();
-    SpokenFixture::Sound answer
-        = SpokenFixture::sentence(QStringLiteral("de"), QStringLiteral("Ich habe keine Zeit für dich"));
-    QVERIFY2(!answer.samples.empty(), "espeak-ng cannot speak");
+    QFETCH(int, engine);
+    QFETCH(QString, voice);
+    QFETCH(double, pace);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(int, syllables);
+    QFETCH(bool, inARoom);
+    QFETCH(double, syllablesWithin);
+    const SpokenFixture::Voice speaker { SpokenFixture::Engine(engine), voice, pace };
+    QString why;
+    SpokenFixture::Sound answer = SpokenFixture::sentence(speaker, first, &why);
+    QVERIFY2(!answer.samples.empty(), qPrintable(why));
     SpokenFixture::addSilence(answer, 1.0);
-    SpokenFixture::append(
-        answer, SpokenFixture::sentence(QStringLiteral("de"), QStringLiteral("Wir gehen morgen ins Kino")));
+    SpokenFixture::append(answer, SpokenFixture::sentence(speaker, second, &why));
+    if (inARoom) {
+        SpokenFixture::putInRoom(answer, SpokenFixture::Room::PinkNoise20);
+        SpokenFixture::putInRoom(answer, SpokenFixture::Room::Hum50);
+    }
     QTemporaryDir sounds;
     const QString spoken = sounds.filePath(QStringLiteral("answer.wav"));
     QVERIFY(SpokenFixture::writeWave(answer, spoken));
@@ -614,13 +648,14 @@ void TestRecording::spokenAnswerIsMeasuredLoggedAndShown()
         "SELECT spoken_ms, syllables, pauses, longest_pause_ms, recording IS NOT NULL FROM answers;");
     QCOMPARE(rows.size(), 1);
     const QStringList m = rows.first().split('|');
-    qInfo("through the microphone: spoken %s ms (made %.0f), %s syllables (16), %s pauses, longest %s ms",
-        qPrintable(m[0]), answer.spokenSeconds * 1000, qPrintable(m[1]), qPrintable(m[2]), qPrintable(m[3]));
+    qInfo("through the microphone: spoken %s ms (made %.0f), %s syllables (%d), %s pauses, longest %s ms",
+        qPrintable(m[0]), answer.spokenSeconds * 1000, qPrintable(m[1]), syllables, qPrintable(m[2]),
+        qPrintable(m[3]));
     QVERIFY2(qAbs(m[0].toInt() - answer.spokenSeconds * 1000) <= 0.1 * answer.spokenSeconds * 1000,
         qPrintable(rows.first()));
-    QVERIFY2(m[1].toInt() >= 12 && m[1].toInt() <= 20, qPrintable(rows.first()));
+    QVERIFY2(qAbs(m[1].toInt() - syllables) <= syllablesWithin * syllables, qPrintable(rows.first()));
     QCOMPARE(m[2], QStringLiteral("1"));
-    QVERIFY2(qAbs(m[3].toInt() - 1000) <= 150, qPrintable(rows.first()));
+    QVERIFY2(qAbs(m[3].toInt() - 1000) <= 300, qPrintable(rows.first()));
     QCOMPARE(m[4], QStringLiteral("1"));
 
     const QString feedback = f.find<QLabel>("lbFeedback")->text();

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <random>
 
 namespace {
@@ -16,37 +17,65 @@ struct Sentence {
     int syllables; // counted by hand
 };
 
+using SpokenFixture::Engine;
+using SpokenFixture::putInRoom;
+using SpokenFixture::Room;
+using SpokenFixture::Voice;
+
 struct Answer {
-    const char* voice;
+    Voice voice;
     std::vector<Sentence> sentences;
     std::vector<double> silences; // between the sentences, seconds
 };
 
-// Sentences chosen without vowels meeting across words, where a speaker may join two syllables.
+// Sentences chosen without vowels meeting across words, where a speaker may join two syllables,
+// in voices of two engines, at a usual pace, at a learner's slow one (pace 1.6: about two and a
+// half syllables a second) and fast (pace 0.7: about seven).
 const std::vector<Answer>& answers()
 {
+    const Sentence childrenPlayed { "The children played in the garden all afternoon", 12 };
+    const Sentence cupOfCoffee { "I would like a cup of coffee please", 9 };
+    const Sentence tomorrowTrain { "Tomorrow we take the train to London", 10 };
+    const Sentence sendLetter { "Please send me the letter by Friday", 9 };
+    const Sentence brotherBank { "My brother works in a bank", 7 };
+    const Sentence trenoParte { "Il treno parte tra cinque minuti", 11 };
+    const Sentence gattoDorme { "Il nostro gatto dorme sempre sul divano", 13 };
+    const Sentence chiudiPorta { "Per favore chiudi la porta", 9 };
     static const std::vector<Answer> list {
-        { "de", { { "Ich habe keine Zeit für dich", 8 }, { "Wir gehen morgen ins Kino", 8 } }, { 1.0 } },
-        { "de",
+        { { Engine::EspeakNg, "de" },
+            { { "Ich habe keine Zeit für dich", 8 }, { "Wir gehen morgen ins Kino", 8 } }, { 1.0 } },
+        { { Engine::EspeakNg, "de" },
             { { "Wir fahren morgen mit dem Zug nach Berlin", 11 }, { "Das Wetter ist heute sehr schön", 8 },
                 { "Ich habe heute keine Zeit", 8 } },
             { 0.5, 1.5 } },
-        { "fr", { { "Je voudrais un café s'il vous plaît", 9 }, { "Nous partons demain matin", 7 } },
-            { 0.8 } },
-        { "fr", { { "Le train part dans cinq minutes", 7 }, { "Mon frère travaille dans une banque", 8 } },
+        { { Engine::EspeakNg, "fr" },
+            { { "Je voudrais un café s'il vous plaît", 9 }, { "Nous partons demain matin", 7 } }, { 0.8 } },
+        { { Engine::EspeakNg, "fr+f2" },
+            { { "Le train part dans cinq minutes", 7 }, { "Mon frère travaille dans une banque", 8 } },
             { 0.4 } },
-        { "es",
+        { { Engine::EspeakNg, "es" },
             { { "Me gusta mucho la comida mexicana", 13 }, { "Mañana vamos a la playa con mis amigos", 14 } },
             { 1.2 } },
-        { "es", { { "El tren sale en cinco minutos", 9 }, { "Mi hermano trabaja en un banco", 10 } },
-            { 0.6 } },
-        { "it",
-            { { "Il treno parte tra cinque minuti", 11 }, { "Il nostro gatto dorme sempre sul divano", 13 } },
-            { 0.9 } },
-        { "en",
-            { { "The children played in the garden all afternoon", 12 },
-                { "I would like a cup of coffee please", 9 } },
-            { 0.7 } },
+        { { Engine::EspeakNg, "es", 1.6 },
+            { { "El tren sale en cinco minutos", 9 }, { "Mi hermano trabaja en un banco", 10 } }, { 0.6 } },
+        { { Engine::EspeakNg, "it" }, { trenoParte, gattoDorme }, { 0.9 } },
+        { { Engine::EspeakNg, "en" }, { childrenPlayed, cupOfCoffee }, { 0.7 } },
+        { { Engine::EspeakNg, "en+m3", 1.6 }, { tomorrowTrain, brotherBank }, { 0.8 } },
+        { { Engine::EspeakNg, "de", 0.7 },
+            { { "Wir fahren morgen mit dem Zug nach Berlin", 11 }, { "Ich habe keine Zeit für dich", 8 } },
+            { 0.5 } },
+        { { Engine::EspeakNg, "it+m2", 0.7 }, { gattoDorme, chiudiPorta }, { 0.6 } },
+        { { Engine::Festival, "kal_diphone" }, { childrenPlayed, cupOfCoffee }, { 0.7 } },
+        { { Engine::Festival, "kal_diphone", 1.6 }, { tomorrowTrain, sendLetter }, { 1.0 } },
+        { { Engine::Festival, "cmu_us_slt_arctic_hts" }, { sendLetter, brotherBank, childrenPlayed },
+            { 0.5, 1.2 } },
+        { { Engine::Festival, "lp_diphone" }, { trenoParte, gattoDorme }, { 0.9 } },
+        { { Engine::Festival, "lp_diphone", 1.6 }, { chiudiPorta, trenoParte }, { 0.6 } },
+        { { Engine::Flite, "awb" }, { tomorrowTrain, cupOfCoffee }, { 0.8 } },
+        { { Engine::Flite, "rms", 1.6 }, { brotherBank, sendLetter }, { 1.1 } },
+        { { Engine::Flite, "slt" }, { childrenPlayed, tomorrowTrain }, { 0.5 } },
+        { { Engine::Flite, "slt", 0.75 }, { sendLetter, cupOfCoffee }, { 0.4 } },
+        { { Engine::Flite, "kal16", 1.4 }, { cupOfCoffee, brotherBank }, { 0.9 } },
     };
     return list;
 }
@@ -62,13 +91,15 @@ struct Spoken {
     int syllables = 0;
     std::vector<double> silences;
 };
-Spoken spoken(const Answer& answer)
+Spoken spoken(const Answer& answer, QString* why)
 {
     Spoken made;
     made.silences = answer.silences;
     for (std::size_t i = 0; i < answer.sentences.size(); ++i) {
-        const SpokenFixture::Sound said = SpokenFixture::sentence(
-            QString::fromLatin1(answer.voice), QString::fromUtf8(answer.sentences[i].text));
+        const SpokenFixture::Sound said
+            = SpokenFixture::sentence(answer.voice, QString::fromUtf8(answer.sentences[i].text), why);
+        if (said.samples.empty())
+            return {};
         if (i == 0) {
             made.sound.sampleRate = said.sampleRate;
             SpokenFixture::addSilence(made.sound, 0.6); // the second before the answer
@@ -82,125 +113,22 @@ Spoken spoken(const Answer& answer)
     return made;
 }
 
-double rmsDb(const std::vector<float>& samples)
+// Each answer is made once for all the rooms it is measured in.
+Spoken spokenOnce(std::size_t which, QString* why)
 {
-    double sum = 0;
-    std::size_t loud = 0;
-    for (float s : samples) {
-        if (std::abs(s) > 1e-4f) { // the speech, not the silence between
-            sum += double(s) * double(s);
-            ++loud;
-        }
-    }
-    return 10.0 * std::log10(sum / double(std::max<std::size_t>(1, loud)) + 1e-20);
+    static std::map<std::size_t, Spoken> made;
+    if (const auto known = made.find(which); known != made.end())
+        return known->second;
+    Spoken answer = spoken(answers()[which], why);
+    if (!answer.sound.samples.empty())
+        made.emplace(which, answer);
+    return answer;
 }
 
-// The room a real answer is recorded in, made in code: what is added to the clean speech.
-enum class Room { PinkNoise20, PinkNoise15, Hum50, Hum150, Quiet, Dither, Reverb, Telephone };
-
-void putInRoom(SpokenFixture::Sound& sound, Room room)
+double medianOf(std::vector<double> values)
 {
-    std::vector<float>& x = sound.samples;
-    double speechDb = rmsDb(x); // the speech's own level, before anything is added
-    std::mt19937 random(7);
-    std::normal_distribution<double> white(0.0, 1.0);
-    const auto addNoiseAt = [&](double belowSpeechDb) {
-        // Pink noise (Paul Kellet's filter of white noise), scaled to its level under the speech.
-        std::vector<double> pink(x.size());
-        double b0 = 0, b1 = 0, b2 = 0;
-        for (double& p : pink) {
-            const double w = white(random);
-            b0 = 0.99765 * b0 + w * 0.0990460;
-            b1 = 0.96300 * b1 + w * 0.2965164;
-            b2 = 0.57000 * b2 + w * 1.0526913;
-            p = b0 + b1 + b2 + w * 0.1848;
-        }
-        double sum = 0;
-        for (double p : pink)
-            sum += p * p;
-        const double pinkDb = 10.0 * std::log10(sum / double(pink.size()));
-        const double gain = std::pow(10.0, (speechDb - belowSpeechDb - pinkDb) / 20.0);
-        for (std::size_t i = 0; i < x.size(); ++i)
-            x[i] += float(gain * pink[i]);
-    };
-    const auto addHum = [&](double hz) {
-        const double amplitude = std::pow(10.0, (speechDb - 15.0) / 20.0) * std::sqrt(2.0);
-        for (std::size_t i = 0; i < x.size(); ++i)
-            x[i] += float(amplitude * std::sin(2 * M_PI * hz * double(i) / sound.sampleRate));
-    };
-    switch (room) {
-    case Room::PinkNoise20:
-        addNoiseAt(20);
-        break;
-    case Room::PinkNoise15:
-        addNoiseAt(15);
-        break;
-    case Room::Hum50:
-        addHum(50);
-        addNoiseAt(35);
-        break;
-    case Room::Hum150:
-        addHum(150);
-        addNoiseAt(35);
-        break;
-    case Room::Quiet: {
-        float peak = 0;
-        for (float s : x)
-            peak = std::max(peak, std::abs(s));
-        const float gain = float(std::pow(10.0, -35.0 / 20.0)) / peak;
-        for (float& s : x)
-            s *= gain;
-        speechDb += 20.0 * std::log10(double(gain));
-        addNoiseAt(40); // a quiet microphone's hiss, as far under its speech as a loud one's
-        break;
-    }
-    case Room::Dither:
-        for (float& s : x)
-            s = float(std::lround(double(s) * 32767.0 + white(random) * 0.5)) / 32767.0f;
-        break;
-    case Room::Reverb: {
-        // A room that rings for half a second (Schroeder: four combs in parallel, then two
-        // all-passes), mixed with the dry voice as a microphone a metre away hears it.
-        constexpr double kRingSeconds = 0.5;
-        std::vector<double> wet(x.size(), 0.0);
-        for (double delayMs : { 29.7, 37.1, 41.1, 43.7 }) {
-            const std::size_t d = std::size_t(delayMs * sound.sampleRate / 1000);
-            const double g = std::pow(10.0, -3.0 * delayMs / 1000.0 / kRingSeconds);
-            std::vector<double> comb(x.size(), 0.0);
-            for (std::size_t i = 0; i < x.size(); ++i)
-                comb[i] = x[i] + (i >= d ? g * comb[i - d] : 0.0);
-            for (std::size_t i = 0; i < x.size(); ++i)
-                wet[i] += comb[i] / 4;
-        }
-        for (double delayMs : { 5.0, 1.7 }) {
-            const std::size_t d = std::size_t(delayMs * sound.sampleRate / 1000);
-            std::vector<double> in = wet;
-            for (std::size_t i = 0; i < x.size(); ++i)
-                wet[i] = -0.7 * in[i] + (i >= d ? in[i - d] + 0.7 * wet[i - d] : 0.0);
-        }
-        for (std::size_t i = 0; i < x.size(); ++i)
-            x[i] = float(0.7 * x[i] + 0.3 * wet[i]);
-        addNoiseAt(40);
-        break;
-    }
-    case Room::Telephone: {
-        // 300 to 3400 Hz: a high-pass and a low-pass of one pole each, twice.
-        const auto onePole = [&](double hz, bool high) {
-            const double a = std::exp(-2 * M_PI * hz / sound.sampleRate);
-            double low = 0;
-            for (float& s : x) {
-                low = (1 - a) * s + a * low;
-                s = high ? float(s - low) : float(low);
-            }
-        };
-        for (int pass = 0; pass < 2; ++pass) {
-            onePole(300, true);
-            onePole(3400, false);
-        }
-        addNoiseAt(30);
-        break;
-    }
-    }
+    std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(values.size() / 2), values.end());
+    return values[values.size() / 2];
 }
 
 } // namespace
@@ -221,42 +149,35 @@ private slots:
 void TestSpeechMeasures::syllablesPausesAndSpokenTimeOfSynthesisedAnswers()
 {
     std::vector<double> syllableErrors;
-    for (const Answer& answer : answers()) {
-        SpokenFixture::Sound sound;
-        int truth = 0;
-        for (std::size_t i = 0; i < answer.sentences.size(); ++i) {
-            const SpokenFixture::Sound said = SpokenFixture::sentence(
-                QString::fromLatin1(answer.voice), QString::fromUtf8(answer.sentences[i].text));
-            QVERIFY2(!said.samples.empty(), "espeak-ng cannot speak");
-            if (i == 0) {
-                sound.sampleRate = said.sampleRate;
-                SpokenFixture::addSilence(sound, 0.6, -65); // the room before the answer
-            } else {
-                SpokenFixture::addSilence(sound, answer.silences[i - 1], -65);
-            }
-            SpokenFixture::append(sound, said);
-            truth += answer.sentences[i].syllables;
-        }
-        SpokenFixture::addSilence(sound, 0.8, -65);
-        const SpeechMeasures::Measures m = SpeechMeasures::measure(sound.samples, sound.sampleRate);
-        const double spokenError = relativeError(m.spokenMs / 1000.0, sound.spokenSeconds);
-        const double syllableError = relativeError(m.syllables, truth);
+    for (std::size_t a = 0; a < answers().size(); ++a) {
+        const Answer& answer = answers()[a];
+        QString why;
+        const Spoken made = spokenOnce(a, &why);
+        QVERIFY2(!made.sound.samples.empty(), qPrintable(why));
+        const SpeechMeasures::Measures m = SpeechMeasures::measure(made.sound.samples, made.sound.sampleRate);
+        const double spokenError = relativeError(m.spokenMs / 1000.0, made.sound.spokenSeconds);
+        const double syllableError = relativeError(m.syllables, made.syllables);
         syllableErrors.push_back(syllableError);
         qInfo("%s: %d of %d syllables (%+.0f%%), spoken %.2f of %.2f s (%+.0f%%), %d pauses, longest %lld ms",
-            answer.voice, m.syllables, truth, 100.0 * (m.syllables - truth) / truth, m.spokenMs / 1000.0,
-            sound.spokenSeconds, 100.0 * (m.spokenMs / 1000.0 - sound.spokenSeconds) / sound.spokenSeconds,
-            m.pauses, static_cast<long long>(m.longestPauseMs));
-        const QByteArray which = QByteArray(answer.voice) + ": " + answer.sentences.front().text;
+            answer.voice.describe().constData(), m.syllables, made.syllables,
+            100.0 * (m.syllables - made.syllables) / made.syllables, m.spokenMs / 1000.0,
+            made.sound.spokenSeconds,
+            100.0 * (m.spokenMs / 1000.0 - made.sound.spokenSeconds) / made.sound.spokenSeconds, m.pauses,
+            static_cast<long long>(m.longestPauseMs));
+        const QByteArray which = answer.voice.describe() + ": " + answer.sentences.front().text;
         QVERIFY2(syllableError <= 0.25, which);
         QVERIFY2(spokenError <= 0.10, which);
-        // Every silence between the sentences is one pause, and none is found inside one.
+        // Every silence between the sentences is one pause, and none is found inside one. Its
+        // length is the silence's give or take a sentence's fading ends: a voice recorded from a
+        // speaker fades over a tenth of a second and more, and slowed down, a last stop's
+        // release stands on its own after its closure (flite's rms: 0.3 s).
         QCOMPARE(m.pauses, int(answer.silences.size()));
         const double longest = *std::max_element(answer.silences.begin(), answer.silences.end());
-        QVERIFY2(std::abs(m.longestPauseMs / 1000.0 - longest) <= 0.1, which);
+        QVERIFY2(std::abs(m.longestPauseMs / 1000.0 - longest) <= std::max(0.15, 0.3 * longest), which);
     }
     std::nth_element(syllableErrors.begin(),
         syllableErrors.begin() + std::ptrdiff_t(syllableErrors.size() / 2), syllableErrors.end());
-    QVERIFY(syllableErrors[syllableErrors.size() / 2] <= 0.15);
+    QVERIFY(syllableErrors[syllableErrors.size() / 2] <= 0.10);
 }
 
 void TestSpeechMeasures::answersInARoomAreMeasuredAsInQuiet_data()
@@ -266,14 +187,15 @@ void TestSpeechMeasures::answersInARoomAreMeasuredAsInQuiet_data()
     QTest::addColumn<int>("room");
     QTest::addColumn<double>("medianSyllableError");
     QTest::addColumn<double>("worstSyllableError");
+    QTest::newRow("clean") << int(Room::Clean) << 0.10 << 0.25;
     QTest::newRow("pink noise 20 dB under the speech") << int(Room::PinkNoise20) << 0.10 << 0.25;
     QTest::newRow("pink noise 15 dB under the speech") << int(Room::PinkNoise15) << 0.10 << 0.25;
     QTest::newRow("mains hum of 50 Hz") << int(Room::Hum50) << 0.10 << 0.25;
     QTest::newRow("hum of 150 Hz") << int(Room::Hum150) << 0.10 << 0.25;
     QTest::newRow("quiet, peak -35 dBFS") << int(Room::Quiet) << 0.10 << 0.25;
     QTest::newRow("16-bit dither") << int(Room::Dither) << 0.10 << 0.25;
-    QTest::newRow("room reverb of half a second") << int(Room::Reverb) << 0.15 << 0.35;
-    QTest::newRow("telephone band") << int(Room::Telephone) << 0.15 << 0.35;
+    QTest::newRow("room reverb of half a second") << int(Room::Reverb) << 0.10 << 0.35;
+    QTest::newRow("telephone band") << int(Room::Telephone) << 0.10 << 0.35;
 }
 
 void TestSpeechMeasures::answersInARoomAreMeasuredAsInQuiet()
@@ -281,32 +203,51 @@ void TestSpeechMeasures::answersInARoomAreMeasuredAsInQuiet()
     QFETCH(int, room);
     QFETCH(double, medianSyllableError);
     QFETCH(double, worstSyllableError);
+    // Every answer is measured before anything is judged, so that one run prints the whole
+    // table; what misses a target is listed at the end.
     std::vector<double> syllableErrors;
+    std::vector<double> spokenErrors;
     int pausesExact = 0;
-    for (const Answer& answer : answers()) {
-        Spoken made = spoken(answer);
-        QVERIFY2(!made.sound.samples.empty(), "espeak-ng cannot speak");
+    QStringList missed;
+    for (std::size_t a = 0; a < answers().size(); ++a) {
+        const Answer& answer = answers()[a];
+        QString why;
+        Spoken made = spokenOnce(a, &why);
+        QVERIFY2(!made.sound.samples.empty(), qPrintable(why));
         putInRoom(made.sound, Room(room));
         const SpeechMeasures::Measures m = SpeechMeasures::measure(made.sound.samples, made.sound.sampleRate);
         const double syllableError = relativeError(m.syllables, made.syllables);
         syllableErrors.push_back(syllableError);
         const double spokenError = relativeError(m.spokenMs / 1000.0, made.sound.spokenSeconds);
+        spokenErrors.push_back(spokenError);
         qInfo("%s: %d of %d syllables (%+.0f%%), spoken %.2f of %.2f s (%+.0f%%), %d of %d pauses",
-            answer.voice, m.syllables, made.syllables,
+            answer.voice.describe().constData(), m.syllables, made.syllables,
             100.0 * (m.syllables - made.syllables) / made.syllables, m.spokenMs / 1000.0,
-            made.sound.spokenSeconds, 100.0 * spokenError, m.pauses, int(made.silences.size()));
-        const QByteArray which = QByteArray(answer.voice) + ": " + answer.sentences.front().text;
-        QVERIFY2(syllableError <= worstSyllableError, which);
-        QVERIFY2(spokenError <= 0.10, which);
+            made.sound.spokenSeconds,
+            100.0 * (m.spokenMs / 1000.0 - made.sound.spokenSeconds) / made.sound.spokenSeconds, m.pauses,
+            int(made.silences.size()));
+        const QString which
+            = QString::fromUtf8(answer.voice.describe() + ": " + answer.sentences.front().text);
+        if (syllableError > worstSyllableError)
+            missed << which + QStringLiteral(": syllables");
+        if (spokenError > 0.10)
+            missed << which + QStringLiteral(": speaking time");
         // No pause invented; the real ones found in nine answers of ten.
-        QVERIFY2(m.pauses <= int(made.silences.size()), which);
+        if (m.pauses > int(made.silences.size()))
+            missed << which + QStringLiteral(": a pause invented");
         pausesExact += m.pauses == int(made.silences.size()) ? 1 : 0;
     }
-    QVERIFY2(pausesExact * 10 >= int(answers().size()) * 9, qPrintable(QString::number(pausesExact)));
-    std::nth_element(syllableErrors.begin(),
-        syllableErrors.begin() + std::ptrdiff_t(syllableErrors.size() / 2), syllableErrors.end());
-    QVERIFY2(syllableErrors[syllableErrors.size() / 2] <= medianSyllableError,
-        qPrintable(QString::number(syllableErrors[syllableErrors.size() / 2])));
+    const double median = medianOf(syllableErrors);
+    qInfo(
+        "syllables: median error %.0f%%, worst %.0f%%; speaking time: worst %.0f%%; pauses exact in %d of %d",
+        100 * median, 100 * *std::max_element(syllableErrors.begin(), syllableErrors.end()),
+        100 * *std::max_element(spokenErrors.begin(), spokenErrors.end()), pausesExact,
+        int(answers().size()));
+    if (median > medianSyllableError)
+        missed << QStringLiteral("the syllables' median error");
+    if (pausesExact * 10 < int(answers().size()) * 9)
+        missed << QStringLiteral("pauses found in fewer than nine answers of ten");
+    QVERIFY2(missed.isEmpty(), qPrintable(missed.join(QStringLiteral("; "))));
 }
 
 void TestSpeechMeasures::shortSilencesInsideSpeechAreNotPauses()

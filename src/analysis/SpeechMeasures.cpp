@@ -12,9 +12,16 @@ namespace SpeechMeasures {
 
 namespace {
 
-// Intensity is taken over 20 ms around each frame: two periods of a low voice, and short enough
-// to keep the dips between the syllables of fast speech (40 ms lost one syllable in five).
-constexpr int kIntensityWindowMs = 20;
+// Intensity is taken over 45 ms around each frame: long enough that a slow speaker's long vowel
+// is one peak, not several (with 20 ms a learner's pace counted a quarter too many syllables),
+// and short enough to keep the dips between the syllables of fast speech, which in the vowels'
+// band below stay deep.
+constexpr int kIntensityWindowMs = 45;
+// The syllables' peaks are looked for in the band of the vowels' first formant, where vowels are
+// loud and consonants (a fricative's hiss, a nasal's hum, a stop's burst) are not: over the
+// whole band a consonant's own peak or a vowel's glide could pass for a syllable.
+constexpr double kVowelBandLowHz = 200;
+constexpr double kVowelBandHighHz = 800;
 // A stretch of "speech" shorter than this is a click or a knock, not speech.
 constexpr int kShortestSpeechMs = 40;
 // A peak with no neighbour on one side must fall by kDipDb within this time on that side: the
@@ -196,11 +203,20 @@ Measures measure(const float* samples, std::size_t count, int sampleRate)
     if (stretches.empty())
         return result;
     VoicingProbe voicing(heard.data(), count, sampleRate);
+    // The vowels' loudness, brought level with the whole sound's at the loudest frame so that the
+    // speech threshold applies to both.
+    std::vector<double> vowelDb
+        = intensityDb(VoiceFrames::bandPassed(heard, sampleRate, kVowelBandLowHz, kVowelBandHighHz).data(),
+            count, sampleRate, frames);
+    const double level
+        = *std::max_element(db.begin(), db.end()) - *std::max_element(vowelDb.begin(), vowelDb.end());
+    for (double& d : vowelDb)
+        d += level;
     // A stretch without a syllable (a cough, a knock, a tone) is not speech: the silence
     // around it stays one pause.
     std::vector<Stretch> spoken;
     for (const Stretch& s : stretches) {
-        const int nuclei = nucleiIn(s, db, voicing, threshold);
+        const int nuclei = nucleiIn(s, vowelDb, voicing, threshold);
         result.syllables += nuclei;
         if (nuclei > 0)
             spoken.push_back(s);

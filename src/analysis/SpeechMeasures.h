@@ -7,14 +7,14 @@
 // How an answer was spoken, from its sound alone (no transcript): the temporal figures
 // second-language research uses for speaking fluency.
 //
-// The sound is cut into 10 ms frames and each frame's intensity taken in dB. A frame is speech
-// when it is louder than a threshold set from the answer's own loudness (25 dB below its 99th
-// percentile) and above an absolute floor, so that silence and hum are not speech. A pause is a
+// The sound is cut into 10 ms frames and each frame's intensity taken in dB, after a high-pass
+// that leaves mains hum out. A frame is speech when it is louder than a threshold set from the
+// answer's own loudness and its room's noise (see VoiceFrames::speechThresholdDb). A pause is a
 // silence of at least 300 ms between two stretches of speech; the silences before the first
-// and after the last are not pauses. Syllables are counted as their nuclei: intensity peaks
-// at least 2 dB above the dips on both sides, at least 60 ms apart, where the voice has a pitch
-// (found with aubio's YIN). A sound without any syllable (a tone, a hum, silence) was not
-// speech: it measures nothing.
+// and after the last are not pauses. Syllables are counted as their nuclei: peaks of the
+// loudness in the vowels' band at least 2 dB above the dips on both sides, at least 60 ms
+// apart, where the voice has a pitch (found with aubio's YIN). A sound without any syllable (a
+// tone, a hum, silence) was not speech: it measures nothing.
 namespace SpeechMeasures {
 
 struct Measures {

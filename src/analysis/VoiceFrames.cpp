@@ -7,7 +7,10 @@ namespace VoiceFrames {
 
 namespace {
 
-constexpr float kVoicedConfidence = 0.7f;
+// YIN's confidence on a voice heard through a telephone's band or a room's noise falls to about
+// 0.6 (at 0.7 a tenth of the syllables over the telephone lost their voice); noise, a click and
+// a fricative stay far below it.
+constexpr float kVoicedConfidence = 0.6f;
 constexpr float kLowestPitchHz = 60.0f;
 constexpr float kHighestPitchHz = 600.0f;
 
@@ -57,6 +60,14 @@ struct Biquad {
         const double a0 = 1 + alpha;
         const double c = std::cos(w);
         return { 1 / a0, -2 * c / a0, 1 / a0, -2 * c / a0, (1 - alpha) / a0 };
+    }
+    static Biquad lowPass(double hz, int rate, double q)
+    {
+        const double w = 2 * M_PI * hz / rate;
+        const double alpha = std::sin(w) / (2 * q);
+        const double a0 = 1 + alpha;
+        const double c = std::cos(w);
+        return { (1 - c) / 2 / a0, (1 - c) / a0, (1 - c) / 2 / a0, -2 * c / a0, (1 - alpha) / a0 };
     }
     void run(std::vector<float>& sound) const
     {
@@ -128,6 +139,17 @@ std::vector<float> withoutHum(const float* samples, std::size_t count, int sampl
     for (double hz : humLines(out.data(), out.size(), sampleRate))
         Biquad::notch(hz, sampleRate).run(out);
     return out;
+}
+
+std::vector<float> bandPassed(std::vector<float> sound, int sampleRate, double lowHz, double highHz)
+{
+    if (sampleRate <= 0 || highHz >= sampleRate / 2.0)
+        return sound;
+    for (int stage = 0; stage < 2; ++stage) {
+        Biquad::highPass(lowHz, sampleRate, M_SQRT1_2).run(sound);
+        Biquad::lowPass(highHz, sampleRate, M_SQRT1_2).run(sound);
+    }
+    return sound;
 }
 
 bool isVoice(float hz, float confidence)

@@ -31,6 +31,13 @@ inline constexpr double kHysteresisDb = 3.0;
 // rumble of a room lie below a voice; hum's harmonics that stand out above it are notched.
 std::vector<float> withoutHum(const float* samples, std::size_t count, int sampleRate);
 
+// The band where vowels are loud and consonants are not (their first formant): a syllable's
+// nucleus is a peak of its loudness.
+std::vector<float> vowelBand(const std::vector<float>& heard, int sampleRate, double lowHz, double highHz);
+
+// `sound` between `lowHz` and `highHz` (second-order Butterworth stages, two each side).
+std::vector<float> bandPassed(std::vector<float> sound, int sampleRate, double lowHz, double highHz);
+
 // A pitch YIN found with this confidence, in a voice's range.
 bool isVoice(float hz, float confidence);
 // How quiet a window may be for aubio to still look for a pitch in it (its default, -50 dB,
