@@ -79,6 +79,7 @@ private slots:
     void untickingKeepsTheAnswerSoFarWithItsLogRow();
     void spokenAnswerIsMeasuredLoggedAndShown_data();
     void spokenAnswerIsMeasuredLoggedAndShown();
+    void closingDuringAnAnswerLogsItsMeasures();
     void languageWithoutAModelVoiceIsNotRepeatedAfter();
 
 private:
@@ -667,6 +668,30 @@ void TestRecording::spokenAnswerIsMeasuredLoggedAndShown()
     f.click("btStart");
     QCOMPARE(f.find<QLabel>("lbFeedback")->text(), QString());
     QCOMPARE(f.said, QStringList());
+}
+
+void TestRecording::closingDuringAnAnswerLogsItsMeasures()
+{
+    // Exit while the learner answers: the answer is measured before the program ends (its
+    // event loop would be gone by the time the result came back).
+    NEEDS_SOUND();
+    SpokenFixture::Sound answer
+        = SpokenFixture::sentence(QStringLiteral("de"), QStringLiteral("Ich habe keine Zeit für dich"));
+    QVERIFY2(!answer.samples.empty(), "espeak-ng cannot speak");
+    QTemporaryDir sounds;
+    const QString spoken = sounds.filePath(QStringLiteral("answer.wav"));
+    QVERIFY(SpokenFixture::writeWave(answer, spoken));
+    MainWindowFixture f;
+    writeRecordingPractice(f);
+    QVERIFY(f.start());
+    f.click("btStart");
+    QTest::qWait(300);
+    QVERIFY(SoundCapture::playIntoMicrophone(spoken));
+    QTest::qWait(300);
+    QVERIFY(f.window->close());
+    const QStringList rows = f.dir.select("practice.sqlite",
+        "SELECT spoken_ms IS NOT NULL, syllables > 0, recording IS NOT NULL FROM answers;");
+    QCOMPARE(rows, QStringList({ "1|1|1" }));
 }
 
 void TestRecording::languageWithoutAModelVoiceIsNotRepeatedAfter()

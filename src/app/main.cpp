@@ -157,7 +157,8 @@ int main(int argc, char* argv[])
     // A speech engine's thread (being made, for seconds or for ever when the speech service
     // never answers, or running one that a stopped service keeps waiting) cannot be
     // interrupted, and waiting for it would keep Exit from ending the program. Everything the
-    // program writes is committed by now, so it ends at once.
+    // program writes is committed by now (the window's close waited for the last answer's
+    // measures, a second at most), so it ends at once.
     // (Only our own streams are flushed: the speech client's thread holds its socket's stream.)
     if (Speaker::engineThreads() > 0) {
         std::fflush(stdout);

@@ -1,6 +1,7 @@
 #include "PracticeSession.h"
 
 #include "AnswerLog.h"
+#include "AnswerMeasuring.h"
 #include "AnswerRecording.h"
 #include "Catalogue.h"
 #include "HistoryModel.h"
@@ -14,6 +15,7 @@
 #include "ui/AppContext.h"
 #include "ui/ErrorGuard.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 
 #include <utility>
@@ -188,8 +190,18 @@ void PracticeSession::close()
 {
     comparing_.clear();
     readAloud_->stop();
+    // No timer may draw a question while the close waits below.
+    if (timing_->state() == SessionTiming::State::Running)
+        timing_->btPauseClick();
     answerEnds();
     recording_->sessionEnds();
+    // The answer just ended is measured and scored, and its results logged, before the program
+    // ends: the event loop has returned by the time they would otherwise come back. What takes
+    // longer than the bound is measured at the next start.
+    QElapsedTimer waited;
+    waited.start();
+    log_->measuring().waitForDone(kCloseWaitsMs);
+    repeat_->waitForDone(std::max(0, kCloseWaitsMs - int(waited.elapsed())));
     log_->sessionEnds();
 }
 

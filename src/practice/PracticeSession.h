@@ -57,8 +57,10 @@ public:
     void compare();
     void setRecording(bool record);
     void setRepeatAfterMe(bool on);
-    // The window closes: the answer ends, the microphone closes and a reading stops.
+    // The window closes: a reading stops, the answer ends and the microphone closes; the
+    // answer's measures and score are waited for, kCloseWaitsMs at most, and logged.
     void close();
+    static constexpr int kCloseWaitsMs = 1000;
     // Something went wrong while the session runs on: said once a session, in the status line
     // (and by `problem`), never in a box that waits for a click.
     void say(const QString& text);
