@@ -28,19 +28,27 @@ constexpr int kShortestSpeechMs = 40;
 // end of a syllable, not the steady level of a tone.
 constexpr int kEdgeDipWithinMs = 300;
 
-std::vector<double> intensityDb(const float* samples, std::size_t count, int sampleRate, std::size_t frames)
+// `step` > 1: the samples are the sound brought down by that step, its frames still those of the
+// sound at `sampleRate`.
+std::vector<double> intensityDb(
+    const float* samples, std::size_t count, int sampleRate, std::size_t frames, std::size_t step = 1)
 {
     const std::size_t hop = std::size_t(sampleRate) * kFrameMs / 1000;
-    const std::size_t half = std::size_t(sampleRate) * kIntensityWindowMs / 2000;
+    const std::size_t half = std::size_t(sampleRate) * kIntensityWindowMs / 2000 / step;
     std::vector<double> db(frames);
+    // The window slides a frame at a time: what enters it is added, what leaves it taken away.
+    double sum = 0;
+    std::size_t inFrom = 0;
+    std::size_t inTo = 0;
     for (std::size_t f = 0; f < frames; ++f) {
-        const std::size_t centre = f * hop + hop / 2;
-        const std::size_t from = centre > half ? centre - half : 0;
+        const std::size_t centre = (f * hop + hop / 2) / step;
+        const std::size_t from = std::min(count, centre > half ? centre - half : 0);
         const std::size_t to = std::min(count, centre + half);
-        double sum = 0;
-        for (std::size_t i = from; i < to; ++i)
-            sum += double(samples[i]) * double(samples[i]);
-        const double meanSquare = to > from ? sum / double(to - from) : 0.0;
+        for (; inTo < to; ++inTo)
+            sum += double(samples[inTo]) * double(samples[inTo]);
+        for (; inFrom < from; ++inFrom)
+            sum -= double(samples[inFrom]) * double(samples[inFrom]);
+        const double meanSquare = to > from ? std::max(0.0, sum) / double(to - from) : 0.0;
         // Full-scale sine: about -3 dB.
         db[f] = 10.0 * std::log10(meanSquare + 1e-12);
     }
@@ -53,9 +61,9 @@ std::vector<double> intensityDb(const float* samples, std::size_t count, int sam
 // voice's pitch, so each look is a small transform.
 class VoicingProbe {
 public:
-    VoicingProbe(const float* samples, std::size_t count, int sampleRate)
+    VoicingProbe(const VoiceFrames::Sound& sound, int sampleRate)
         : aubio_(Aubio::api()),
-          sound_(VoiceFrames::downsampled(samples, count, sampleRate)),
+          sound_(sound),
           frameSamples_(std::size_t(sampleRate) * kFrameMs / 1000),
           window_(VoiceFrames::pitchWindow(sound_.rate)),
           pitch_(aubio_.newPitch("yinfast", window_, window_, uint_t(sound_.rate)), { aubio_.delPitch }),
@@ -87,7 +95,7 @@ public:
 
 private:
     const Aubio::Api& aubio_;
-    VoiceFrames::Sound sound_;
+    const VoiceFrames::Sound& sound_;
     std::size_t frameSamples_;
     uint_t window_;
     Aubio::Owned<aubio_pitch_t> pitch_;
@@ -202,12 +210,16 @@ Measures measure(const float* samples, std::size_t count, int sampleRate)
     const std::vector<Stretch> stretches = speechStretches(db, threshold);
     if (stretches.empty())
         return result;
-    VoicingProbe voicing(heard.data(), count, sampleRate);
+    // Voicing and the vowels' band are both looked at in the sound brought down to about 11 kHz:
+    // plenty for a voice's pitch and its first formant, at a quarter of the cost.
+    const VoiceFrames::Sound lower = VoiceFrames::downsampled(heard.data(), count, sampleRate);
+    VoicingProbe voicing(lower, sampleRate);
     // The vowels' loudness, brought level with the whole sound's at the loudest frame so that the
     // speech threshold applies to both.
+    const std::vector<float> vowels
+        = VoiceFrames::bandPassed(lower.samples, lower.rate, kVowelBandLowHz, kVowelBandHighHz);
     std::vector<double> vowelDb
-        = intensityDb(VoiceFrames::bandPassed(heard, sampleRate, kVowelBandLowHz, kVowelBandHighHz).data(),
-            count, sampleRate, frames);
+        = intensityDb(vowels.data(), vowels.size(), sampleRate, frames, std::size_t(lower.step));
     const double level
         = *std::max_element(db.begin(), db.end()) - *std::max_element(vowelDb.begin(), vowelDb.end());
     for (double& d : vowelDb)

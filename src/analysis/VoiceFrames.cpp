@@ -1,6 +1,7 @@
 #include "VoiceFrames.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace VoiceFrames {
@@ -84,6 +85,27 @@ struct Biquad {
     }
 };
 
+// Filters run one after the other over a sound, all of them at each sample in turn: each one's
+// chain of dependent sums then overlaps the others' (run filter by filter over a long sound, each
+// waited for its own last sample, and the loudness of a minute's answer took 60 ms).
+template <std::size_t N> void runAll(const std::array<Biquad, N>& filters, std::vector<float>& sound)
+{
+    std::array<double, N> x1 {}, x2 {}, y1 {}, y2 {};
+    for (float& sample : sound) {
+        double x0 = sample;
+        for (std::size_t k = 0; k < N; ++k) {
+            const Biquad& f = filters[k];
+            const double y0 = f.b0 * x0 + f.b1 * x1[k] + f.b2 * x2[k] - f.a1 * y1[k] - f.a2 * y2[k];
+            x2[k] = x1[k];
+            x1[k] = x0;
+            y2[k] = y1[k];
+            y1[k] = y0;
+            x0 = y0;
+        }
+        sample = float(x0);
+    }
+}
+
 // The power of one frequency over a stretch of sound (Goertzel).
 double powerAt(const float* samples, std::size_t count, double hz, int rate)
 {
@@ -132,8 +154,8 @@ std::vector<float> withoutHum(const float* samples, std::size_t count, int sampl
     std::vector<float> out(samples, samples + count);
     if (sampleRate <= 0)
         return out;
-    Biquad::highPass(kCutHz, sampleRate, 0.5412).run(out);
-    Biquad::highPass(kCutHz, sampleRate, 1.3066).run(out);
+    runAll<2>(
+        { Biquad::highPass(kCutHz, sampleRate, 0.5412), Biquad::highPass(kCutHz, sampleRate, 1.3066) }, out);
     // The hum's harmonics within the voice's range are taken out one by one where there are
     // any; a recording without hum pays only for looking.
     for (double hz : humLines(out.data(), out.size(), sampleRate))
@@ -145,10 +167,9 @@ std::vector<float> bandPassed(std::vector<float> sound, int sampleRate, double l
 {
     if (sampleRate <= 0 || highHz >= sampleRate / 2.0)
         return sound;
-    for (int stage = 0; stage < 2; ++stage) {
-        Biquad::highPass(lowHz, sampleRate, M_SQRT1_2).run(sound);
-        Biquad::lowPass(highHz, sampleRate, M_SQRT1_2).run(sound);
-    }
+    const Biquad high = Biquad::highPass(lowHz, sampleRate, M_SQRT1_2);
+    const Biquad low = Biquad::lowPass(highHz, sampleRate, M_SQRT1_2);
+    runAll<4>({ high, high, low, low }, sound);
     return sound;
 }
 
