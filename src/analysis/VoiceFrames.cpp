@@ -106,17 +106,30 @@ template <std::size_t N> void runAll(const std::array<Biquad, N>& filters, std::
     }
 }
 
-// The power of one frequency over a stretch of sound (Goertzel).
-double powerAt(const float* samples, std::size_t count, double hz, int rate)
+// The power of each of some frequencies over a stretch of sound (Goertzel's filters, all run in
+// one pass: each filter's chain of sums waits on its own last value, and run together they
+// overlap).
+std::vector<double> powersAt(const float* samples, std::size_t count, const std::vector<double>& hz, int rate)
 {
-    const double coefficient = 2 * std::cos(2 * M_PI * hz / rate);
-    double s1 = 0, s2 = 0;
+    const std::size_t n = hz.size();
+    std::vector<double> coefficient(n);
+    for (std::size_t k = 0; k < n; ++k)
+        coefficient[k] = 2 * std::cos(2 * M_PI * hz[k] / rate);
+    std::vector<double> s1(n, 0.0);
+    std::vector<double> s2(n, 0.0);
     for (std::size_t i = 0; i < count; ++i) {
-        const double s0 = samples[i] + coefficient * s1 - s2;
-        s2 = s1;
-        s1 = s0;
+        const double x = samples[i];
+        for (std::size_t k = 0; k < n; ++k) {
+            const double s0 = x + coefficient[k] * s1[k] - s2[k];
+            s2[k] = s1[k];
+            s1[k] = s0;
+        }
     }
-    return (s1 * s1 + s2 * s2 - coefficient * s1 * s2) / double(count) / double(count);
+    std::vector<double> power(n);
+    for (std::size_t k = 0; k < n; ++k)
+        power[k] = (s1[k] * s1[k] + s2[k] * s2[k] - coefficient[k] * s1[k] * s2[k]) / double(count)
+            / double(count);
+    return power;
 }
 
 // Mains hum and its harmonics above the high-pass: lines of 50 or 60 Hz times a whole number
@@ -131,15 +144,21 @@ std::vector<double> humLines(const float* samples, std::size_t count, int rate)
     std::vector<double> lines;
     if (length < std::size_t(rate / 2))
         return lines;
+    // Each candidate line with the frequencies just below and above it.
+    std::vector<double> candidates;
+    std::vector<double> asked;
     for (double mains : { 50.0, 60.0 }) {
         for (double hz = 2 * mains; hz <= kHighestHz; hz += mains) {
-            const double line = powerAt(samples, length, hz, rate);
-            const double beside = (powerAt(samples, length, hz - kBesideHz, rate)
-                                      + powerAt(samples, length, hz + kBesideHz, rate))
-                / 2;
-            if (line > kStandsOut * beside && line > 1e-12)
-                lines.push_back(hz);
+            candidates.push_back(hz);
+            asked.insert(asked.end(), { hz, hz - kBesideHz, hz + kBesideHz });
         }
+    }
+    const std::vector<double> power = powersAt(samples, length, asked, rate);
+    for (std::size_t c = 0; c < candidates.size(); ++c) {
+        const double line = power[3 * c];
+        const double beside = (power[3 * c + 1] + power[3 * c + 2]) / 2;
+        if (line > kStandsOut * beside && line > 1e-12)
+            lines.push_back(candidates[c]);
     }
     return lines;
 }
