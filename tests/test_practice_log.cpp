@@ -94,11 +94,18 @@ void TestPracticeLog::cleanUpDeletesOnlyLoggedRecordings()
     ProgramDir dir;
     const QString recordings = dir.file("recordings/");
     QVERIFY(QDir().mkpath(recordings));
-    // Named as the program names its recordings, and old: but the program did not record them.
+    // Named as the program names its recordings, and old by name and by file time: but the
+    // program did not record them.
     const QStringList notOurs = { "interview-3-20200101-101010.wav", "my song-2024-20240101-000000.wav",
         "holiday-2019-20190101-000000.wav", "de-5-20200101-000000.wav", "notes.txt" };
-    for (const QString& name : notOurs)
+    const QDateTime longAgo(QDate(2020, 1, 1), QTime(10, 10), Qt::UTC);
+    for (const QString& name : notOurs) {
         QVERIFY(touch(recordings + name));
+        QFile file(recordings + name);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
+        QVERIFY(file.setFileTime(longAgo, QFileDevice::FileAccessTime));
+    }
     const QStringList ours
         = { "de-7-20261101-090000.wav", "fr-3-20261101-090000.wav", "de-8-20261214-101500.wav" };
     for (const QString& name : ours)

@@ -31,6 +31,8 @@ class TestRepetition : public QObject {
 private slots:
     void sameSentenceScoresHighOtherSentencesLow_data();
     void sameSentenceScoresHighOtherSentencesLow();
+    void partsMakeTheScore_data();
+    void partsMakeTheScore();
     void whatIsNotSpeechIsNoAnswer_data();
     void whatIsNotSpeechIsNoAnswer();
     void alignmentStretchesOneOntoTheOther();
@@ -101,6 +103,30 @@ void TestRepetition::sameSentenceScoresHighOtherSentencesLow()
         QVERIFY2(score.value >= 70, qPrintable(QString::number(score.value)));
     else
         QVERIFY2(score.value <= 40, qPrintable(QString::number(score.value)));
+}
+
+void TestRepetition::partsMakeTheScore_data()
+{
+    // What was said decides; melody (three fifths) and rhythm (two fifths) make up to a fifth.
+    QTest::addColumn<double>("said");
+    QTest::addColumn<double>("melody");
+    QTest::addColumn<double>("rhythm");
+    QTest::addColumn<int>("score");
+    QTest::newRow("all of it") << 1.0 << 1.0 << 1.0 << 100;
+    QTest::newRow("the words only") << 1.0 << 0.0 << 0.0 << 80;
+    QTest::newRow("the melody too") << 1.0 << 1.0 << 0.0 << 92;
+    QTest::newRow("the rhythm too") << 1.0 << 0.0 << 1.0 << 88;
+    QTest::newRow("half the words, all else") << 0.5 << 1.0 << 1.0 << 50;
+    QTest::newRow("other words") << 0.0 << 1.0 << 1.0 << 0;
+}
+
+void TestRepetition::partsMakeTheScore()
+{
+    QFETCH(double, said);
+    QFETCH(double, melody);
+    QFETCH(double, rhythm);
+    QFETCH(int, score);
+    QCOMPARE(Repetition::combined(said, melody, rhythm), score);
 }
 
 void TestRepetition::whatIsNotSpeechIsNoAnswer_data()

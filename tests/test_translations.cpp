@@ -49,6 +49,8 @@ private slots:
     void languageFollowsTheDesktopUnlessChosen();
     void everyLanguageIsOffered();
     void germanDesktopGetsGermanButtons();
+    void qtsOwnWordsFollowTheLanguage_data();
+    void qtsOwnWordsFollowTheLanguage();
     void pluralsReadRightInEnglish();
     void captionsFitAtTheSmallestSize_data();
     void captionsFitAtTheSmallestSize();
@@ -141,6 +143,28 @@ void TestTranslations::germanDesktopGetsGermanButtons()
     QCOMPARE(windows.frmMain->findChild<QAbstractButton*>("btClose")->text(), QString("Beenden"));
     // A hint still names the key the program uses.
     QVERIFY(windows.frmMain->findChild<QAbstractButton*>("btNext")->toolTip().contains("(N "));
+}
+
+void TestTranslations::qtsOwnWordsFollowTheLanguage_data()
+{
+    // The buttons of Qt's standard dialogs, in the language chosen; Debian has Qt's Portuguese as
+    // Brazil's only, which stands in for it.
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("cancel");
+    QTest::newRow("German") << "de"
+                            << "Abbrechen";
+    QTest::newRow("Portuguese, from pt_BR") << "pt"
+                                            << "Cancelar";
+    QTest::newRow("French") << "fr"
+                            << "Annuler";
+}
+
+void TestTranslations::qtsOwnWordsFollowTheLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, cancel);
+    QVERIFY(InterfaceLanguage::install(code, kBuilt));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
 }
 
 void TestTranslations::pluralsReadRightInEnglish()

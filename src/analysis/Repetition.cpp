@@ -255,6 +255,11 @@ Alignment align(const std::vector<Cepstrum>& a, const std::vector<Cepstrum>& b)
     return result;
 }
 
+int combined(double said, double melody, double rhythm)
+{
+    return int(std::lround(100.0 * said * (0.8 + 0.2 * (0.6 * melody + 0.4 * rhythm))));
+}
+
 Score compare(const Features& model, const Features& answer, Alignment* aligned)
 {
     Score score;
@@ -296,8 +301,7 @@ Score compare(const Features& model, const Features& answer, Alignment* aligned)
     const double shorter = double(std::min(model.mfcc.size(), answerMfcc.size()));
     const double longer = double(std::max(model.mfcc.size(), answerMfcc.size()));
     score.rhythm = scaled(longer / shorter, 1.0, 2.0);
-    score.value
-        = int(std::lround(100.0 * score.said * (0.8 + 0.2 * (0.6 * score.melody + 0.4 * score.rhythm))));
+    score.value = combined(score.said, score.melody, score.rhythm);
     return score;
 }
 

@@ -56,6 +56,9 @@ struct Score {
     double melody = 0;
     double rhythm = 0;
 };
+// The score from its parts (each 0 to 1): what was said decides, and the melody and the rhythm
+// refine a repetition of the same words, by up to a fifth.
+int combined(double said, double melody, double rhythm);
 // `alignment`, when given, receives the alignment the score was judged on (left empty when
 // nothing was heard).
 Score compare(const Features& model, const Features& answer, Alignment* alignment = nullptr);
