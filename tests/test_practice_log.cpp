@@ -21,7 +21,7 @@ const QDateTime kNow(QDate(2026, 12, 14), QTime(10, 15, 0), Qt::UTC);
 
 PracticeLog::Answer answer(const QString& code, qint64 id, int daysAgo, const QString& recording = {})
 {
-    return { kNow.addDays(-daysAgo), code, id, QString("Question %1?").arg(id), 1500, recording };
+    return { kNow.addDays(-daysAgo), code, id, QString("Question %1?").arg(id), 3500, recording };
 }
 
 bool touch(const QString& path)
@@ -66,8 +66,8 @@ void TestPracticeLog::answersAreLoggedWithTheirSchema()
                  "SELECT shown_at, code, question_id, question, answer_ms, spoken_ms, syllables, pauses, "
                  "longest_pause_ms, recording, similarity FROM answers ORDER BY id;"),
         QStringList({ "2026-12-14T10:15:00.000Z|de|7|Question "
-                      "7?|1500|NULL|NULL|NULL|NULL|de-7-20261214-101500.wav|NULL",
-            "2026-12-13T10:15:00.000Z|fr|3|Question 3?|1500|NULL|NULL|NULL|NULL|NULL|NULL" }));
+                      "7?|3500|NULL|NULL|NULL|NULL|de-7-20261214-101500.wav|NULL",
+            "2026-12-13T10:15:00.000Z|fr|3|Question 3?|3500|NULL|NULL|NULL|NULL|NULL|NULL" }));
     // The measures of a recorded answer arrive after its row; the others' stay NULL.
     // So does the score of a repetition; an answer not scored keeps NULL.
     log.setMeasures(recorded, { 2900, 16, 1, 1020 });
@@ -81,12 +81,18 @@ void TestPracticeLog::answersAreLoggedWithTheirSchema()
     // measures and all.
     PracticeLog other(dir.path());
     PracticeLog::Answer measured = answer("de", 8, 0);
-    measured.measures = PracticeLog::Measures { 4000, 12, 0, 0 };
+    measured.measures = PracticeLog::Measures { 3000, 12, 0, 0 };
     const qint64 third = other.add(measured);
     QCOMPARE(dir.select("practice.sqlite", "SELECT count(*) FROM answers;"), QStringList({ "3" }));
     QCOMPARE(dir.select("practice.sqlite",
                  QString("SELECT spoken_ms, syllables, pauses FROM answers WHERE id = %1;").arg(third)),
-        QStringList({ "4000|12|0" }));
+        QStringList({ "3000|12|0" }));
+    // Speech heard in the second recorded before the answer began does not make the answer's
+    // speaking time run over the answer itself (a steady sound was logged as 4 s of a 3.5 s answer).
+    log.setMeasures(unrecorded, { 4000, 9, 0, 0 });
+    QCOMPARE(dir.select("practice.sqlite",
+                 QString("SELECT answer_ms, spoken_ms FROM answers WHERE id = %1;").arg(unrecorded)),
+        QStringList({ "3500|3500" }));
 }
 
 void TestPracticeLog::cleanUpDeletesOnlyLoggedRecordings()
@@ -265,7 +271,7 @@ void TestPracticeLog::answersWaitForALockedLog()
     QTRY_COMPARE_WITH_TIMEOUT(answers.waitingCount(), 0, 10000);
     QCOMPARE(
         dir.select("practice.sqlite", "SELECT question_id, answer_ms, similarity FROM answers ORDER BY id;"),
-        QStringList({ "1|1500|NULL", "11|1200|NULL", "12|1200|77", "13|1200|NULL" }));
+        QStringList({ "1|3500|NULL", "11|1200|NULL", "12|1200|77", "13|1200|NULL" }));
     QCOMPARE(problems.size(), 1);
 }
 

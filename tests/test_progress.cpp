@@ -30,7 +30,7 @@ PracticeLog::Answer answerAt(const QString& code, int daysAgo,
     const QString& question = QStringLiteral("Wie geht's?"))
 {
     const QDateTime noon(QDate::currentDate().addDays(-daysAgo), QTime(12, 0));
-    return { noon.toUTC(), code, 1, question, 5000, {}, measures };
+    return { noon.toUTC(), code, 1, question, 120000, {}, measures };
 }
 
 QByteArray fileBytes(const QString& path)
@@ -205,10 +205,10 @@ void TestProgress::csvOfTheLog()
         QByteArray(
             "id,shown_at,code,question_id,question,answer_ms,spoken_ms,syllables,pauses,longest_pause_ms,"
             "recording,similarity\r\n"
-            "1,2026-12-14T15:04:05.123Z,de,1,\"Ja, \"\"gut\"\"?\",5000,2900,16,1,1020,"
+            "1,2026-12-14T15:04:05.123Z,de,1,\"Ja, \"\"gut\"\"?\",120000,2900,16,1,1020,"
             "de-1-20261214-160405.wav,\r\n"
             "2,2026-12-14T15:04:15.000Z,fr,1,\xc3\x87")
-            + QByteArray("a va ?,5000,,,,,,\r\n"));
+            + QByteArray("a va ?,120000,,,,,,\r\n"));
 }
 
 void TestProgress::csvThatCannotBeWrittenLeavesTheOldFile()

@@ -27,8 +27,10 @@ constexpr const char* kInsert
     = "INSERT INTO answers (shown_at, code, question_id, question, answer_ms, recording) "
       "VALUES (:shown_at, :code, :question_id, :question, :answer_ms, NULLIF(:recording, ''));";
 constexpr const char* kLastId = "SELECT last_insert_rowid();";
+// The recording begins a second before the answer (the room's noise is heard in it): speech in
+// that second is not part of the answer, and its speaking time never runs over the answer's own.
 constexpr const char* kSetMeasures
-    = "UPDATE answers SET spoken_ms = :spoken_ms, syllables = :syllables, pauses = :pauses, "
+    = "UPDATE answers SET spoken_ms = MIN(:spoken_ms, answer_ms), syllables = :syllables, pauses = :pauses, "
       "longest_pause_ms = :longest_pause_ms WHERE id = :id;";
 constexpr const char* kSetSimilarity = "UPDATE answers SET similarity = :similarity WHERE id = :id;";
 constexpr const char* kRecordingsBefore
