@@ -588,8 +588,8 @@ void TestRecording::untickingKeepsTheAnswerSoFarWithItsLogRow()
         QStringList({ "2|1" }));
 }
 
-// A German answer of 16 syllables with a pause of a second, spoken into the microphone during
-// a question: measured from the recording, logged once with it, and shown to the learner.
+// An answer of two sentences a second apart, spoken into the microphone during a question:
+// measured from the recording, logged once with it, and shown to the learner.
 void TestRecording::spokenAnswerIsMeasuredLoggedAndShown_data()
 {
     QTest::addColumn<int>("engine");
@@ -600,15 +600,17 @@ void TestRecording::spokenAnswerIsMeasuredLoggedAndShown_data()
     QTest::addColumn<int>("syllables"); // counted by hand
     QTest::addColumn<bool>("inARoom");
     QTest::addColumn<double>("syllablesWithin");
+    // A slowed voice's last stop stands on its own after its closure: its pause may look longer.
+    QTest::addColumn<int>("pauseWithinMs");
     QTest::newRow("espeak-ng, quiet")
         << int(SpokenFixture::Engine::EspeakNg) << "de" << 1.0 << "Ich habe keine Zeit für dich"
-        << "Wir gehen morgen ins Kino" << 16 << false << 0.25;
+        << "Wir gehen morgen ins Kino" << 16 << false << 0.25 << 150;
     // A voice made from a speaker's recordings, at a learner's slow pace, in a room with noise 20 dB
     // under the speech and mains hum.
     QTest::newRow("festival, slow, in a room with hum")
         << int(SpokenFixture::Engine::Festival) << "kal_diphone" << 1.6
         << "Tomorrow we take the train to London"
-        << "Please send me the letter by Friday" << 19 << true << 0.20;
+        << "Please send me the letter by Friday" << 19 << true << 0.20 << 300;
 }
 
 void TestRecording::spokenAnswerIsMeasuredLoggedAndShown()
@@ -622,6 +624,7 @@ void TestRecording::spokenAnswerIsMeasuredLoggedAndShown()
     QFETCH(int, syllables);
     QFETCH(bool, inARoom);
     QFETCH(double, syllablesWithin);
+    QFETCH(int, pauseWithinMs);
     const SpokenFixture::Voice speaker { SpokenFixture::Engine(engine), voice, pace };
     QString why;
     SpokenFixture::Sound answer = SpokenFixture::sentence(speaker, first, &why);
@@ -656,7 +659,7 @@ void TestRecording::spokenAnswerIsMeasuredLoggedAndShown()
         qPrintable(rows.first()));
     QVERIFY2(qAbs(m[1].toInt() - syllables) <= syllablesWithin * syllables, qPrintable(rows.first()));
     QCOMPARE(m[2], QStringLiteral("1"));
-    QVERIFY2(qAbs(m[3].toInt() - 1000) <= 300, qPrintable(rows.first()));
+    QVERIFY2(qAbs(m[3].toInt() - 1000) <= pauseWithinMs, qPrintable(rows.first()));
     QCOMPARE(m[4], QStringLiteral("1"));
 
     const QString feedback = f.find<QLabel>("lbFeedback")->text();

@@ -31,10 +31,6 @@ inline constexpr double kHysteresisDb = 3.0;
 // rumble of a room lie below a voice; hum's harmonics that stand out above it are notched.
 std::vector<float> withoutHum(const float* samples, std::size_t count, int sampleRate);
 
-// The band where vowels are loud and consonants are not (their first formant): a syllable's
-// nucleus is a peak of its loudness.
-std::vector<float> vowelBand(const std::vector<float>& heard, int sampleRate, double lowHz, double highHz);
-
 // `sound` between `lowHz` and `highHz` (second-order Butterworth stages, two each side).
 std::vector<float> bandPassed(std::vector<float> sound, int sampleRate, double lowHz, double highHz);
 

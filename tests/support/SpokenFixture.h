@@ -21,7 +21,7 @@ struct Voice {
     QString name;
     double pace = 1.0;
 
-    // "espeak-ng de", "festival kal_diphone ×1.6": for a test's messages.
+    // "espeak-ng de", "festival kal_diphone x1.6": for a test's messages.
     QByteArray describe() const;
 };
 
