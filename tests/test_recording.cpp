@@ -45,6 +45,21 @@ void writeRecordingPractice(MainWindowFixture& f)
     f.dir.writeLanguage("data_de.lgd", f.language("Deutsch"), { "Eins?", "Zwei?", "Drei?" });
 }
 
+// Starts a recorded practice and speaks `answer` into the microphone during its first question.
+bool startAndAnswer(MainWindowFixture& f, const SpokenFixture::Sound& answer)
+{
+    QTemporaryDir sounds;
+    const QString spoken = sounds.filePath(QStringLiteral("answer.wav"));
+    if (!SpokenFixture::writeWave(answer, spoken))
+        return false;
+    writeRecordingPractice(f);
+    if (!f.start())
+        return false;
+    f.click("btStart");
+    QTest::qWait(300);
+    return SoundCapture::playIntoMicrophone(spoken);
+}
+
 SoundCapture::Measure measureWav(const QString& path)
 {
     QFile file(path);
@@ -635,16 +650,8 @@ void TestRecording::spokenAnswerIsMeasuredLoggedAndShown()
         SpokenFixture::putInRoom(answer, SpokenFixture::Room::PinkNoise20);
         SpokenFixture::putInRoom(answer, SpokenFixture::Room::Hum50);
     }
-    QTemporaryDir sounds;
-    const QString spoken = sounds.filePath(QStringLiteral("answer.wav"));
-    QVERIFY(SpokenFixture::writeWave(answer, spoken));
-
     MainWindowFixture f;
-    writeRecordingPractice(f);
-    QVERIFY(f.start());
-    f.click("btStart");
-    QTest::qWait(300);
-    QVERIFY(SoundCapture::playIntoMicrophone(spoken));
+    QVERIFY(startAndAnswer(f, answer));
     QTest::qWait(400);
     f.click("btNext");
     QVERIFY(f.window->practice().answerLog().measuring().waitForDone(10000));
@@ -681,15 +688,8 @@ void TestRecording::closingDuringAnAnswerLogsItsMeasures()
     SpokenFixture::Sound answer
         = SpokenFixture::sentence(QStringLiteral("de"), QStringLiteral("Ich habe keine Zeit für dich"));
     QVERIFY2(!answer.samples.empty(), "espeak-ng cannot speak");
-    QTemporaryDir sounds;
-    const QString spoken = sounds.filePath(QStringLiteral("answer.wav"));
-    QVERIFY(SpokenFixture::writeWave(answer, spoken));
     MainWindowFixture f;
-    writeRecordingPractice(f);
-    QVERIFY(f.start());
-    f.click("btStart");
-    QTest::qWait(300);
-    QVERIFY(SoundCapture::playIntoMicrophone(spoken));
+    QVERIFY(startAndAnswer(f, answer));
     QTest::qWait(300);
     QVERIFY(f.window->close());
     const QStringList rows = f.dir.select("practice.sqlite",

@@ -175,9 +175,7 @@ void TestSpeechMeasures::syllablesPausesAndSpokenTimeOfSynthesisedAnswers()
         const double longest = *std::max_element(answer.silences.begin(), answer.silences.end());
         QVERIFY2(std::abs(m.longestPauseMs / 1000.0 - longest) <= std::max(0.15, 0.3 * longest), which);
     }
-    std::nth_element(syllableErrors.begin(),
-        syllableErrors.begin() + std::ptrdiff_t(syllableErrors.size() / 2), syllableErrors.end());
-    QVERIFY(syllableErrors[syllableErrors.size() / 2] <= 0.10);
+    QVERIFY(medianOf(syllableErrors) <= 0.10);
 }
 
 void TestSpeechMeasures::answersInARoomAreMeasuredAsInQuiet_data()

@@ -7,6 +7,16 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace {
+
+// An answer's measures as the log keeps them.
+PracticeLog::Measures logged(const SpeechMeasures::Measures& measures)
+{
+    return { measures.spokenMs, measures.syllables, measures.pauses, measures.longestPauseMs };
+}
+
+} // namespace
+
 AnswerLog::AnswerLog(const QString& dataDirectory, QObject* parent)
     : QObject(parent),
       dataDirectory_(dataDirectory),
@@ -20,8 +30,7 @@ AnswerLog::AnswerLog(const QString& dataDirectory, QObject* parent)
     connect(measuring_, &AnswerMeasuring::measured, this,
         [this](qint64 serial, const SpeechMeasures::Measures& measures) {
             emit measured(serial, feedbackText(measures));
-            stored(
-                serial, { measures.spokenMs, measures.syllables, measures.pauses, measures.longestPauseMs });
+            stored(serial, logged(measures));
         });
     connect(measuring_, &AnswerMeasuring::failed, this, [this](qint64 serial, const QString& why) {
         emit measured(serial, tr("Your answer could not be measured: %1").arg(why));
@@ -29,8 +38,7 @@ AnswerLog::AnswerLog(const QString& dataDirectory, QObject* parent)
     connect(leftOver_, &AnswerMeasuring::measured, this,
         [this](qint64 row, const SpeechMeasures::Measures& measures) {
             try {
-                log_.setMeasures(
-                    row, { measures.spokenMs, measures.syllables, measures.pauses, measures.longestPauseMs });
+                log_.setMeasures(row, logged(measures));
             } catch (const StorageError&) {
                 // Tried again at the next start.
             }

@@ -14,10 +14,6 @@ namespace {
 
 constexpr const char* kStampFormat = "yyyyMMdd-HHmmss";
 
-// Lets the log forget the named recordings, then deletes them from the recordings folder: a
-// log that cannot be written raises before any file goes, so the log never lists a file that
-// is gone while the program still holds it its own. Only plain names are taken, and only
-// regular files are deleted: a name that has become a link, or a folder, is left where it is.
 // A name the program logs is a bare file name inside the recordings folder.
 bool isPlainName(const QString& name)
 {
@@ -25,6 +21,10 @@ bool isPlainName(const QString& name)
         && name != QLatin1String("..");
 }
 
+// Lets the log forget the named recordings, then deletes them from the recordings folder: a
+// log that cannot be written raises before any file goes, so the log never lists a file that
+// is gone while the program still holds it its own. Only plain names are taken, and only
+// regular files are deleted: a name that has become a link, or a folder, is left where it is.
 int removeLogged(const QString& dataDirectory, PracticeLog& log, const QStringList& names)
 {
     if (names.isEmpty())
