@@ -294,11 +294,11 @@ Medians measureDraws(const QString& dir, const QString& file, int repeats, QStri
     QApplication::processEvents();
     std::mt19937 random(2);
     const double before = residentMiB();
-    const int historyBefore = window.history().rowCount();
+    const int historyBefore = window.practice().history().rowCount();
     const Medians medians = interleavedMs(
         repeats,
         [&] {
-            window.draw().nextsentence();
+            window.practice().draw().nextsentence();
             QApplication::processEvents();
         },
         [&] {
@@ -307,7 +307,7 @@ Medians measureDraws(const QString& dir, const QString& file, int repeats, QStri
             QApplication::processEvents();
         });
     if (memoryNote) {
-        const int entries = window.history().rowCount() - historyBefore;
+        const int entries = window.practice().history().rowCount() - historyBefore;
         *memoryNote = QStringLiteral("resident growth over %1 draws: %2 MiB")
                           .arg(entries)
                           .arg(residentMiB() - before, 0, 'f', 1);
@@ -315,7 +315,7 @@ Medians measureDraws(const QString& dir, const QString& file, int repeats, QStri
     sqlite3_close(db);
     window.session().close();
     interaction.checkNoErrors();
-    if (!window.draw().isReady())
+    if (!window.practice().draw().isReady())
         throw std::runtime_error("a draw did not complete");
     return medians;
 }
@@ -361,13 +361,13 @@ Result benchDrawCycle(QTemporaryDir& root, const Sizes& sizes)
     const double before = residentMiB();
     for (qint64 i = 0; i < n; ++i) {
         times.push_back(onceMs([&] {
-            window.draw().nextsentence();
+            window.practice().draw().nextsentence();
             QApplication::processEvents();
         }));
     }
     const double growth = residentMiB() - before;
     interaction.checkNoErrors();
-    const int entries = window.history().rowCount();
+    const int entries = window.practice().history().rowCount();
     const auto slowest = std::max_element(times.begin(), times.end());
     const qint64 slowestAt = slowest - times.begin() + 1;
     std::sort(times.begin(), times.end());
@@ -411,19 +411,20 @@ QList<Result> benchLateDraw(QTemporaryDir& root, const Sizes& sizes)
         // The first draws of the process gather the unused ids, a slice at a time: they are
         // counted apart, with the slowest of them, and the measured draws come after.
         const double firstMs = onceMs([&] {
-            window.draw().nextsentence();
+            window.practice().draw().nextsentence();
             QApplication::processEvents();
         });
         double slowestGatheringMs = firstMs;
         int gatheringDraws = 1;
-        while (!window.draw().unusedQuestions().holdsAllUnused(made.file) && gatheringDraws < 500) {
+        while (
+            !window.practice().draw().unusedQuestions().holdsAllUnused(made.file) && gatheringDraws < 500) {
             slowestGatheringMs = std::max(slowestGatheringMs, onceMs([&] {
-                window.draw().nextsentence();
+                window.practice().draw().nextsentence();
                 QApplication::processEvents();
             }));
             ++gatheringDraws;
         }
-        if (!window.draw().unusedQuestions().holdsAllUnused(made.file))
+        if (!window.practice().draw().unusedQuestions().holdsAllUnused(made.file))
             throw std::runtime_error("the unused questions were never all gathered");
         sqlite3* db = BenchData::open(copyForFloor(made.file));
         FloorDraw floor(db);
@@ -434,7 +435,7 @@ QList<Result> benchLateDraw(QTemporaryDir& root, const Sizes& sizes)
             sizes.repeats * 3,
             [&] {
                 const double ms = onceMs([&] {
-                    window.draw().nextsentence();
+                    window.practice().draw().nextsentence();
                     QApplication::processEvents();
                 });
                 slowestMs = std::max(slowestMs, ms);
@@ -857,9 +858,10 @@ Result benchDatabaseWindowMany(QTemporaryDir& root, const Sizes& sizes)
     main.show();
     QElapsedTimer listing;
     listing.start();
-    while ((main.catalogue().isLoading() || main.catalogue().isCounting()) && listing.elapsed() < 120000)
+    while ((main.practice().catalogue().isLoading() || main.practice().catalogue().isCounting())
+        && listing.elapsed() < 120000)
         QApplication::processEvents(QEventLoop::AllEvents, 5);
-    if (main.catalogue().lbLanguages().size() != sizes.manyLanguages)
+    if (main.practice().catalogue().lbLanguages().size() != sizes.manyLanguages)
         throw std::runtime_error("the main window did not list every language");
     const double listedMs = double(listing.elapsed());
     DatabaseWindow* database = windows.database();
@@ -1221,8 +1223,8 @@ Result benchStartupSpeaking(QTemporaryDir& root, const Sizes& sizes)
             ProgramWindows windows(speaking, interaction, 1, &speaker);
             windows.frmMain->show();
             QApplication::processEvents();
-            if (!windows.frmMain->readAloud().speaksEachQuestion()
-                || !windows.frmMain->answerRecording().isRecording() || !windows.startedOrContinued())
+            if (!windows.frmMain->practice().readAloud().speaksEachQuestion()
+                || !windows.frmMain->practice().recording().isRecording() || !windows.startedOrContinued())
                 throw std::runtime_error("the speak and record settings were not applied");
         });
         const double floorMs = onceMs([&] {
@@ -1269,7 +1271,7 @@ Result benchDrawToSpeaking(QTemporaryDir& root, const Sizes& sizes)
         const auto connection = QObject::connect(&speaker, &Speaker::started, [&] { started = true; });
         QElapsedTimer clock;
         clock.start();
-        windows.frmMain->draw().nextsentence();
+        windows.frmMain->practice().draw().nextsentence();
         while (!started && clock.elapsed() < 10000)
             QApplication::processEvents(QEventLoop::AllEvents, 5);
         QObject::disconnect(connection);
@@ -1311,7 +1313,7 @@ Result benchStartToFirstSound(QTemporaryDir& root, const Sizes& sizes)
         const auto connection = QObject::connect(&speaker, &Speaker::started, [&] { started = true; });
         QElapsedTimer clock;
         clock.start();
-        main.practice().start();
+        main.practice().handle(PracticeEvent::Start);
         while (!started && clock.elapsed() < 10000)
             QApplication::processEvents(QEventLoop::AllEvents, 1);
         const double ms = double(clock.nsecsElapsed()) / 1e6;
@@ -1320,7 +1322,7 @@ Result benchStartToFirstSound(QTemporaryDir& root, const Sizes& sizes)
             throw std::runtime_error("the first question was never heard");
         runs.push_back(ms);
         const QString question = main.findChild<QLabel*>(QStringLiteral("lblQuestion"))->text();
-        main.practice().pause();
+        main.practice().handle(PracticeEvent::Pause);
         floors.push_back(
             onceMs([&] { (void)ModelSpeech::speak(question, ModelSpeech::voiceFor("en"), 170); }));
     }

@@ -1,5 +1,6 @@
 // The catalogue of the main window and the user's ticks in it.
 #include "practice/Catalogue.h"
+#include "practice/PracticeSession.h"
 #include "support/MainWindowFixture.h"
 
 #include <QApplication>
@@ -50,7 +51,7 @@ void TestCatalogue::listsActiveLanguagesByFileName()
     QVERIFY(f.start());
     QCOMPARE(
         f.catalogueItems(), QStringList({ "Deutsch[ ]", "en[ ]", "Français[x]", "Português[ ]", "h[ ]" }));
-    QCOMPARE(f.window->catalogue().lbLanguages(),
+    QCOMPARE(f.window->practice().catalogue().lbLanguages(),
         QStringList({ "data_de.lgd", "data_en.lgd", "data_fr.lgd", "DATA_PT.LGD", "french.lgd" }));
     QVERIFY(f.button("btStart")->isEnabled());
     QVERIFY(!f.button("btPause")->isEnabled());
@@ -101,13 +102,13 @@ void TestCatalogue::startFollowsTheSelectedLanguages()
     QVERIFY(!f.button("btStart")->isEnabled());
 
     f.dir.writeLanguage("data_de.lgd", f.language("Deutsch", "1", "0"), {});
-    f.window->catalogue().load();
+    f.window->practice().loadCatalogue({});
     QCOMPARE(f.catalogueItems(), QStringList({ "Deutsch[ ]" }));
     QVERIFY(!f.button("btStart")->isEnabled());
 
     f.dir.writeLanguage("data_en.lgd", f.language("English"), {});
     f.dir.writeLanguage("data_es.lgd", f.language("Español"), {});
-    f.window->catalogue().load();
+    f.window->practice().loadCatalogue({});
     QCOMPARE(f.catalogueItems(), QStringList({ "Deutsch[ ]", "English[x]", "Español[x]" }));
     QVERIFY(f.button("btStart")->isEnabled());
 }
@@ -354,7 +355,7 @@ void TestCatalogue::damagedValueIsSaidOnceAndLocksNothing()
     f.click("btStart");
     QCOMPARE(f.historyTexts(), QStringList({ "(Français) Un ?" }));
     // Loading the catalogue again (after the database window) says nothing new.
-    QVERIFY(f.window->guard().run([&] { f.window->catalogue().load(); }));
+    QVERIFY(f.window->guard().run([&] { f.window->practice().loadCatalogue({}); }));
     QCOMPARE(f.interaction.errors.size(), 1);
 }
 

@@ -1,5 +1,6 @@
 // Drawing a question: the language pick, the unused question, the used marks, the display
 // and the history entry.
+#include "practice/PracticeSession.h"
 #include "practice/UnusedQuestions.h"
 #include "storage/DatabaseSession.h"
 #include "support/MainWindowFixture.h"
@@ -90,8 +91,8 @@ void TestDraw::worksThroughALanguageThenStartsOver()
     QCOMPARE(usedCount(f.dir, "data_en.lgd"), 1);
     QCOMPARE(f.dir.questions("data_de.lgd").first().used, 1);
     QCOMPARE(f.dir.questions("data_de.lgd").last().used, 0);
-    QCOMPARE(f.window->history().rowCount(), 4);
-    QVERIFY(f.window->draw().isReady());
+    QCOMPARE(f.window->practice().history().rowCount(), 4);
+    QVERIFY(f.window->practice().draw().isReady());
     QVERIFY(!f.session().inTransaction());
 }
 
@@ -106,8 +107,8 @@ void TestDraw::showsLanguageQuestionHintAndHistory()
     QCOMPARE(label(f, "lblQuestion")->text(), QString("How are you?"));
     QCOMPARE(label(f, "lblQuestion")->toolTip(), QString("  English   \r\nHow are you?"));
     QCOMPARE(f.historyTexts(), QStringList({ "(English) How are you?" }));
-    QCOMPARE(f.window->history().entry(0).id, 1);
-    QCOMPARE(f.window->history().entry(0).fileName, QString("data_en.lgd"));
+    QCOMPARE(f.window->practice().history().entry(0).id, 1);
+    QCOMPARE(f.window->practice().history().entry(0).fileName, QString("data_en.lgd"));
 }
 
 void TestDraw::languageWithoutNameShowsItsCode()
@@ -136,7 +137,7 @@ void TestDraw::historyIsNewestFirstWithParallelIdsAndFiles()
     QCOMPARE(texts.last(), QString("(English) A?"));
     QCOMPARE(QSet<QString>({ texts.at(0), texts.at(1) }), QSet<QString>({ "(Deutsch) B?", "(Deutsch) C?" }));
     for (int k = 0; k < 3; ++k) {
-        const HistoryModel::Entry& entry = f.window->history().entry(k);
+        const HistoryModel::Entry& entry = f.window->practice().history().entry(k);
         const QString expectedFile = k < 2 ? "data_de.lgd" : "data_en.lgd";
         QCOMPARE(entry.fileName, expectedFile);
         const auto questions = f.dir.questions(expectedFile);
@@ -174,7 +175,7 @@ void TestDraw::languagePickIsUniform()
     const int draws = 600;
     for (int i = 0; i < draws; ++i) {
         QVERIFY(f.draw());
-        ++picks[f.window->history().entry(0).fileName];
+        ++picks[f.window->practice().history().entry(0).fileName];
     }
     // Chi-square with 2 degrees of freedom; 13.8 is the 0.1% critical value.
     double chiSquare = 0;
@@ -217,7 +218,7 @@ void TestDraw::questionPickIsUniform()
     const int draws = 100 * unusedIds.size();
     for (int i = 0; i < draws; ++i) {
         QVERIFY(f.draw());
-        const qint64 id = f.window->history().entry(0).id;
+        const qint64 id = f.window->practice().history().entry(0).id;
         ++picks[id];
         f.session().close();
         f.dir.exec("data_en.lgd", QString("update questions set used = 0 where id = %1;").arg(id));
@@ -390,7 +391,7 @@ void TestDraw::noTickedLanguageBlanksTheDisplayOnly()
     QCOMPARE(label(f, "lblQuestion")->text(), QString());
     QCOMPARE(label(f, "lblQuestion")->toolTip(), QString());
     QCOMPARE(label(f, "lblLanguage")->text(), QString());
-    QCOMPARE(f.window->history().rowCount(), 1);
+    QCOMPARE(f.window->practice().history().rowCount(), 1);
     QVERIFY(!f.session().isOpen());
     QCOMPARE(f.dir.entries(), before);
 }
@@ -422,7 +423,7 @@ void TestDraw::missingFlagIsNoError()
     QVERIFY(f.start());
     QVERIFY(f.draw());
     QVERIFY(label(f, "imgFlag")->pixmap().isNull());
-    QCOMPARE(f.window->history().rowCount(), 1);
+    QCOMPARE(f.window->practice().history().rowCount(), 1);
 }
 
 void TestDraw::damagedFlagEndsTheDrawBeforeTheHistory()
@@ -436,16 +437,16 @@ void TestDraw::damagedFlagEndsTheDrawBeforeTheHistory()
     QVERIFY(!f.draw());
     QCOMPARE(f.interaction.errors.size(), 1);
     QVERIFY(f.interaction.errors.first().contains(f.dir.file("broken.png")));
-    QCOMPARE(f.window->history().rowCount(), 0);
-    QVERIFY(!f.window->draw().isReady());
+    QCOMPARE(f.window->practice().history().rowCount(), 0);
+    QVERIFY(!f.window->practice().draw().isReady());
     // The used mark was committed before the picture failed.
     QCOMPARE(usedCount(f.dir, "data_en.lgd"), 1);
     QVERIFY(!label(f, "lblQuestion")->text().isEmpty());
 
     f.dir.exec("data_en.lgd", "delete from info where key = 'image';");
     QVERIFY(f.draw());
-    QVERIFY(f.window->draw().isReady());
-    QCOMPARE(f.window->history().rowCount(), 1);
+    QVERIFY(f.window->practice().draw().isReady());
+    QCOMPARE(f.window->practice().history().rowCount(), 1);
 }
 
 void TestDraw::removedLanguageFileIsReportedAndNotCreated()
@@ -490,7 +491,7 @@ void TestDraw::timedDrawOnALockedFileIsSaidAndPracticeGoesOn()
     f.dir.writeLanguage("data_en.lgd", f.language("English"), { "One?", "Two?", "Three?" });
     QVERIFY(f.start());
     f.click("btStart");
-    QCOMPARE(f.window->history().rowCount(), 1);
+    QCOMPARE(f.window->practice().history().rowCount(), 1);
     auto* nextTimer = f.window->findChild<IntervalTimer*>("Timer1");
     QVERIFY(nextTimer);
     {
@@ -509,7 +510,7 @@ void TestDraw::timedDrawOnALockedFileIsSaidAndPracticeGoesOn()
     QCOMPARE(f.find<QLabel>("lbStatus")->text(), f.said.first());
     QVERIFY(f.button("btPause")->isEnabled());
     emit nextTimer->timeout();
-    QCOMPARE(f.window->history().rowCount(), 2);
+    QCOMPARE(f.window->practice().history().rowCount(), 2);
     QCOMPARE(f.interaction.errors, QStringList());
     // A new session clears the line and would say it again.
     f.click("btPause");
@@ -644,9 +645,9 @@ void TestDraw::veryLongQuestionIsShownCutShortAndKeptWhole()
     QVERIFY(question.startsWith(shown.chopped(1)));
     QCOMPARE(shown.back(), QChar(0x2026));
     QVERIFY(label(f, "lblQuestion")->toolTip().size() < kMaxShownCharacters + 20);
-    const QModelIndex entry = f.window->history().index(0, 0);
+    const QModelIndex entry = f.window->practice().history().index(0, 0);
     QCOMPARE(entry.data(Qt::DisplayRole).toString().size(), kMaxShownCharacters + 1);
-    QCOMPARE(f.window->history().entry(0).text, "(Deutsch) " + question);
+    QCOMPARE(f.window->practice().history().entry(0).text, "(Deutsch) " + question);
     // The text itself stays whole: copied whole, stored whole.
     f.click("btSentenceCopy");
     QCOMPARE(f.interaction.clipboardTexts, QStringList({ question }));

@@ -1,5 +1,6 @@
 // Bringing back an earlier question, copying the shown one and looking it up on the web.
 #include "practice/HistoryTools.h"
+#include "practice/PracticeSession.h"
 #include "support/MainWindowFixture.h"
 
 #include <QAbstractItemModelTester>
@@ -90,11 +91,11 @@ void TestHistory::recallNeedsASelectedLineAndReadiness()
     MainWindowFixture f;
     f.dir.writeLanguage("data_en.lgd", f.language("English"), { "One?", "Two?" });
     QVERIFY(f.start());
-    f.window->historyTools().lstHistoryDblClick();
+    f.window->practice().recall();
     QVERIFY(f.draw());
     QVERIFY(f.draw());
     label(f, "lblQuestion")->setText("unchanged");
-    f.window->historyTools().lstHistoryDblClick(); // nothing selected yet
+    f.window->practice().recall(); // nothing selected yet
     QCOMPARE(label(f, "lblQuestion")->text(), QString("unchanged"));
 
     // A failed draw leaves the window not ready: recall does nothing until a draw completes.

@@ -85,6 +85,15 @@ public:
     void setFlag(const QPixmap&) override { hasFlag = true; }
     void clearFlag() override { hasFlag = false; }
     std::optional<int> selectedHistoryRow() const override { return historyRow; }
+    void setRecordChecked(bool checked) override { record = checked; }
+    void setRepeatChecked(bool checked) override { repeat = checked; }
+    void setRecordUnavailable(const QString& why) override
+    {
+        record = false;
+        recordHint = why;
+    }
+    bool record = false, repeat = false;
+    QString recordHint;
 };
 
 // The session as the main window makes it, minus the window.
@@ -111,9 +120,8 @@ struct Practice {
         draw = &session->draw();
         timing = &session->timing();
         history = &session->history();
-        catalogue->load();
-        catalogue->countQuestions();
-        draw->setReady();
+        session->loadCatalogue({});
+        session->countQuestions();
     }
 };
 
@@ -151,7 +159,7 @@ void TestPracticeRules::catalogueListsAndTicksThroughTheView()
     QCOMPARE(p.catalogue->tickedFiles(), QStringList({ "data_en.lgd" }));
 
     p.view.languages[0].ticked = true;
-    p.catalogue->cgLanguagesItemClick(0);
+    p.session->languageTicked(0);
     QCOMPARE(p.dir.values("data_de.lgd", "info", "selected"), QStringList({ "1" }));
 }
 
@@ -174,8 +182,8 @@ void TestPracticeRules::manyLanguagesAreListedAndCountedInSlices()
     QCOMPARE(p.view.questionCount, QString());
 
     // Listed again while the first listing is under way: that one is given up, none twice.
-    p.catalogue->load();
-    p.catalogue->countQuestions();
+    p.session->loadCatalogue({});
+    p.session->countQuestions();
     QTRY_VERIFY_WITH_TIMEOUT(!p.catalogue->isLoading() && !p.catalogue->isCounting(), 20000);
     QCOMPARE(p.view.languageCount(), files);
     for (int i = 0; i < files; ++i)
@@ -194,15 +202,15 @@ void TestPracticeRules::sessionStatesFollowTheTable()
         "data_en.lgd", { { "name", "English" }, { "active", "1" }, { "selected", "1" } }, { "One?", "Two?" });
     p.start();
     QVERIFY(!p.view.lookUp); // nothing on display to look up
-    p.timing->btStartClick();
+    p.session->handle(PracticeEvent::Start);
     QVERIFY(p.view.lookUp);
     QVERIFY(!p.view.start && p.view.pause && p.view.next);
     QVERIFY(p.timer1.isTicking() && p.timer2.isTicking());
     QCOMPARE(p.view.languageCaptionText, QString("English  "));
     QVERIFY(p.view.questionCaptionText == "One?" || p.view.questionCaptionText == "Two?");
-    p.timing->Timer2Timer();
+    p.session->handle(PracticeEvent::CountdownTick);
     QCOMPARE(p.view.countdown, QString("9 seconds remaining."));
-    p.timing->btPauseClick();
+    p.session->handle(PracticeEvent::Pause);
     QVERIFY(p.view.start && !p.view.pause && p.view.next);
     QVERIFY(!p.timer1.isTicking() && !p.timer2.isTicking());
     QCOMPARE(p.view.countdown, QString());
@@ -216,10 +224,10 @@ void TestPracticeRules::nextGivesAFullIntervalBeforeTheNextQuestion()
         { "One?", "Two?", "Three?" });
     p.start();
     p.view.interval = 2;
-    p.timing->btStartClick();
+    p.session->handle(PracticeEvent::Start);
     QTest::qWait(400); // part of the interval goes by before the learner presses Next
     QVERIFY(p.timer1.remainingMs() <= 1700);
-    p.timing->btNextClick();
+    p.session->handle(PracticeEvent::Next);
     QVERIFY2(p.timer1.remainingMs() > 1800, qPrintable(QString::number(p.timer1.remainingMs())));
     QCOMPARE(p.timing->countdown(), 2);
     QCOMPARE(p.history->rowCount(), 2);
@@ -240,8 +248,7 @@ void TestPracticeRules::readinessFollowsTheDraw()
     QVERIFY(QFile::remove(p.dir.file("data_en.lgd")));
     QVERIFY_THROWS_EXCEPTION(std::exception, p.draw->nextsentence());
     QVERIFY(!p.draw->isReady());
-    p.catalogue->load();
-    p.draw->setReady();
+    p.session->loadCatalogue({});
     // With no language left to draw from, a draw completes at once and is ready again.
     p.draw->nextsentence();
     QVERIFY(p.draw->isReady());
@@ -270,14 +277,14 @@ void TestPracticeRules::eventsFollowTheAnswersAndFeedTheLog()
     });
     QObject::connect(p.session.get(), &PracticeSession::paused, [&] { events << "paused"; });
 
-    p.session->start();
+    p.session->handle(PracticeEvent::Start);
     QTest::qWait(120);
-    p.session->next();
-    p.session->next();
+    p.session->handle(PracticeEvent::Next);
+    p.session->handle(PracticeEvent::Next);
     p.view.historyRow = 1;
     p.session->recall(); // shown again, answered already: no new answer
-    p.session->next();
-    p.session->pause();
+    p.session->handle(PracticeEvent::Next);
+    p.session->handle(PracticeEvent::Pause);
     QCOMPARE(events,
         QStringList({ "shown en 1", "started 1", "ended 1", "shown en 2", "started 2", "ended 2",
             "shown en 3", "started 3", "ended 3", "shown en 4", "started 4", "ended 4", "paused" }));
@@ -292,7 +299,7 @@ void TestPracticeRules::eventsFollowTheAnswersAndFeedTheLog()
         "FROM answers ORDER BY id;");
     QCOMPARE(rows, QStringList(4, "en|1|1|NULL|NULL|NULL|NULL|NULL"));
     // Pausing twice, or closing after a pause, ends no answer that is not there.
-    p.session->pause();
+    p.session->handle(PracticeEvent::Pause);
     p.session->close();
     QCOMPARE(p.dir.select("practice.sqlite", "SELECT count(*) FROM answers;"), QStringList({ "4" }));
     QCOMPARE(p.interaction.messages, QStringList());

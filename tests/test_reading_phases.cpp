@@ -1,6 +1,7 @@
 // Hands-free practice with reading aloud: while a question is read no timer runs, and the
 // answer that follows gets the whole interval; a question drawn before the speech engine is
 // ready waits for it, and goes on unread (said once) when the engine will not come.
+#include "practice/PracticeSession.h"
 #include "practice/SessionTiming.h"
 #include "speech/Speaker.h"
 #include "support/MainWindowFixture.h"
@@ -78,7 +79,7 @@ private:
     IntervalTimer* timer(const char* name) const { return f->find<IntervalTimer>(name); }
     bool timersRun() const { return timer("Timer1")->isEnabled() || timer("Timer2")->isEnabled(); }
     QString countdownText() const { return f->find<QLabel>("lblTimer")->text(); }
-    int shown() const { return f->window->history().rowCount(); }
+    int shown() const { return f->window->practice().history().rowCount(); }
 
     std::unique_ptr<MainWindowFixture> f;
     std::unique_ptr<ScriptedSpeaker> speaker;
@@ -127,7 +128,7 @@ void TestReadingPhases::readingLongerThanTheIntervalIsNeverCutOff()
     QVERIFY(timer("Timer1")->isTicking());
     QVERIFY(timer("Timer2")->isEnabled());
     QCOMPARE(timer("Timer1")->interval(), 1000);
-    QCOMPARE(f->window->timing().countdown(), 1);
+    QCOMPARE(f->window->practice().timing().countdown(), 1);
     QCOMPARE(countdownText(), QString("1 seconds remaining."));
 
     // The whole interval later the next question comes, and is read before its interval.
@@ -258,7 +259,7 @@ void TestReadingPhases::withoutReadingAloudTheIntervalRunsAtOnce()
     QCOMPARE(speaker->said, QStringList());
     QVERIFY(timer("Timer1")->isTicking());
     QVERIFY(timer("Timer2")->isEnabled());
-    QCOMPARE(f->window->timing().countdown(), 1);
+    QCOMPARE(f->window->practice().timing().countdown(), 1);
 }
 
 QTEST_MAIN(TestReadingPhases)

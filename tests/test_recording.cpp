@@ -254,14 +254,14 @@ void TestRecording::practiceRecordsEachAnswerAndPlaysItBack()
     QVERIFY(SoundCapture::playIntoMicrophone(tone));
     QTest::qWait(300);
     QVERIFY(!f.dir.exists("recordings")); // made only when a recording is kept
-    const qint64 answeredId = f.window->history().entry(0).id;
+    const qint64 answeredId = f.window->practice().history().entry(0).id;
     f.click("btNext");
     QVERIFY2(loudest > 0.3, qPrintable(QString::number(loudest)));
-    QCOMPARE(f.window->history().rowCount(), 2);
-    const QString kept = f.window->history().entry(1).recording;
+    QCOMPARE(f.window->practice().history().rowCount(), 2);
+    const QString kept = f.window->practice().history().entry(1).recording;
     QVERIFY2(QFileInfo(kept).fileName().startsWith(QString("de-%1-").arg(answeredId)), qPrintable(kept));
     QCOMPARE(QFileInfo(kept).absolutePath() + "/", f.dir.file("recordings/"));
-    QVERIFY(!f.window->history().index(1, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
+    QVERIFY(!f.window->practice().history().index(1, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
     // The newest entry has no recording yet: Play my answer waits for a line that has one.
     QVERIFY(!replay->isEnabled());
     auto* history = f.find<QListView>("lstHistory");
@@ -313,7 +313,7 @@ void TestRecording::practiceGoesOnWhenRecordingCannot()
     QCOMPARE(asked->toolTip(), f.said.first());
     QCOMPARE(f.find<QLabel>("lbScore")->text(), QString());
     QCOMPARE(f.interaction.errors, QStringList());
-    QCOMPARE(f.window->history().rowCount(), 3);
+    QCOMPARE(f.window->practice().history().rowCount(), 3);
     QVERIFY(f.button("btPause")->isEnabled());
 }
 
@@ -456,7 +456,7 @@ void TestRecording::failedWriteEndsTheRecordingAtOnce()
         paplay.waitForFinished(10000);
         f.click("btNext");
     }
-    QCOMPARE(f.window->history().rowCount(), 2);
+    QCOMPARE(f.window->practice().history().rowCount(), 2);
     QCOMPARE(f.interaction.errors, QStringList());
     QCOMPARE(f.said.size(), 1);
 }
@@ -478,7 +478,7 @@ void TestRecording::folderThatCannotTakeRecordingsDisablesTheBox()
     QCOMPARE(f.said, QStringList({ record->toolTip() }));
     QVERIFY(!f.dir.exists("recording.part"));
     QCOMPARE(f.dir.bytes("recordings"), QByteArray("not a folder"));
-    QCOMPARE(f.window->history().rowCount(), 2);
+    QCOMPARE(f.window->practice().history().rowCount(), 2);
 }
 
 void TestRecording::settingsTestShowsTheLevelAndKeepsNothing()
@@ -593,7 +593,7 @@ void TestRecording::untickingKeepsTheAnswerSoFarWithItsLogRow()
     QVERIFY(paplay.waitForFinished(10000));
     // Recording is turned off in the middle of the answer: what was heard stays the program's.
     QTest::mouseClick(f.find<QCheckBox>("cbRecord"), Qt::LeftButton);
-    const QString kept = f.window->history().entry(0).recording;
+    const QString kept = f.window->practice().history().entry(0).recording;
     QVERIFY(QFileInfo(kept).isFile());
     f.click("btNext");
     QCOMPARE(f.dir.select("practice.sqlite", "SELECT recording FROM answers ORDER BY id;"),
@@ -672,7 +672,7 @@ void TestRecording::spokenAnswerIsMeasuredLoggedAndShown()
     const QString feedback = f.find<QLabel>("lbFeedback")->text();
     QVERIFY2(feedback.startsWith(QStringLiteral("You spoke ")), qPrintable(feedback));
     QVERIFY2(feedback.contains(QStringLiteral(" syllables a second \u00b7 1 pause (")), qPrintable(feedback));
-    QVERIFY(f.window->history().index(1, 0).data(Qt::ToolTipRole).toString().endsWith(feedback));
+    QVERIFY(f.window->practice().history().index(1, 0).data(Qt::ToolTipRole).toString().endsWith(feedback));
     // A new session begins with nothing said of the last one.
     f.click("btPause");
     f.click("btStart");
@@ -722,7 +722,7 @@ void TestRecording::languageWithoutAModelVoiceIsNotRepeatedAfter()
     QCOMPARE(f.dir.select("practice.sqlite", "SELECT similarity FROM answers;"), QStringList({ "NULL" }));
     QCOMPARE(f.said, QStringList());
     QCOMPARE(f.interaction.errors, QStringList());
-    QCOMPARE(f.window->history().rowCount(), 2);
+    QCOMPARE(f.window->practice().history().rowCount(), 2);
 }
 
 QTEST_MAIN(TestRecording)

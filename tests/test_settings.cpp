@@ -1,4 +1,5 @@
 // The settings window (help address and display fonts) and the about window.
+#include "practice/PracticeSession.h"
 #include "practice/ReadAloud.h"
 #include "settings/AboutWindow.h"
 #include "settings/SettingsWindow.h"
@@ -241,7 +242,7 @@ void TestSettings::fontChangeDuringPracticeKeepsItRunning()
     f.dir.writeLanguage(
         "data_en.lgd", { { "name", "English" }, { "active", "1" }, { "selected", "1" } }, { "One?" });
     f.start();
-    f.windows->frmMain->catalogue();
+    f.windows->frmMain->practice().catalogue();
     QTest::mouseClick(f.windows->frmMain->findChild<QPushButton*>("btStart"), Qt::LeftButton);
     QFont chosen("DejaVu Serif");
     chosen.setPointSize(40);
@@ -256,7 +257,7 @@ void TestSettings::speakEachQuestionIsStoredAndApplied()
 {
     DatabaseWindowFixture f;
     f.start();
-    QVERIFY(!f.windows->frmMain->readAloud().speaksEachQuestion());
+    QVERIFY(!f.windows->frmMain->practice().readAloud().speaksEachQuestion());
     QList<bool> shownTicked;
     const auto toggle = [&](QDialog& dialog) {
         auto& window = static_cast<SettingsWindow&>(dialog);
@@ -268,18 +269,18 @@ void TestSettings::speakEachQuestionIsStoredAndApplied()
     f.interaction.modalScripts.push_back(toggle);
     QTest::mouseClick(settings, Qt::LeftButton);
     QCOMPARE(f.dir.values("parlavox.sqlite", "config", "speak"), QStringList({ "1" }));
-    QVERIFY(f.windows->frmMain->readAloud().speaksEachQuestion());
+    QVERIFY(f.windows->frmMain->practice().readAloud().speaksEachQuestion());
     f.interaction.modalScripts.push_back(toggle);
     QTest::mouseClick(settings, Qt::LeftButton);
     QCOMPARE(f.dir.values("parlavox.sqlite", "config", "speak"), QStringList({ "0" }));
-    QVERIFY(!f.windows->frmMain->readAloud().speaksEachQuestion());
+    QVERIFY(!f.windows->frmMain->practice().readAloud().speaksEachQuestion());
     QCOMPARE(shownTicked, QList<bool>({ false, true }));
 
     // Stored on, it is on at the next start; a value that is no number is reported like the others.
     DatabaseWindowFixture again;
     again.dir.writeConfig({ { "interval", "10" }, { "speak", "1" } });
     again.start();
-    QVERIFY(again.windows->frmMain->readAloud().speaksEachQuestion());
+    QVERIFY(again.windows->frmMain->practice().readAloud().speaksEachQuestion());
     DatabaseWindowFixture broken;
     broken.dir.writeConfig({ { "interval", "10" }, { "speak", "yes" } });
     broken.start();

@@ -205,7 +205,8 @@ void TestSpeech::practiceReadsEachQuestionBeforeTheIntervalRuns()
     // margins allow for a busy machine; without the restart less than a second would be left.
     auto* timer = window.findChild<IntervalTimer*>("Timer1");
     QVERIFY2(timer->remainingMs() > 1800, qPrintable(QString::number(timer->remainingMs())));
-    QVERIFY2(window.timing().countdown() >= 2, qPrintable(QString::number(window.timing().countdown())));
+    QVERIFY2(window.practice().timing().countdown() >= 2,
+        qPrintable(QString::number(window.practice().timing().countdown())));
     QVERIFY(capture.stop().rms > 0.01);
     QTest::mouseClick(window.findChild<QPushButton*>("btPause"), Qt::LeftButton);
 
@@ -213,11 +214,11 @@ void TestSpeech::practiceReadsEachQuestionBeforeTheIntervalRuns()
     // still going (Listen on the German question) ends with the new question.
     QTest::mouseClick(listen, Qt::LeftButton);
     QVERIFY(speaker.isSpeaking());
-    window.catalogue().cgLanguagesItemClick(0);
+    window.practice().catalogue().cgLanguagesItemClick(0);
     auto* group = window.findChild<CheckGroup*>("cgLanguages");
     group->setChecked(0, false);
     group->setChecked(1, true);
-    QVERIFY(window.guard().run([&] { window.draw().nextsentence(); }));
+    QVERIFY(window.guard().run([&] { window.practice().draw().nextsentence(); }));
     QVERIFY(!speaker.isSpeaking());
     QVERIFY(!listen->isEnabled());
     QCOMPARE(listen->toolTip(), QString("No voice installed for this language"));
@@ -240,7 +241,7 @@ void TestSpeech::readingLongerThanTheIntervalIsHeardToTheEnd()
     auto* timer = window.findChild<IntervalTimer*>("Timer1");
 
     QSignalSpy finished(&speaker, &Speaker::finished);
-    const int before = window.history().rowCount();
+    const int before = window.practice().history().rowCount();
     QTest::mouseClick(window.findChild<QPushButton*>("btStart"), Qt::LeftButton);
     QElapsedTimer reading;
     reading.start();
@@ -248,13 +249,13 @@ void TestSpeech::readingLongerThanTheIntervalIsHeardToTheEnd()
     QVERIFY(!timer->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(finished.size() == 1, 30000);
     // No question came while it was read, however long the reading took.
-    QCOMPARE(window.history().rowCount(), before + 1);
+    QCOMPARE(window.practice().history().rowCount(), before + 1);
     QVERIFY(timer->isTicking());
     QVERIFY2(timer->remainingMs() > 1500, qPrintable(QString::number(timer->remainingMs())));
     QCOMPARE(window.findChild<QLabel*>("lblTimer")->text(), QString("2 seconds remaining."));
     qInfo("the question was read in %lld ms", reading.elapsed());
     // The whole interval, then the next question.
-    QTRY_COMPARE_WITH_TIMEOUT(window.history().rowCount(), before + 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(window.practice().history().rowCount(), before + 2, 5000);
     QTest::mouseClick(window.findChild<QPushButton*>("btPause"), Qt::LeftButton);
     QVERIFY(!speaker.isSpeaking());
     QCOMPARE(p.interaction.errors, QStringList());
@@ -366,7 +367,7 @@ void TestSpeech::compareReadsTheQuestionThenPlaysTheAnswer()
     QTest::qWait(300);
     QTest::mouseClick(window.findChild<QPushButton*>("btNext"), Qt::LeftButton);
     QTest::mouseClick(window.findChild<QPushButton*>("btPause"), Qt::LeftButton);
-    QVERIFY(!window.history().entry(1).recording.isEmpty());
+    QVERIFY(!window.practice().history().entry(1).recording.isEmpty());
     auto* history = window.findChild<QListView*>("lstHistory");
     history->setCurrentIndex(history->model()->index(1, 0));
     QVERIFY(compare->isEnabled());
@@ -377,7 +378,7 @@ void TestSpeech::compareReadsTheQuestionThenPlaysTheAnswer()
     QTest::keyClick(&window, Qt::Key_C);
     QVERIFY(p.speaker.isSpeaking());
     // The line compared is shown again: its question is the one read.
-    QCOMPARE(window.lblQuestion()->text(), window.history().entry(1).text.section(") ", 1));
+    QCOMPARE(window.lblQuestion()->text(), window.practice().history().entry(1).text.section(") ", 1));
     QTRY_VERIFY_WITH_TIMEOUT(finished.size() == 1, 30000);
     const SoundCapture::Measure read = reading.stop();
     SoundCapture answer("out.monitor");

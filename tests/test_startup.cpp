@@ -6,6 +6,7 @@
 #include "database/AddMultiWindow.h"
 #include "database/DatabaseWindow.h"
 #include "database/LanguageEditWindow.h"
+#include "practice/PracticeSession.h"
 #include "practice/QuestionDraw.h"
 #include "practice/SessionTiming.h"
 #include "progress/ProgressWindow.h"
@@ -119,7 +120,7 @@ void TestStartup::designStateWithEmptyConfiguration()
     QCOMPARE(window.findChild<IntervalTimer*>("Timer2")->interval(), 1000);
     QVERIFY(!window.findChild<IntervalTimer*>("Timer1")->isEnabled());
     QVERIFY(!window.findChild<IntervalTimer*>("Timer2")->isEnabled());
-    QVERIFY(window.draw().isReady());
+    QVERIFY(window.practice().draw().isReady());
     QCOMPARE(interaction.errors, QStringList());
 }
 
@@ -174,7 +175,7 @@ void TestStartup::badNumberStopsStartupKeepingEarlierRows()
     QCOMPARE(window.lblLanguage()->text(), QString("[en - English] "));
     QCOMPARE(window.findChild<CheckGroup*>("cgLanguages")->count(), 0);
     QVERIFY(!window.findChild<QPushButton*>("btStart")->isEnabled());
-    QVERIFY(window.draw().isReady());
+    QVERIFY(window.practice().draw().isReady());
     QVERIFY(!window.guard().quitRequested());
 }
 
@@ -357,7 +358,7 @@ void TestStartup::fullScreenKeepsTheCountdownUnderTheQuestion()
     f.click("btStart");
     f.window->setPracticeFullScreen(true);
     QTRY_VERIFY_WITH_TIMEOUT(f.window->isFullScreen(), 5000);
-    f.window->timing().Timer2Timer();
+    f.window->practice().handle(PracticeEvent::CountdownTick);
     auto* countdown = f.window->findChild<QLabel*>("lblTimer");
     QVERIFY(countdown->isVisible());
     QCOMPARE(countdown->text(), QString("9 seconds remaining."));
@@ -417,7 +418,7 @@ void TestStartup::storedDisplayValuesCannotPushTheWindowOffScreen()
     QVERIFY(window.FormCreate());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(window.guard().run([&] { window.draw().nextsentence(); }));
+    QVERIFY(window.guard().run([&] { window.practice().draw().nextsentence(); }));
     QApplication::processEvents();
     QCOMPARE(window.lblLanguage()->text(), longName + "  ");
     QCOMPARE(window.lblLanguage()->font().pointSize(), 144);
@@ -527,7 +528,7 @@ void TestStartup::darkDesktopIsFollowed()
     QVERIFY(f.start());
     f.click("btStart");
     f.click("btNext");
-    f.window->timing().Timer2Timer(); // the countdown's first second
+    f.window->practice().handle(PracticeEvent::CountdownTick); // the countdown's first second
     QVERIFY(!f.find<QLabel>("lblTimer")->text().isEmpty());
     QApplication::processEvents();
     auto* history = f.find<QListView>("lstHistory");

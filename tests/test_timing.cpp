@@ -1,4 +1,5 @@
 // The practice session: Start, Pause and Next, the two timers, the countdown and the interval.
+#include "practice/PracticeSession.h"
 #include "practice/SessionTiming.h"
 #include "support/MainWindowFixture.h"
 #include "ui/IntervalTimer.h"
@@ -49,7 +50,8 @@ private:
     SessionState state() const;
     IntervalTimer* timer(const char* name) const { return f->find<IntervalTimer>(name); }
     QString countdownText() const { return f->find<QLabel>("lblTimer")->text(); }
-    SessionTiming& timing() const { return f->window->timing(); }
+    SessionTiming& timing() const { return f->window->practice().timing(); }
+    PracticeSession& practice() const { return f->window->practice(); }
 
     std::unique_ptr<MainWindowFixture> f;
 };
@@ -78,16 +80,16 @@ void TestTiming::startPauseNextFollowTheStateTable()
 
     f->click("btStart");
     QCOMPARE(state(), kRunning);
-    QCOMPARE(f->window->history().rowCount(), 1);
+    QCOMPARE(f->window->practice().history().rowCount(), 1);
     QCOMPARE(timer("Timer1")->interval(), 10000);
     QVERIFY(timer("Timer1")->isTicking());
     QCOMPARE(timing().countdown(), 10);
 
     f->click("btNext");
     QCOMPARE(state(), kRunning);
-    QCOMPARE(f->window->history().rowCount(), 2);
+    QCOMPARE(f->window->practice().history().rowCount(), 2);
 
-    timing().Timer2Timer();
+    practice().handle(PracticeEvent::CountdownTick);
     QCOMPARE(countdownText(), QString("9 seconds remaining."));
     f->click("btPause");
     QCOMPARE(state(), kPaused);
@@ -98,13 +100,13 @@ void TestTiming::startPauseNextFollowTheStateTable()
     // Next still draws while paused; the new countdown is not shown.
     f->click("btNext");
     QCOMPARE(state(), kPaused);
-    QCOMPARE(f->window->history().rowCount(), 3);
+    QCOMPARE(f->window->practice().history().rowCount(), 3);
     QCOMPARE(timing().countdown(), 10);
     QCOMPARE(countdownText(), QString());
 
     f->click("btStart");
     QCOMPARE(state(), kRunning);
-    QCOMPARE(f->window->history().rowCount(), 4);
+    QCOMPARE(f->window->practice().history().rowCount(), 4);
 
     // Help pauses a running session.
     f->click("btHelp");
@@ -119,7 +121,7 @@ void TestTiming::countdownNeverShowsANegativeNumber()
     f->click("btStart");
     QStringList texts;
     for (int i = 0; i < 5; ++i) {
-        timing().Timer2Timer();
+        practice().handle(PracticeEvent::CountdownTick);
         texts << countdownText();
     }
     // A tick that comes before the next question (the two timers are not in step) shows 0.
@@ -131,11 +133,11 @@ void TestTiming::countdownNeverShowsANegativeNumber()
     // The interval shortened while the session runs: the question drawn on the old schedule
     // counts down from the new value, never below 0.
     f->find<QSpinBox>("seTime")->setValue(6);
-    timing().Timer1Timer();
+    practice().handle(PracticeEvent::NextQuestionTimer);
     f->find<QSpinBox>("seTime")->setValue(3);
     texts.clear();
     for (int i = 0; i < 8; ++i) {
-        timing().Timer2Timer();
+        practice().handle(PracticeEvent::CountdownTick);
         texts << countdownText();
     }
     for (const QString& text : texts)
@@ -149,11 +151,11 @@ void TestTiming::intervalTickDrawsAndTakesTheNewInterval()
     f->find<QSpinBox>("seTime")->setValue(20);
     // The change reaches the timer at its next tick, not before.
     QCOMPARE(timer("Timer1")->interval(), 10000);
-    timing().Timer2Timer();
-    timing().Timer1Timer();
+    practice().handle(PracticeEvent::CountdownTick);
+    practice().handle(PracticeEvent::NextQuestionTimer);
     QCOMPARE(timer("Timer1")->interval(), 20000);
     QCOMPARE(timing().countdown(), 20);
-    QCOMPARE(f->window->history().rowCount(), 2);
+    QCOMPARE(f->window->practice().history().rowCount(), 2);
     QCOMPARE(state(), kRunning);
 }
 
@@ -165,10 +167,10 @@ void TestTiming::intervalZeroNeverDrawsByItself()
     QCOMPARE(state(), kRunning);
     QVERIFY(!timer("Timer1")->isTicking());
     QVERIFY(timer("Timer2")->isTicking());
-    timing().Timer2Timer();
+    practice().handle(PracticeEvent::CountdownTick);
     QCOMPARE(countdownText(), QString("-1 seconds remaining."));
     f->click("btNext");
-    QCOMPARE(f->window->history().rowCount(), 2);
+    QCOMPARE(f->window->practice().history().rowCount(), 2);
     QVERIFY(!timer("Timer1")->isTicking());
 }
 
@@ -191,7 +193,7 @@ void TestTiming::startWithNoTickedLanguageRunsBlank()
     f->tick(0);
     QCOMPARE(state(), (SessionState { false, false, false, false, false }));
     f->click("btStart");
-    QCOMPARE(f->window->history().rowCount(), 0);
+    QCOMPARE(f->window->practice().history().rowCount(), 0);
     f->tick(0);
     QCOMPARE(state(), kIdleWithStart);
 
@@ -199,15 +201,15 @@ void TestTiming::startWithNoTickedLanguageRunsBlank()
     f->click("btStart");
     f->tick(0);
     QCOMPARE(state(), kRunning);
-    QCOMPARE(f->window->history().rowCount(), 1);
+    QCOMPARE(f->window->practice().history().rowCount(), 1);
     f->click("btPause");
     f->tick(0);
     f->tick(0);
     QCOMPARE(state(), kPaused);
     f->click("btStart");
-    timing().Timer1Timer();
+    practice().handle(PracticeEvent::NextQuestionTimer);
     QCOMPARE(f->find<QLabel>("lblQuestion")->text(), QString());
-    timing().Timer2Timer();
+    practice().handle(PracticeEvent::CountdownTick);
     QCOMPARE(countdownText(), QString("9 seconds remaining."));
 }
 
@@ -227,7 +229,7 @@ void TestTiming::timerDrawsOnItsOwn()
     f->click("btStart");
     // The timers' ticks reach their handlers: a tick of each, as the event loop would send it.
     emit timer("Timer1")->timeout();
-    QCOMPARE(f->window->history().rowCount(), 2);
+    QCOMPARE(f->window->practice().history().rowCount(), 2);
     emit timer("Timer2")->timeout();
     QCOMPARE(countdownText(), QString("9 seconds remaining."));
     QCOMPARE(f->interaction.errors, QStringList());

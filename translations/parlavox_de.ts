@@ -1261,6 +1261,10 @@ Die Adresse wurde in die Zwischenablage kopiert.</translation>
             <numerusform>Noch %n Sekunden.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>-1 seconds remaining.</source>
+        <translation>Noch -1 Sekunden.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

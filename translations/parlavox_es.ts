@@ -1261,6 +1261,10 @@ La dirección se ha copiado al portapapeles.</translation>
             <numerusform>Quedan %n segundos.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>-1 seconds remaining.</source>
+        <translation>Quedan -1 segundos.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

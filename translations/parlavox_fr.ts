@@ -1261,6 +1261,10 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
             <numerusform>%n secondes restantes.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>-1 seconds remaining.</source>
+        <translation>-1 seconde restante.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

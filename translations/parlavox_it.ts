@@ -1261,6 +1261,10 @@ L&apos;indirizzo è stato copiato negli appunti.</translation>
             <numerusform>Mancano %n secondi.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>-1 seconds remaining.</source>
+        <translation>Mancano -1 secondi.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -1261,6 +1261,10 @@ O endereço foi copiado para a área de transferência.</translation>
             <numerusform>Faltam %n segundos.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>-1 seconds remaining.</source>
+        <translation>Faltam -1 segundos.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -2,17 +2,8 @@
 
 #include "OtherWindows.h"
 #include "database/DatabaseWindow.h"
-#include "practice/AnswerLog.h"
-#include "practice/AnswerRecording.h"
-#include "practice/Catalogue.h"
-#include "practice/HistoryModel.h"
-#include "practice/HistoryTools.h"
 #include "practice/MelodyPicture.h"
-#include "practice/PracticeDisplay.h"
 #include "practice/PracticeSession.h"
-#include "practice/QuestionDraw.h"
-#include "practice/ReadAloud.h"
-#include "practice/SessionTiming.h"
 #include "progress/ProgressWindow.h"
 #include "settings/AboutWindow.h"
 #include "settings/SettingsWindow.h"
@@ -73,47 +64,12 @@ MainWindow::MainWindow(AppContext& context, const OtherWindows* windows, Speaker
     buildControls();
 
     session_ = new PracticeSession(context_, *this, *Timer1_, *Timer2_, speaker, this);
-    lstHistory_->setModel(&session_->history());
-    AfterPaint::once(*this, context_.guard.guarded([this] { session_->readAloud().windowShown(); }));
+    lstHistory_->setModel(&session_->historyLines());
+    AfterPaint::once(*this, context_.guard.guarded([this] { session_->windowShown(); }));
     connectHandlers();
 }
 
 MainWindow::~MainWindow() = default;
-
-Catalogue& MainWindow::catalogue()
-{
-    return session_->catalogue();
-}
-
-QuestionDraw& MainWindow::draw()
-{
-    return session_->draw();
-}
-
-SessionTiming& MainWindow::timing()
-{
-    return session_->timing();
-}
-
-HistoryTools& MainWindow::historyTools()
-{
-    return session_->historyTools();
-}
-
-HistoryModel& MainWindow::history()
-{
-    return session_->history();
-}
-
-ReadAloud& MainWindow::readAloud()
-{
-    return session_->readAloud();
-}
-
-AnswerRecording& MainWindow::answerRecording()
-{
-    return session_->recording();
-}
 
 void MainWindow::buildControls()
 {
@@ -338,48 +294,37 @@ void MainWindow::connectHandlers()
 {
     ErrorGuard& guard = context_.guard;
     PracticeSession* practice = session_;
-    HistoryModel& history = practice->history();
-    AnswerRecording& recording = practice->recording();
-    connect(cgLanguages_, &CheckGroup::itemClicked, this, guard.guarded([this](int index) {
-        timing().ticksChanged(!catalogue().tickedFiles().isEmpty());
-        catalogue().cgLanguagesItemClick(index);
-    }));
-    connect(btStart_, &QPushButton::clicked, this, guard.guarded([practice] { practice->start(); }));
-    connect(btPause_, &QPushButton::clicked, this, guard.guarded([practice] { practice->pause(); }));
-    connect(btNext_, &QPushButton::clicked, this, guard.guarded([practice] { practice->next(); }));
+    const auto handle = [&guard, practice](PracticeEvent event) {
+        return guard.guarded([practice, event] { practice->handle(event); });
+    };
+    connect(cgLanguages_, &CheckGroup::itemClicked, this,
+        guard.guarded([practice](int index) { practice->languageTicked(index); }));
+    connect(btStart_, &QPushButton::clicked, this, handle(PracticeEvent::Start));
+    connect(btPause_, &QPushButton::clicked, this, handle(PracticeEvent::Pause));
+    connect(btNext_, &QPushButton::clicked, this, handle(PracticeEvent::Next));
     connect(btListen_, &QPushButton::clicked, this, guard.guarded([practice] { practice->listen(); }));
     connect(btReplay_, &QPushButton::clicked, this, guard.guarded([practice] { practice->replay(); }));
     connect(btCompare_, &QPushButton::clicked, this, guard.guarded([practice] { practice->compare(); }));
     // A double-click, or Enter on a line, recalls it.
     connect(lstHistory_, &QListView::activated, this, guard.guarded([practice] { practice->recall(); }));
-    connect(cbRecord_, &QCheckBox::clicked, this, guard.guarded([this](bool record) {
-        session_->setRecording(record);
-        context_.config.storeValue(ConfigStore::kRecord, record ? QStringLiteral("1") : QStringLiteral("0"));
-    }));
-    connect(cbShadow_, &QCheckBox::clicked, this, guard.guarded([this](bool on) {
-        session_->setRepeatAfterMe(on);
-        context_.config.storeValue(ConfigStore::kShadow, on ? QStringLiteral("1") : QStringLiteral("0"));
-    }));
-    connect(&recording, &AnswerRecording::unavailable, this, [this](const QString& why) {
-        cbRecord_->setChecked(false);
-        cbRecord_->setEnabled(false);
-        cbRecord_->setToolTip(why);
-    });
-    const auto followReplay = guard.guarded([this] { answerRecording().updateReplay(selectedHistoryRow()); });
-    connect(&history, &QAbstractItemModel::dataChanged, this, followReplay);
-    connect(&history, &QAbstractItemModel::rowsInserted, this, followReplay);
-    connect(lstHistory_->selectionModel(), &QItemSelectionModel::selectionChanged, this, followReplay);
+    connect(cbRecord_, &QCheckBox::clicked, this,
+        guard.guarded([practice](bool record) { practice->setRecording(record); }));
+    connect(cbShadow_, &QCheckBox::clicked, this,
+        guard.guarded([practice](bool on) { practice->setRepeatAfterMe(on); }));
+    connect(lstHistory_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+        guard.guarded([practice] { practice->selectionChanged(); }));
     // The timers run the session on its own: what goes wrong there is said under the countdown
     // and the next turn tries again.
     const auto say = [practice](const QString& text) { practice->say(text); };
     connect(Timer1_, &IntervalTimer::timeout, this,
-        ErrorGuard::guardedQuietly([this] { timing().Timer1Timer(); }, say));
+        ErrorGuard::guardedQuietly([practice] { practice->handle(PracticeEvent::NextQuestionTimer); }, say));
     connect(Timer2_, &IntervalTimer::timeout, this,
-        ErrorGuard::guardedQuietly([this] { timing().Timer2Timer(); }, say));
-    connect(seTime_, &QSpinBox::valueChanged, this, guard.guarded([this] { timing().seTimeChange(); }));
+        ErrorGuard::guardedQuietly([practice] { practice->handle(PracticeEvent::CountdownTick); }, say));
+    connect(
+        seTime_, &QSpinBox::valueChanged, this, guard.guarded([practice] { practice->intervalChanged(); }));
     connect(btSentenceCopy_, &QPushButton::clicked, this,
-        guard.guarded([this] { historyTools().btSentenceCopyClick(); }));
-    connect(btHelp_, &QPushButton::clicked, this, guard.guarded([this] { historyTools().btHelpClick(); }));
+        guard.guarded([practice] { practice->copyQuestion(); }));
+    connect(btHelp_, &QPushButton::clicked, this, guard.guarded([practice] { practice->lookUp(); }));
     connect(btDatabase_, &QPushButton::clicked, this, guard.guarded([this] { btDatabaseClick(); }));
     connect(btSettings_, &QPushButton::clicked, this, guard.guarded([this] { btSettingsClick(); }));
     connect(btAbout_, &QPushButton::clicked, this, guard.guarded([this] { btAboutClick(); }));
@@ -389,7 +334,6 @@ void MainWindow::connectHandlers()
 
 bool MainWindow::FormCreate()
 {
-    draw().setReady();
     return context_.guard.run([this] {
         ConfigStore& config = context_.config;
         config.openForStartup();
@@ -400,19 +344,16 @@ bool MainWindow::FormCreate()
                 [this](const QString& key, const QString& value) { applyStartupSetting(key, value); });
         }
         context_.session.close();
-        session_->display().blank();
-        loadCatalogue();
-        // Recordings older than the learner wants to keep go; what the program did not
-        // record stays, whatever its name.
-        session_->answerLog().removeOldRecordings(keepRecordingsDays_);
-        // Answers of an earlier run that ended while they were being measured get their
-        // figures now, behind the window.
-        AfterPaint::once(*this, context_.guard.guarded([this] { session_->answerLog().measureLeftOver(); }));
+        session_->begin(catalogueSliceListed());
+        countAfterPaint();
+        AfterPaint::once(*this, context_.guard.guarded([this] { session_->measureLeftOver(); }));
     });
 }
 
 void MainWindow::applyStartupSetting(const QString& key, const QString& value)
 {
+    if (session_->applySetting(key, value))
+        return;
     const QString path = context_.config.path();
     if (key == QLatin1String(ConfigStore::kInterval)) {
         seTime_->setValue(readStoredNumber(value, key, path));
@@ -424,24 +365,23 @@ void MainWindow::applyStartupSetting(const QString& key, const QString& value)
         Fonts::setPointSize(lblQuestion_, readStoredNumber(value, key, path));
     } else if (key == QLatin1String(ConfigStore::kSentenceFont)) {
         Fonts::setFamily(lblQuestion_, value);
-    } else if (key == QLatin1String(ConfigStore::kRecord)) {
-        const bool record = readStoredNumber(value, key, path) != 0;
-        cbRecord_->setChecked(record);
-        session_->setRecording(record);
-    } else if (key == QLatin1String(ConfigStore::kShadow)) {
-        const bool on = readStoredNumber(value, key, path) != 0;
-        cbShadow_->setChecked(on);
-        session_->setRepeatAfterMe(on);
-    } else if (key == QLatin1String(ConfigStore::kKeepRecordings)) {
-        keepRecordingsDays_ = qMax(0, readStoredNumber(value, key, path));
-    } else if (key == QLatin1String(ConfigStore::kMicrophone)) {
-        answerRecording().setMicrophone(value);
-    } else if (key == QLatin1String(ConfigStore::kSpeak)) {
-        readAloud().setSpeakEachQuestion(readStoredNumber(value, key, path) != 0);
     }
 }
 
-void MainWindow::loadCatalogue()
+std::function<void(bool complete)> MainWindow::catalogueSliceListed()
+{
+    // The boxes of later slices show together once every one is listed (laid out once, not
+    // once a slice), and Tab then goes round them in order.
+    cgLanguages_->holdNewBoxes(true);
+    return [this](bool complete) {
+        if (complete) {
+            cgLanguages_->holdNewBoxes(false);
+            orderTabs();
+        }
+    };
+}
+
+void MainWindow::countAfterPaint()
 {
     // The questions are counted once the names and ticks are on the screen: reading a
     // language of a million questions to count them takes tens of milliseconds.
@@ -449,22 +389,16 @@ void MainWindow::loadCatalogue()
         countPending_ = true;
         AfterPaint::once(*this, context_.guard.guarded([this] {
             countPending_ = false;
-            catalogue().countQuestions();
+            session_->countQuestions();
         }));
     }
     update();
-    // Whatever a slice of the listing found, a running session keeps Start disabled beside
-    // Pause. The boxes of later slices show together once every one is listed (laid out once,
-    // not once a slice), and Tab then goes round them in order.
-    cgLanguages_->holdNewBoxes(true);
-    catalogue().load([this](bool complete) {
-        timing().catalogueLoaded();
-        if (complete) {
-            cgLanguages_->holdNewBoxes(false);
-            orderTabs();
-        }
-    });
-    draw().setReady();
+}
+
+void MainWindow::loadCatalogue()
+{
+    session_->loadCatalogue(catalogueSliceListed());
+    countAfterPaint();
 }
 
 void MainWindow::orderTabs()
@@ -517,7 +451,7 @@ void MainWindow::btProgressClick()
     ProgressWindow* progress = windows_ ? windows_->progress() : nullptr;
     if (!progress)
         return;
-    progress->setLanguageNames(catalogue().namesByCode());
+    progress->setLanguageNames(session_->languageNames());
     progress->startReading();
     context_.interaction.showModal(*progress);
 }
@@ -613,6 +547,23 @@ void MainWindow::setRepeatState(bool enabled, const QString& hint)
     cbShadow_->setToolTip(hint.isEmpty() ? repeatHint() : hint);
 }
 
+void MainWindow::setRecordChecked(bool checked)
+{
+    cbRecord_->setChecked(checked);
+}
+
+void MainWindow::setRepeatChecked(bool checked)
+{
+    cbShadow_->setChecked(checked);
+}
+
+void MainWindow::setRecordUnavailable(const QString& why)
+{
+    cbRecord_->setChecked(false);
+    cbRecord_->setEnabled(false);
+    cbRecord_->setToolTip(why);
+}
+
 void MainWindow::setScoreText(const QString& text)
 {
     lbScore_->setText(text);
@@ -704,7 +655,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         && sessionKey(static_cast<QKeyEvent*>(event)))
         return true;
     if (watched == btListen_ && event->type() == QEvent::Enter)
-        context_.guard.run([this] { readAloud().listenApproached(); });
+        context_.guard.run([this] { session_->listenApproached(); });
     return QWidget::eventFilter(watched, event);
 }
 
@@ -731,10 +682,12 @@ bool MainWindow::sessionKey(QKeyEvent* event)
 {
     const int key = event->key();
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::NoModifier && key == Qt::Key_Space) {
+        context_.guard.run([this] { session_->handle(PracticeEvent::StartOrPause); });
+        return true;
+    }
     QAbstractButton* target = nullptr;
-    if (modifiers == Qt::NoModifier && key == Qt::Key_Space)
-        target = btStart_->isEnabled() ? btStart_ : btPause_;
-    else if (modifiers == Qt::NoModifier && (key == Qt::Key_N || key == Qt::Key_Right))
+    if (modifiers == Qt::NoModifier && (key == Qt::Key_N || key == Qt::Key_Right))
         target = btNext_;
     else if (modifiers == Qt::NoModifier && key == Qt::Key_L)
         target = btListen_;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "practice/PracticeView.h"
-#include "storage/ConfigStore.h"
 #include "ui/AppContext.h"
 
 #include <QSize>
 #include <QWidget>
+#include <functional>
 
 class QGroupBox;
 class QLabel;
@@ -17,19 +17,11 @@ class CheckGroup;
 class ErrorGuard;
 class DatabaseSession;
 class IntervalTimer;
-class Catalogue;
-class HistoryModel;
-class HistoryTools;
 class OtherWindows;
-class PracticeDisplay;
-class QuestionDraw;
-class ReadAloud;
-class AnswerRecording;
 class MelodyPicture;
 class QCheckBox;
 class QProgressBar;
 class Speaker;
-class SessionTiming;
 class PracticeSession;
 
 // frmMain: the main window. It builds its controls, runs the start-up sequence and shows the
@@ -56,13 +48,6 @@ public:
     DatabaseSession& session() { return context_.session; }
 
     PracticeSession& practice() { return *session_; }
-    Catalogue& catalogue();
-    QuestionDraw& draw();
-    SessionTiming& timing();
-    HistoryTools& historyTools();
-    HistoryModel& history();
-    ReadAloud& readAloud();
-    AnswerRecording& answerRecording();
     QLabel* lblLanguage() const { return lblLanguage_; }
     QLabel* lblQuestion() const { return lblQuestion_; }
 
@@ -90,6 +75,9 @@ public:
     void setFeedbackText(const QString& text) override;
     void setStatusText(const QString& text) override;
     void setRepeatState(bool enabled, const QString& hint) override;
+    void setRecordChecked(bool checked) override;
+    void setRepeatChecked(bool checked) override;
+    void setRecordUnavailable(const QString& why) override;
     void setScoreText(const QString& text) override;
     void setMelodies(const Repetition::Melodies& melodies) override;
     void setLanguageCaption(const QString& caption) override;
@@ -126,6 +114,10 @@ private:
     void applyStartupSetting(const QString& key, const QString& value);
     // Builds the catalogue afresh; once it is read, drawing and recall may go on.
     void loadCatalogue();
+    // What the window does as the catalogue's slices come in.
+    std::function<void(bool complete)> catalogueSliceListed();
+    // The questions are counted once the window has painted the names and ticks.
+    void countAfterPaint();
 
     AppContext& context_;
     const OtherWindows* windows_;
@@ -144,7 +136,6 @@ private:
     QCheckBox* cbRecord_ = nullptr;
     QCheckBox* cbShadow_ = nullptr;
     QProgressBar* pbLevel_ = nullptr;
-    int keepRecordingsDays_ = ConfigStore::kDefaultKeepRecordingsDays;
     QPushButton* btSettings_ = nullptr;
     QPushButton* btDatabase_ = nullptr;
     QPushButton* btProgress_ = nullptr;

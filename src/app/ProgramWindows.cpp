@@ -1,8 +1,7 @@
 #include "ProgramWindows.h"
 
 #include "database/DatabaseWindow.h"
-#include "practice/AnswerRecording.h"
-#include "practice/ReadAloud.h"
+#include "practice/PracticeSession.h"
 #include "progress/ProgressWindow.h"
 #include "settings/AboutWindow.h"
 #include "settings/SettingsWindow.h"
@@ -43,9 +42,9 @@ SettingsWindow* ProgramWindows::settings() const
         = new SettingsWindow(*context_, frmMain->lblLanguage(), frmMain->lblQuestion(), frmMain.get());
     MainWindow* main = frmMain.get();
     QObject::connect(frmSettings_, &SettingsWindow::speakChanged, main,
-        [main](bool speak) { main->readAloud().setSpeakEachQuestion(speak); });
+        [main](bool speak) { main->practice().setSpeakEachQuestion(speak); });
     QObject::connect(frmSettings_, &SettingsWindow::microphoneChanged, main,
-        [main](const QString& microphone) { main->answerRecording().setMicrophone(microphone); });
+        [main](const QString& microphone) { main->practice().setMicrophone(microphone); });
     return frmSettings_;
 }
 

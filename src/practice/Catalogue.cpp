@@ -49,7 +49,6 @@ void Catalogue::load(std::function<void(bool complete)> sliceListed)
     progress_.clear();
     names_.clear();
     view_.clearLanguages();
-    view_.setStartEnabled(false);
     listSlice(kFirstSliceFiles);
 }
 
@@ -159,8 +158,6 @@ void Catalogue::loadFile(const QString& fileName)
     progress_.append(Progress {});
     names_.insert(LanguageFile::languageCode(fileName), label);
     view_.addLanguage(label, selected == 1);
-    if (selected == 1)
-        view_.setStartEnabled(true);
 }
 
 void Catalogue::showProgress(int index)

@@ -4,7 +4,6 @@
 #include "PracticeDisplay.h"
 #include "PracticeView.h"
 #include "QuestionDraw.h"
-#include "SessionTiming.h"
 #include "storage/ConfigStore.h"
 #include "storage/LanguageFile.h"
 #include "ui/BusyCursor.h"
@@ -20,8 +19,8 @@ constexpr const char* kMarkUsed = "update questions set used = 1 WHERE id = :id;
 } // namespace
 
 HistoryTools::HistoryTools(AppContext& context, PracticeView& view, PracticeDisplay& display,
-    HistoryModel& history, SessionTiming& timing, const QuestionDraw& draw)
-    : context_(context), view_(view), display_(display), history_(history), timing_(timing), draw_(draw)
+    HistoryModel& history, const QuestionDraw& draw)
+    : context_(context), view_(view), display_(display), history_(history), draw_(draw)
 {
 }
 
@@ -65,13 +64,16 @@ void HistoryTools::btSentenceCopyClick()
     context_.interaction.setClipboardText(display_.question());
 }
 
+bool HistoryTools::canLookUp() const
+{
+    return !LanguageFile::trimmed(display_.question()).isEmpty();
+}
+
 void HistoryTools::btHelpClick()
 {
-    // With no question on display there is nothing to look up: an empty search helps no one.
-    if (LanguageFile::trimmed(display_.question()).isEmpty())
+    if (!canLookUp())
         return;
     BusyCursor busy;
-    timing_.btPauseClick();
     const QString helpTemplate = context_.config.helpUrl(QLatin1String(ConfigStore::kBuiltInHelpUrl));
     const QString address = helpAddress(helpTemplate, display_.question());
     if (address.isEmpty())

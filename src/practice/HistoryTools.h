@@ -9,17 +9,18 @@ class HistoryModel;
 class PracticeDisplay;
 class PracticeView;
 class QuestionDraw;
-class SessionTiming;
 
 // What the user can do with the question on screen or an earlier one: bring it back from
 // the history, copy it to the clipboard, look it up in a web translation page.
 class HistoryTools {
 public:
     HistoryTools(AppContext& context, PracticeView& view, PracticeDisplay& display, HistoryModel& history,
-        SessionTiming& timing, const QuestionDraw& draw);
+        const QuestionDraw& draw);
 
     void lstHistoryDblClick();
     void btSentenceCopyClick();
+    // With no question on display there is nothing to look up: an empty search helps no one.
+    bool canLookUp() const;
     void btHelpClick();
 
     // The template with every "[TEXT]" replaced by the question, percent-encoded as UTF-8 so
@@ -32,6 +33,5 @@ private:
     PracticeView& view_;
     PracticeDisplay& display_;
     HistoryModel& history_;
-    SessionTiming& timing_;
     const QuestionDraw& draw_;
 };

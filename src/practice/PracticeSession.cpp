@@ -12,6 +12,8 @@
 #include "ReadAloud.h"
 #include "RepeatAfterMe.h"
 #include "SessionTiming.h"
+#include "storage/ConfigStore.h"
+#include "storage/StoredNumber.h"
 #include "ui/AppContext.h"
 #include "ui/ErrorGuard.h"
 
@@ -25,6 +27,7 @@ PracticeSession::PracticeSession(AppContext& context, PracticeView& view, Interv
     : QObject(parent),
       context_(context),
       view_(view),
+      keepRecordingsDays_(ConfigStore::kDefaultKeepRecordingsDays),
       history_(std::make_unique<HistoryModel>()),
       display_(std::make_unique<PracticeDisplay>(view, context.programDirectory)),
       catalogue_(std::make_unique<Catalogue>(context, view)),
@@ -37,17 +40,14 @@ PracticeSession::PracticeSession(AppContext& context, PracticeView& view, Interv
     // lets the draw mark its question used.
     draw_ = std::make_unique<QuestionDraw>(
         context_, *catalogue_, *display_, *history_, [this] { questionDrawn(); }, [this] { answerEnds(); });
-    timing_ = std::make_unique<SessionTiming>(context_.config, *draw_, view_, nextTimer, countdownTimer);
-    historyTools_ = std::make_unique<HistoryTools>(context_, view_, *display_, *history_, *timing_, *draw_);
+    // Ready from the start: recall and the draw wait only for a draw under way.
+    draw_->setReady();
+    timing_ = std::make_unique<SessionTiming>(view_, nextTimer, countdownTimer);
+    historyTools_ = std::make_unique<HistoryTools>(context_, view_, *display_, *history_, *draw_);
 
     const auto say = [this](const QString& text) { this->say(text); };
     connect(readAloud_, &ReadAloud::drawnQuestionRead, this,
-        ErrorGuard::guardedQuietly(
-            [this] {
-                timing_->restartInterval();
-                answerBegins();
-            },
-            say));
+        ErrorGuard::guardedQuietly([this] { handle(PracticeEvent::ReadingEnded); }, say));
     connect(readAloud_, &ReadAloud::problem, this, &PracticeSession::say);
     connect(readAloud_, &ReadAloud::listenEnded, this, [this] {
         if (!comparing_.isEmpty())
@@ -56,6 +56,7 @@ PracticeSession::PracticeSession(AppContext& context, PracticeView& view, Interv
     connect(recording_, &AnswerRecording::problem, this, &PracticeSession::say);
     // Without recordings there is nothing to score: Repeat after me says why, as Record does.
     connect(recording_, &AnswerRecording::unavailable, this, [this](const QString& why) {
+        view_.setRecordUnavailable(why);
         if (repeat_->isOn())
             view_.setRepeatState(false, why);
     });
@@ -68,12 +69,7 @@ PracticeSession::PracticeSession(AppContext& context, PracticeView& view, Interv
         view_.setRepeatState(why.isEmpty(), why);
     });
     connect(repeat_, &RepeatAfterMe::repetitionEnded, this,
-        ErrorGuard::guardedQuietly(
-            [this] {
-                answerEnds();
-                timing_->answerEndedEarly(kAfterRepetitionMs);
-            },
-            say));
+        ErrorGuard::guardedQuietly([this] { handle(PracticeEvent::RepetitionEnded); }, say));
     connect(this, &PracticeSession::answerEnded, repeat_, [this](const AnswerEnded& ended) {
         repeat_->answerEnded(ended.answer.serial, ended.recording, recording_->whyUnavailable().isEmpty());
     });
@@ -87,6 +83,11 @@ PracticeSession::PracticeSession(AppContext& context, PracticeView& view, Interv
         history_->setFeedback(serial, feedback);
         view_.setFeedbackText(feedback);
     });
+    // Replay and Compare follow the newest answer's recording and the selected line.
+    const auto followReplay = [this] { recording_->updateReplay(view_.selectedHistoryRow()); };
+    connect(history_.get(), &QAbstractItemModel::dataChanged, this, followReplay);
+    connect(history_.get(), &QAbstractItemModel::rowsInserted, this, followReplay);
+    showControls();
 }
 
 PracticeSession::~PracticeSession() = default;
@@ -100,6 +101,75 @@ void PracticeSession::say(const QString& text)
     emit problem(text);
 }
 
+void PracticeSession::handle(PracticeEvent event)
+{
+    using State = PracticeState;
+    switch (event) {
+    case PracticeEvent::Start:
+        if (state_ == State::Idle || state_ == State::Paused)
+            start();
+        break;
+    case PracticeEvent::Pause:
+        if (isRunning(state_))
+            pause();
+        break;
+    case PracticeEvent::Next:
+        if (state_ != State::Idle)
+            drawNext();
+        break;
+    case PracticeEvent::StartOrPause:
+        if (isRunning(state_))
+            pause();
+        else if (canStart())
+            start();
+        break;
+    case PracticeEvent::NextQuestionTimer:
+        if (state_ == State::Answering || state_ == State::Repeating || state_ == State::Answered)
+            drawNext();
+        break;
+    case PracticeEvent::CountdownTick:
+        if (state_ == State::Answering || state_ == State::Repeating || state_ == State::Answered)
+            timing_->tick();
+        break;
+    case PracticeEvent::ReadingEnded:
+        // The learner has the whole interval to answer, from the reading's end.
+        if (state_ == State::Reading) {
+            answerBegins();
+            timing_->beginInterval(true);
+        }
+        break;
+    case PracticeEvent::RepetitionEnded:
+        if (state_ == State::Repeating) {
+            answerEnds();
+            state_ = State::Answered;
+            timing_->nextIn(kAfterRepetitionMs);
+        }
+        break;
+    }
+    showControls();
+}
+
+bool PracticeSession::canStart() const
+{
+    // Paused, Start goes on whatever is ticked now, as its button does.
+    if (state_ == PracticeState::Paused)
+        return true;
+    if (state_ != PracticeState::Idle)
+        return false;
+    for (int i = 0; i < view_.languageCount(); ++i) {
+        if (view_.isLanguageTicked(i))
+            return true;
+    }
+    return false;
+}
+
+void PracticeSession::showControls()
+{
+    view_.setStartEnabled(canStart());
+    view_.setPauseEnabled(isRunning(state_));
+    view_.setNextEnabled(state_ != PracticeState::Idle);
+}
+
 void PracticeSession::start()
 {
     // A new session says again what still goes wrong.
@@ -109,7 +179,17 @@ void PracticeSession::start()
     view_.setScoreText({});
     view_.setMelodies({});
     recording_->sessionBegins();
-    timing_->btStartClick();
+    // The session runs from the draw on (what follows the draw, a recording say, sees it);
+    // a draw that fails leaves it as it was.
+    const PracticeState before = state_;
+    state_ = PracticeState::Answering;
+    try {
+        drawNext();
+    } catch (...) {
+        state_ = before;
+        showControls();
+        throw;
+    }
 }
 
 void PracticeSession::pause()
@@ -118,13 +198,21 @@ void PracticeSession::pause()
     readAloud_->stop();
     answerEnds();
     recording_->sessionEnds();
-    timing_->btPauseClick();
+    state_ = PracticeState::Paused;
+    timing_->stop();
     emit paused();
 }
 
-void PracticeSession::next()
+void PracticeSession::drawNext()
 {
-    timing_->btNextClick();
+    drawn_ = false;
+    draw_->nextsentence();
+    // A draw that showed nothing (no ticked language, or a file held by an import) tries again
+    // at the interval's end; the answer under way, if any, goes on.
+    if (!drawn_ && isRunning(state_) && state_ != PracticeState::Reading)
+        timing_->beginInterval(false);
+    if (state_ == PracticeState::Paused)
+        timing_->resetCount();
 }
 
 void PracticeSession::recall()
@@ -162,9 +250,24 @@ void PracticeSession::compare()
         recording_->play(std::exchange(comparing_, QString())); // no reading here: the answer alone
 }
 
+void PracticeSession::copyQuestion()
+{
+    historyTools_->btSentenceCopyClick();
+}
+
+void PracticeSession::lookUp()
+{
+    // The learner reads the page: the session waits.
+    if (!historyTools_->canLookUp())
+        return;
+    handle(PracticeEvent::Pause);
+    historyTools_->btHelpClick();
+}
+
 void PracticeSession::setRecording(bool record)
 {
     recording_->setRecording(record);
+    context_.config.storeValue(ConfigStore::kRecord, record ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void PracticeSession::setRepeatAfterMe(bool on)
@@ -174,6 +277,112 @@ void PracticeSession::setRepeatAfterMe(bool on)
     recording_->setRecordingRepetitions(on);
     if (!on)
         view_.setRepeatState(true, {});
+    context_.config.storeValue(ConfigStore::kShadow, on ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void PracticeSession::setSpeakEachQuestion(bool speak)
+{
+    readAloud_->setSpeakEachQuestion(speak);
+}
+
+void PracticeSession::languageTicked(int index)
+{
+    catalogue_->cgLanguagesItemClick(index);
+    showControls();
+}
+
+void PracticeSession::intervalChanged()
+{
+    // The new interval reaches the timer at the next draw, as the countdown shows it.
+    context_.config.storeInterval(view_.intervalSeconds());
+}
+
+void PracticeSession::selectionChanged()
+{
+    recording_->updateReplay(view_.selectedHistoryRow());
+}
+
+void PracticeSession::listenApproached()
+{
+    readAloud_->listenApproached();
+}
+
+bool PracticeSession::applySetting(const QString& key, const QString& value)
+{
+    const QString path = context_.config.path();
+    const auto flag = [&] { return readStoredNumber(value, key, path) != 0; };
+    if (key == QLatin1String(ConfigStore::kRecord)) {
+        const bool record = flag();
+        view_.setRecordChecked(record);
+        recording_->setRecording(record);
+    } else if (key == QLatin1String(ConfigStore::kShadow)) {
+        const bool on = flag();
+        view_.setRepeatChecked(on);
+        repeat_->setOn(on);
+        readAloud_->setRepeatAfterMe(on);
+        recording_->setRecordingRepetitions(on);
+    } else if (key == QLatin1String(ConfigStore::kKeepRecordings)) {
+        keepRecordingsDays_ = qMax(0, readStoredNumber(value, key, path));
+    } else if (key == QLatin1String(ConfigStore::kMicrophone)) {
+        setMicrophone(value);
+    } else if (key == QLatin1String(ConfigStore::kSpeak)) {
+        readAloud_->setSpeakEachQuestion(flag());
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void PracticeSession::begin(std::function<void(bool complete)> sliceListed)
+{
+    display_->blank();
+    loadCatalogue(std::move(sliceListed));
+    // Recordings older than the learner wants to keep go; what the program did not record
+    // stays, whatever its name.
+    log_->removeOldRecordings(keepRecordingsDays_);
+}
+
+void PracticeSession::windowShown()
+{
+    readAloud_->windowShown();
+}
+
+void PracticeSession::measureLeftOver()
+{
+    log_->measureLeftOver();
+}
+
+void PracticeSession::setMicrophone(const QString& description)
+{
+    recording_->setMicrophone(description);
+}
+
+void PracticeSession::loadCatalogue(std::function<void(bool complete)> sliceListed)
+{
+    // Whatever a slice of the listing found, a running session keeps Start disabled beside
+    // Pause.
+    catalogue_->load([this, sliceListed = std::move(sliceListed)](bool complete) {
+        showControls();
+        if (sliceListed)
+            sliceListed(complete);
+    });
+    showControls();
+    draw_->setReady();
+}
+
+void PracticeSession::countQuestions()
+{
+    catalogue_->countQuestions();
+}
+
+QAbstractItemModel& PracticeSession::historyLines()
+{
+    return *history_;
+}
+
+const QHash<QString, QString>& PracticeSession::languageNames() const
+{
+    return catalogue_->namesByCode();
 }
 
 bool PracticeSession::repeatsThisQuestion()
@@ -191,8 +400,9 @@ void PracticeSession::close()
     comparing_.clear();
     readAloud_->stop();
     // No timer may draw a question while the close waits below.
-    if (timing_->state() == SessionTiming::State::Running)
-        timing_->btPauseClick();
+    if (isRunning(state_))
+        state_ = PracticeState::Paused;
+    timing_->stop();
     answerEnds();
     recording_->sessionEnds();
     // The answer just ended is measured and scored, and its results logged, before the program
@@ -207,30 +417,39 @@ void PracticeSession::close()
 
 void PracticeSession::questionDrawn()
 {
+    drawn_ = true;
     comparing_.clear();
     if (history_->rowCount() > 0) {
         const HistoryModel::Entry& entry = history_->entry(0);
         emit questionShown({ display_->languageCode(), entry.id, entry.serial });
     }
-    if (repeatsThisQuestion() && history_->rowCount() > 0) {
+    repeatsQuestion_ = repeatsThisQuestion() && history_->rowCount() > 0;
+    if (repeatsQuestion_) {
         const HistoryModel::Entry& entry = history_->entry(0);
         const PracticeDisplay::Voice& voice = display_->languageVoice();
         repeat_->questionShown(
             entry.serial, entry.id, display_->question(), { voice.code, voice.name, voice.usableRate() });
     }
     readAloud_->questionShown(true);
+    if (!isRunning(state_))
+        return;
     if (!readAloud_->isReadingDrawnQuestion()) {
         answerBegins();
+        timing_->beginInterval(false);
         return;
     }
     // Also while the engine is still being made: the reading follows it without another word.
-    timing_->beginReading(tr("Reading\u2026"));
+    state_ = PracticeState::Reading;
+    timing_->hold(tr("Reading\u2026"));
 }
 
 void PracticeSession::answerBegins()
 {
     answerEnds();
-    if (timing_->state() != SessionTiming::State::Running || history_->rowCount() == 0)
+    if (!isRunning(state_))
+        return;
+    state_ = repeatsQuestion_ ? PracticeState::Repeating : PracticeState::Answering;
+    if (history_->rowCount() == 0)
         return;
     const HistoryModel::Entry& entry = history_->entry(0);
     if (entry.id <= 0)

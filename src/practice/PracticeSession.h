@@ -1,11 +1,14 @@
 #pragma once
 
 #include "PracticeEvents.h"
+#include "PracticeState.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -17,6 +20,7 @@ class HistoryTools;
 class IntervalTimer;
 class PracticeDisplay;
 class PracticeView;
+class QAbstractItemModel;
 class QuestionDraw;
 class RepeatAfterMe;
 class ReadAloud;
@@ -25,9 +29,9 @@ class Speaker;
 struct AppContext;
 
 // The practice flow: the draw, the interval and its countdown, reading aloud, recording and
-// the history, behind the learner's intents. Whoever shows it forwards buttons and keys to the
-// intents and shows what the view is told; whoever keeps track of it (the practice log and the
-// measures of the answers) listens to its events.
+// the history, behind the learner's intents. Whoever shows it forwards buttons, keys and the
+// timers' ticks to it and shows what the view is told; whoever keeps track of it (the practice
+// log and the measures of the answers) listens to its signals. It keeps its own settings.
 //
 // A question drawn is read aloud first when every question is to be read; its answer begins
 // once the reading ends, or at once. An answer ends at the next draw, Pause, Exit or close.
@@ -38,16 +42,31 @@ class PracticeSession : public QObject {
     Q_OBJECT
 
 public:
-    // `nextTimer` draws the next question, `countdownTimer` ticks the countdown; `speaker` may
-    // be null (no reading aloud).
+    // `nextTimer` draws the next question ("Timer1"), `countdownTimer` ticks the countdown
+    // ("Timer2"); `speaker` may be null (no reading aloud).
     PracticeSession(AppContext& context, PracticeView& view, IntervalTimer& nextTimer,
         IntervalTimer& countdownTimer, Speaker* speaker, QObject* parent = nullptr);
     ~PracticeSession() override;
 
-    // Intents.
-    void start();
-    void pause();
-    void next();
+    PracticeState state() const { return state_; }
+    // The one place that decides what an event means in the state the flow is in:
+    //
+    //   event             | Idle    | Reading      | Answering    | Repeating    | Answered | Paused
+    //   Start             | draw    | -            | -            | -            | -        | draw
+    //   Pause             | -       | Paused       | Paused       | Paused       | Paused   | -
+    //   Next              | -       | draw         | draw         | draw         | draw     | show one
+    //   Space             | Start   | Pause        | Pause        | Pause        | Pause    | Start
+    //   next timer        | -       | -            | draw         | draw         | draw     | -
+    //   countdown tick    | -       | -            | count        | count        | count    | -
+    //   reading ended     | -       | Answering/Repeating         | -            | -        | -
+    //   repetition ended  | -       | -            | -            | Answered     | -        | -
+    //
+    // "draw" shows the next question: it is read aloud first (Reading) when questions are
+    // read, or its answer begins at once (Answering, or Repeating with Repeat after me). In
+    // Paused, Next shows a question and no answer begins. Start asks for a ticked language.
+    void handle(PracticeEvent event);
+
+    // Intents of the learner's that are not events of the flow.
     // The history line the view has selected is shown again (no new answer begins).
     void recall();
     void listen();
@@ -55,8 +74,35 @@ public:
     // The question read aloud, then the learner's recorded answer to it: the selected history
     // line's (shown again), or the newest one's.
     void compare();
+    void copyQuestion();
+    // The question on display looked up on the help page: the session pauses.
+    void lookUp();
     void setRecording(bool record);
     void setRepeatAfterMe(bool on);
+    void setSpeakEachQuestion(bool speak);
+    // The learner ticked or unticked the language at `index`.
+    void languageTicked(int index);
+    void intervalChanged();
+    // The history's selection moved: Replay and Compare follow it.
+    void selectionChanged();
+    // The pointer is on Listen: the speech engine is made, to be ready by the click.
+    void listenApproached();
+
+    void setMicrophone(const QString& description);
+
+    // The window's life. At start-up each stored setting of the flow's is taken by
+    // `applySetting` (true when it was one of the flow's); `begin` then loads the catalogue
+    // and clears away recordings older than the learner keeps. What can wait until the window
+    // is on the screen follows its first paint: `windowShown` (the speech engine is made when
+    // reading aloud is on) and `measureLeftOver` (answers of an earlier run that ended while
+    // they were being measured get their figures, behind the window).
+    bool applySetting(const QString& key, const QString& value);
+    void begin(std::function<void(bool complete)> sliceListed);
+    void windowShown();
+    void measureLeftOver();
+    // The language files may have changed (the database window closed): listed afresh.
+    void loadCatalogue(std::function<void(bool complete)> sliceListed);
+    void countQuestions();
     // The window closes: a reading stops, the answer ends and the microphone closes; the
     // answer's measures and score are waited for, kCloseWaitsMs at most, and logged.
     void close();
@@ -65,12 +111,15 @@ public:
     // (and by `problem`), never in a box that waits for a click.
     void say(const QString& text);
 
+    // For the view: the history's lines, and each language's name by its code.
+    QAbstractItemModel& historyLines();
+    const QHash<QString, QString>& languageNames() const;
+
+    // The parts, for tests that look inside them.
     Catalogue& catalogue() { return *catalogue_; }
     QuestionDraw& draw() { return *draw_; }
     SessionTiming& timing() { return *timing_; }
     HistoryModel& history() { return *history_; }
-    HistoryTools& historyTools() { return *historyTools_; }
-    PracticeDisplay& display() { return *display_; }
     ReadAloud& readAloud() { return *readAloud_; }
     AnswerRecording& recording() { return *recording_; }
     AnswerLog& answerLog() { return *log_; }
@@ -88,14 +137,25 @@ signals:
     void problem(const QString& text);
 
 private:
+    void start();
+    void pause();
+    // Shows the next question; in a running session its reading or its answer follows.
+    void drawNext();
     void questionDrawn();
     void answerBegins();
     void answerEnds();
+    // Start, Pause and Next as the state allows.
+    void showControls();
+    bool canStart() const;
     // Repeat after me: whether the question on display can be repeated after.
     bool repeatsThisQuestion();
 
     AppContext& context_;
     PracticeView& view_;
+    PracticeState state_ = PracticeState::Idle;
+    bool drawn_ = false; // the last draw showed a question
+    bool repeatsQuestion_ = false; // the question on display is repeated after (its model is made)
+    int keepRecordingsDays_;
     std::unique_ptr<HistoryModel> history_;
     std::unique_ptr<PracticeDisplay> display_;
     std::unique_ptr<Catalogue> catalogue_;

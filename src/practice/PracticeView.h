@@ -43,6 +43,11 @@ public:
     // last repetition's score ("Match: 82", empty for none) and its melodies (none: nothing to
     // draw).
     virtual void setRepeatState(bool enabled, const QString& hint) = 0;
+    // Record my answers and Repeat after me as stored; Record when recording cannot be used
+    // (unticked and disabled, saying why).
+    virtual void setRecordChecked(bool checked) = 0;
+    virtual void setRepeatChecked(bool checked) = 0;
+    virtual void setRecordUnavailable(const QString& why) = 0;
     virtual void setScoreText(const QString& text) = 0;
     virtual void setMelodies(const Repetition::Melodies& melodies) = 0;
 

@@ -2,65 +2,40 @@
 
 #include <QString>
 
-class ConfigStore;
 class IntervalTimer;
 class PracticeView;
-class QuestionDraw;
 
-// Start, Pause and Next, the interval timer that draws every s seconds, the countdown that
-// ticks once a second, and the interval setting, stored at every change.
-//
-//   state    | Start    | Pause    | Next     | Timer1   | Timer2
-//   Idle     | catalog  | disabled | disabled | disabled | disabled
-//   Running  | disabled | enabled  | enabled  | enabled  | enabled
-//   Paused   | enabled  | disabled | enabled  | disabled | disabled
-//
-// When questions are read aloud, a running session's question has two phases: while it is
-// read no timer runs (the countdown says so), and the answer that follows gets the whole
-// interval, its countdown starting from the full value.
+// The two clocks of a running session and what the countdown shows: the next-question timer
+// (Timer1, every interval) and the countdown (Timer2, once a second). It decides nothing: the
+// session says when an interval begins, is held or stops, and what a tick of either means.
 class SessionTiming {
 public:
-    SessionTiming(ConfigStore& config, QuestionDraw& draw, PracticeView& view, IntervalTimer& Timer1,
-        IntervalTimer& Timer2);
+    SessionTiming(PracticeView& view, IntervalTimer& nextQuestionTimer, IntervalTimer& countdownTimer);
 
-    void btStartClick();
-    void btPauseClick();
-    void btNextClick();
-    void Timer1Timer();
-    void Timer2Timer();
-    void seTimeChange();
-    // The user ticked or unticked a language: while no session runs or is paused, Start
-    // follows whether any language is ticked.
-    void ticksChanged(bool anyTicked);
-    // The catalogue was loaded again and set Start by its ticks: a running session keeps Start
-    // disabled, so Start and Pause are never enabled together.
-    void catalogueLoaded();
-    // The question just drawn is being read aloud: no timer runs until its answer begins.
-    // `caption` is what the countdown shows meanwhile.
-    void beginReading(const QString& caption);
-    // The question has just been read aloud: a running session's interval starts now, so the
-    // learner has all of it to answer.
-    void restartInterval();
-    bool isReading() const { return reading_; }
-    // The answer ended before its interval did (a repetition heard to its end): the next
-    // question comes `ms` from now, unless the learner draws questions only by hand (an
-    // interval of 0).
-    void answerEndedEarly(int ms);
-
-    enum class State { Idle, Running, Paused };
-    State state() const { return state_; }
+    // A whole interval begins now: the next question comes at its end, and the countdown
+    // starts from the full value. After a reading the countdown also starts a new second and
+    // shows the full count at once, in place of the reading's caption.
+    void beginInterval(bool afterReading);
+    // No timer runs while the question is read aloud; `caption` is what the countdown shows.
+    void hold(const QString& caption);
+    // The session stops: no timer runs and the countdown is blank.
+    void stop();
+    // The next question comes `ms` from now instead (a repetition heard to its end), unless
+    // the learner draws questions only by hand (an interval of 0).
+    void nextIn(int ms);
+    // Paused, a question was shown by hand: the count starts again from the full interval,
+    // shown once the session goes on.
+    void resetCount() { countdown_ = intervalSeconds(); }
+    // A second of the countdown went by.
+    void tick();
 
     int countdown() const { return countdown_; }
 
 private:
-    int intervalMs() const;
+    int intervalSeconds() const;
 
-    ConfigStore& config_;
-    QuestionDraw& draw_;
     PracticeView& view_;
-    IntervalTimer& Timer1_;
-    IntervalTimer& Timer2_;
+    IntervalTimer& nextQuestionTimer_; // "Timer1"
+    IntervalTimer& countdownTimer_; // "Timer2"
     int countdown_ = 0;
-    State state_ = State::Idle;
-    bool reading_ = false;
 };
