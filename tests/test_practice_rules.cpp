@@ -10,122 +10,12 @@
 #include "practice/QuestionDraw.h"
 #include "practice/RepeatAfterMe.h"
 #include "practice/SessionTiming.h"
-#include "support/ProgramDir.h"
-#include "support/ScriptedInteraction.h"
-#include "ui/AppServices.h"
-#include "ui/IntervalTimer.h"
+#include "support/PracticeFixture.h"
+#include "support/ScriptedSpeaker.h"
 
-#include <QPixmap>
 #include <QtTest>
 
 #include <cmath>
-
-namespace {
-
-// Remembers what the rules showed; the test sets what the user would have set.
-class RecordingView : public PracticeView {
-public:
-    struct Language {
-        QString label;
-        bool ticked;
-        QString hint;
-    };
-    QList<Language> languages;
-    bool lookUp = false;
-    QString questionCount;
-    int interval = 10;
-    bool start = false, pause = false, next = false;
-    QString countdown;
-    bool listenEnabled = false;
-    bool replayEnabled = false;
-    double level = 0;
-    QString feedback;
-    QString status;
-    QString listenHint;
-    bool repeatEnabled = true;
-    QString repeatHint, score;
-    std::size_t melodyPoints = 0;
-    QString languageCaptionText, languageHintText, questionCaptionText, questionHintText;
-    bool hasFlag = false;
-    std::optional<int> historyRow;
-
-    void clearLanguages() override { languages.clear(); }
-    void addLanguage(const QString& label, bool ticked) override { languages.append({ label, ticked, {} }); }
-    void setCatalogueHint(int index, const QString& hint) override { languages[index].hint = hint; }
-    int languageCount() const override { return int(languages.size()); }
-    bool isLanguageTicked(int index) const override { return languages.at(index).ticked; }
-    void setQuestionCountText(const QString& text) override { questionCount = text; }
-    int intervalSeconds() const override { return interval; }
-    void setStartEnabled(bool enabled) override { start = enabled; }
-    void setPauseEnabled(bool enabled) override { pause = enabled; }
-    void setNextEnabled(bool enabled) override { next = enabled; }
-    void setCountdownText(const QString& text) override { countdown = text; }
-    void setReplayState(bool enabled, const QString&) override { replayEnabled = enabled; }
-    void setMicrophoneLevel(double value) override { level = value; }
-    void setFeedbackText(const QString& text) override { feedback = text; }
-    void setStatusText(const QString& text) override { status = text; }
-    void setRepeatState(bool enabled, const QString& hint) override
-    {
-        repeatEnabled = enabled;
-        repeatHint = hint;
-    }
-    void setScoreText(const QString& text) override { score = text; }
-    void setMelodies(const Repetition::Melodies& melodies) override { melodyPoints = melodies.model.size(); }
-    void setListenState(bool enabled, const QString& hint) override
-    {
-        listenEnabled = enabled;
-        listenHint = hint;
-    }
-    void setLanguageCaption(const QString& caption) override { languageCaptionText = caption; }
-    QString languageCaption() const override { return languageCaptionText; }
-    void setLanguageHint(const QString& hint) override { languageHintText = hint; }
-    void setQuestionCaption(const QString& caption) override { questionCaptionText = caption; }
-    void setQuestionHint(const QString& hint) override { questionHintText = hint; }
-    void setLookUpEnabled(bool enabled) override { lookUp = enabled; }
-    void setFlag(const QPixmap&) override { hasFlag = true; }
-    void clearFlag() override { hasFlag = false; }
-    std::optional<int> selectedHistoryRow() const override { return historyRow; }
-    void setRecordChecked(bool checked) override { record = checked; }
-    void setRepeatChecked(bool checked) override { repeat = checked; }
-    void setRecordUnavailable(const QString& why) override
-    {
-        record = false;
-        recordHint = why;
-    }
-    bool record = false, repeat = false;
-    QString recordHint;
-};
-
-// The session as the main window makes it, minus the window.
-struct Practice {
-    ProgramDir dir;
-    ScriptedInteraction interaction;
-    RecordingView view;
-    IntervalTimer timer1 { 10000 };
-    IntervalTimer timer2 { 1000 };
-    std::unique_ptr<AppServices> services;
-    std::unique_ptr<PracticeSession> session;
-    Catalogue* catalogue = nullptr;
-    QuestionDraw* draw = nullptr;
-    SessionTiming* timing = nullptr;
-    HistoryModel* history = nullptr;
-
-    void start()
-    {
-        dir.writeConfig({ { "interval", "10" } });
-        services = std::make_unique<AppServices>(dir.path(), interaction, 7);
-        AppContext& context = services->context();
-        session = std::make_unique<PracticeSession>(context, view, timer1, timer2, nullptr);
-        catalogue = &session->catalogue();
-        draw = &session->draw();
-        timing = &session->timing();
-        history = &session->history();
-        session->loadCatalogue({});
-        session->countQuestions();
-    }
-};
-
-} // namespace
 
 class TestPracticeRules : public QObject {
     Q_OBJECT
@@ -134,6 +24,8 @@ private slots:
     void catalogueListsAndTicksThroughTheView();
     void manyLanguagesAreListedAndCountedInSlices();
     void sessionStatesFollowTheTable();
+    void eachEventMeansWhatTheFlowTableSays_data();
+    void eachEventMeansWhatTheFlowTableSays();
     void nextGivesAFullIntervalBeforeTheNextQuestion();
     void readinessFollowsTheDraw();
     void eventsFollowTheAnswersAndFeedTheLog();
@@ -215,6 +107,90 @@ void TestPracticeRules::sessionStatesFollowTheTable()
     QVERIFY(!p.timer1.isTicking() && !p.timer2.isTicking());
     QCOMPARE(p.view.countdown, QString());
     QCOMPARE(p.history->rowCount(), 1);
+}
+
+Q_DECLARE_METATYPE(PracticeState)
+
+namespace {
+
+const QHash<QString, PracticeEvent>& eventsByName()
+{
+    static const QHash<QString, PracticeEvent> events { { "Start", PracticeEvent::Start },
+        { "Pause", PracticeEvent::Pause }, { "Next", PracticeEvent::Next },
+        { "Space", PracticeEvent::StartOrPause }, { "timer", PracticeEvent::NextQuestionTimer },
+        { "tick", PracticeEvent::CountdownTick }, { "read", PracticeEvent::ReadingEnded },
+        { "repeated", PracticeEvent::RepetitionEnded } };
+    return events;
+}
+
+} // namespace
+
+void TestPracticeRules::eachEventMeansWhatTheFlowTableSays_data()
+{
+    QTest::addColumn<bool>("ticked");
+    QTest::addColumn<bool>("readAloud");
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<PracticeState>("state");
+    QTest::addColumn<int>("shown"); // questions drawn
+    QTest::addColumn<bool>("timersRun");
+    QTest::addColumn<QString>("controls"); // Start, Pause, Next: enabled (+) or not (-)
+
+    using S = PracticeState;
+    QTest::newRow("idle: only Start counts")
+        << true << false << QStringList { "Pause", "Next", "timer", "tick", "read", "repeated" } << S::Idle
+        << 0 << false << "+--";
+    QTest::newRow("idle, nothing ticked: Space waits")
+        << false << false << QStringList { "Space" } << S::Idle << 0 << false << "---";
+    QTest::newRow("Start answers at once")
+        << true << false << QStringList { "Start" } << S::Answering << 1 << true << "-++";
+    QTest::newRow("a second Start draws nothing")
+        << true << false << QStringList { "Start", "Start" } << S::Answering << 1 << true << "-++";
+    QTest::newRow("Space starts, Space pauses")
+        << true << false << QStringList { "Space", "Space" } << S::Paused << 1 << false << "+-+";
+    QTest::newRow("the interval's end draws")
+        << true << false << QStringList { "Start", "timer", "tick" } << S::Answering << 2 << true << "-++";
+    QTest::newRow("paused: the timers mean nothing")
+        << true << false << QStringList { "Start", "Pause", "timer", "tick", "Pause" } << S::Paused << 1
+        << false << "+-+";
+    QTest::newRow("paused: Next shows one, no answer begins")
+        << true << false << QStringList { "Start", "Pause", "Next" } << S::Paused << 2 << false << "+-+";
+    QTest::newRow("paused: Space goes on")
+        << true << false << QStringList { "Start", "Pause", "Space" } << S::Answering << 2 << true << "-++";
+    QTest::newRow("reading: no timer, no draw")
+        << true << true << QStringList { "Start", "timer", "tick", "repeated" } << S::Reading << 1 << false
+        << "-++";
+    QTest::newRow("reading ended: the answer's interval")
+        << true << true << QStringList { "Start", "read" } << S::Answering << 1 << true << "-++";
+    QTest::newRow("a reading's end after Pause starts nothing")
+        << true << true << QStringList { "Start", "Pause", "read" } << S::Paused << 1 << false << "+-+";
+    QTest::newRow("Next while reading reads the next")
+        << true << true << QStringList { "Start", "Next" } << S::Reading << 2 << false << "-++";
+    QTest::newRow("answering: a repetition's end is not this answer's")
+        << true << false << QStringList { "Start", "repeated", "read" } << S::Answering << 1 << true << "-++";
+}
+
+void TestPracticeRules::eachEventMeansWhatTheFlowTableSays()
+{
+    QFETCH(bool, ticked);
+    QFETCH(bool, readAloud);
+    QFETCH(QStringList, events);
+    Practice p;
+    ScriptedSpeaker speaker;
+    p.dir.writeLanguage("data_en.lgd",
+        { { "name", "English" }, { "active", "1" }, { "selected", ticked ? "1" : "0" } },
+        { "One?", "Two?", "Three?", "Four?" });
+    p.start({ { "interval", "10" }, { "speak", readAloud ? "1" : "0" } }, &speaker);
+    QCOMPARE(p.session->state(), PracticeState::Idle);
+    for (const QString& event : events)
+        p.session->handle(eventsByName().value(event));
+
+    QTEST(p.session->state(), "state");
+    QTEST(int(p.history->rowCount()), "shown");
+    QTEST(p.timer1.isEnabled() || p.timer2.isEnabled(), "timersRun");
+    const auto sign = [](bool on) { return on ? QChar('+') : QChar('-'); };
+    QTEST(QString() + sign(p.view.start) + sign(p.view.pause) + sign(p.view.next), "controls");
+    p.session->close();
+    QCOMPARE(p.interaction.errors, QStringList());
 }
 
 void TestPracticeRules::nextGivesAFullIntervalBeforeTheNextQuestion()

@@ -1,0 +1,140 @@
+#pragma once
+
+// The practice session on its own, as the main window makes it but with a view that
+// remembers what it was told, so that practice tests link the practice layer and no window.
+#include "practice/PracticeSession.h"
+#include "practice/PracticeView.h"
+#include "support/ProgramDir.h"
+#include "support/ScriptedInteraction.h"
+#include "ui/AppServices.h"
+#include "ui/IntervalTimer.h"
+
+#include <QList>
+#include <QPair>
+#include <QPixmap>
+
+#include <memory>
+#include <optional>
+
+class Catalogue;
+class HistoryModel;
+class QuestionDraw;
+class SessionTiming;
+class Speaker;
+
+// Remembers what the rules showed; the test sets what the user would have set.
+class RecordingView : public PracticeView {
+public:
+    struct Language {
+        QString label;
+        bool ticked;
+        QString hint;
+    };
+    QList<Language> languages;
+    bool lookUp = false;
+    QString questionCount;
+    int interval = 10;
+    bool start = false, pause = false, next = false;
+    QString countdown;
+    bool listenEnabled = false;
+    bool replayEnabled = false;
+    double level = 0;
+    QString feedback;
+    QString status;
+    QString listenHint;
+    bool repeatEnabled = true;
+    QString repeatHint, score;
+    std::size_t melodyPoints = 0;
+    QString languageCaptionText, languageHintText, questionCaptionText, questionHintText;
+    bool hasFlag = false;
+    std::optional<int> historyRow;
+
+    void clearLanguages() override { languages.clear(); }
+    void addLanguage(const QString& label, bool ticked) override { languages.append({ label, ticked, {} }); }
+    void setCatalogueHint(int index, const QString& hint) override { languages[index].hint = hint; }
+    int languageCount() const override { return int(languages.size()); }
+    bool isLanguageTicked(int index) const override { return languages.at(index).ticked; }
+    void setQuestionCountText(const QString& text) override { questionCount = text; }
+    int intervalSeconds() const override { return interval; }
+    void setStartEnabled(bool enabled) override { start = enabled; }
+    void setPauseEnabled(bool enabled) override { pause = enabled; }
+    void setNextEnabled(bool enabled) override { next = enabled; }
+    void setCountdownText(const QString& text) override { countdown = text; }
+    void setReplayState(bool enabled, const QString&) override { replayEnabled = enabled; }
+    void setMicrophoneLevel(double value) override { level = value; }
+    void setFeedbackText(const QString& text) override { feedback = text; }
+    void setStatusText(const QString& text) override { status = text; }
+    void setRepeatState(bool enabled, const QString& hint) override
+    {
+        repeatEnabled = enabled;
+        repeatHint = hint;
+    }
+    void setScoreText(const QString& text) override { score = text; }
+    void setMelodies(const Repetition::Melodies& melodies) override { melodyPoints = melodies.model.size(); }
+    void setListenState(bool enabled, const QString& hint) override
+    {
+        listenEnabled = enabled;
+        listenHint = hint;
+    }
+    void setLanguageCaption(const QString& caption) override { languageCaptionText = caption; }
+    QString languageCaption() const override { return languageCaptionText; }
+    void setLanguageHint(const QString& hint) override { languageHintText = hint; }
+    void setQuestionCaption(const QString& caption) override { questionCaptionText = caption; }
+    void setQuestionHint(const QString& hint) override { questionHintText = hint; }
+    void setLookUpEnabled(bool enabled) override { lookUp = enabled; }
+    void setFlag(const QPixmap&) override { hasFlag = true; }
+    void clearFlag() override { hasFlag = false; }
+    std::optional<int> selectedHistoryRow() const override { return historyRow; }
+    void setRecordChecked(bool checked) override { record = checked; }
+    void setRepeatChecked(bool checked) override { repeat = checked; }
+    void setRecordUnavailable(const QString& why) override
+    {
+        record = false;
+        recordHint = why;
+    }
+    bool record = false, repeat = false;
+    QString recordHint;
+};
+
+// The session as the main window makes it, minus the window: the timers are there to be looked
+// at, and a test fires them through the session's events instead of waiting for them.
+struct Practice {
+    ProgramDir dir;
+    ScriptedInteraction interaction;
+    RecordingView view;
+    IntervalTimer timer1 { 10000 };
+    IntervalTimer timer2 { 1000 };
+    std::unique_ptr<AppServices> services;
+    std::unique_ptr<PracticeSession> session;
+    Catalogue* catalogue = nullptr;
+    QuestionDraw* draw = nullptr;
+    SessionTiming* timing = nullptr;
+    HistoryModel* history = nullptr;
+    QStringList said; // what the session told the learner in the status line
+
+    // `config` is the configuration's settings (the interval 10 by default); `speaker`, if
+    // any, reads aloud. The session takes the settings as the window hands them over at
+    // start-up.
+    void start(
+        const QList<QPair<QString, QString>>& config = { { "interval", "10" } }, Speaker* speaker = nullptr)
+    {
+        dir.writeConfig(config);
+        for (const auto& [key, value] : config) {
+            if (key == "interval")
+                view.interval = value.toInt();
+        }
+        services = std::make_unique<AppServices>(dir.path(), interaction, 7);
+        AppContext& context = services->context();
+        session = std::make_unique<PracticeSession>(context, view, timer1, timer2, speaker);
+        QObject::connect(
+            session.get(), &PracticeSession::problem, [this](const QString& text) { said << text; });
+        for (const auto& [key, value] : config)
+            session->applySetting(key, value);
+        catalogue = &session->catalogue();
+        draw = &session->draw();
+        timing = &session->timing();
+        history = &session->history();
+        session->begin({});
+        session->countQuestions();
+    }
+};
