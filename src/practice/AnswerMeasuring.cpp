@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include <stdexcept>
+
 AnswerMeasuring::AnswerMeasuring(QObject* parent) : QObject(parent)
 {
     pool_.setMaxThreadCount(1);
@@ -18,29 +20,23 @@ AnswerMeasuring::~AnswerMeasuring()
 
 void AnswerMeasuring::measure(qint64 serial, const QString& path)
 {
-    struct Result {
-        std::optional<SpeechMeasures::Measures> measures;
-        QString why;
-    };
     ++underWay_;
-    OffThread::run(
+    // A recording that cannot be read, or an analysis library that cannot be loaded, says why.
+    OffThread::attempt(
         this,
         [path] {
-            Result result;
-            try {
-                if (const std::optional<WaveFile::Sound> sound = WaveFile::read(path, &result.why))
-                    result.measures = SpeechMeasures::measure(sound->samples, sound->sampleRate);
-            } catch (const std::exception& error) {
-                result.why = QString::fromUtf8(error.what()); // the analysis library cannot be loaded
-            }
-            return result;
+            QString why;
+            const std::optional<WaveFile::Sound> sound = WaveFile::read(path, &why);
+            if (!sound)
+                throw std::runtime_error(why.toStdString());
+            return SpeechMeasures::measure(sound->samples, sound->sampleRate);
         },
-        [this, serial](Result result) {
+        [this, serial](OffThread::Outcome<SpeechMeasures::Measures> outcome) {
             --underWay_;
-            if (result.measures)
-                emit measured(serial, *result.measures);
+            if (outcome.result)
+                emit measured(serial, *outcome.result);
             else
-                emit failed(serial, result.why);
+                emit failed(serial, outcome.why);
         },
         &pool_);
 }

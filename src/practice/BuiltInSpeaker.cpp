@@ -53,29 +53,21 @@ void BuiltInSpeaker::load(const QString&)
     if (ready_ || loading_)
         return;
     loading_ = true;
-    struct Listed {
-        std::vector<Voice> voices;
-        QString why;
-    };
-    OffThread::run(
+    OffThread::attempt(
         this,
         [] {
-            Listed listed;
-            try {
-                for (const ModelSpeech::Voice& voice : ModelSpeech::voices())
-                    listed.voices.push_back({ voice.name, voice.languages });
-            } catch (const std::exception& error) {
-                listed.why = tr("Reading aloud is not available: %1.").arg(QString::fromUtf8(error.what()));
-            }
-            return listed;
+            std::vector<Voice> voices;
+            for (const ModelSpeech::Voice& voice : ModelSpeech::voices())
+                voices.push_back({ voice.name, voice.languages });
+            return voices;
         },
-        [this](Listed listed) {
+        [this](OffThread::Outcome<std::vector<Voice>> listed) {
             loading_ = false;
-            if (!listed.why.isEmpty()) {
-                emit unavailable(listed.why);
+            if (!listed.result) {
+                emit unavailable(tr("Reading aloud is not available: %1.").arg(listed.why));
                 return;
             }
-            voices_ = std::move(listed.voices);
+            voices_ = std::move(*listed.result);
             ready_ = true;
             emit ready();
         });
@@ -117,32 +109,21 @@ bool BuiltInSpeaker::say(const QString& text, const QString& code, const QString
     const quint64 reading = ++reading_;
     playing_ = true;
     bound_.start(boundMs(part));
-    struct Spoken {
-        ModelSpeech::Sound sound;
-        QString why;
-    };
-    OffThread::run(
+    OffThread::attempt(
         this,
         [part, code, chosen, rate] {
-            Spoken spoken;
-            try {
-                const QString voice = ModelSpeech::voiceFor(code, chosen);
-                spoken.sound = ModelSpeech::speak(
-                    part, voice, ModelSpeech::wordsPerMinute(rate), kLongestSoundSeconds);
-            } catch (const std::exception& error) {
-                spoken.why = QString::fromUtf8(error.what());
-            }
-            return spoken;
+            const QString voice = ModelSpeech::voiceFor(code, chosen);
+            return ModelSpeech::speak(part, voice, ModelSpeech::wordsPerMinute(rate), kLongestSoundSeconds);
         },
-        [this, reading](Spoken spoken) {
+        [this, reading](OffThread::Outcome<ModelSpeech::Sound> spoken) {
             if (reading != reading_ || !playing_)
                 return; // stopped meanwhile
-            if (!spoken.why.isEmpty() || spoken.sound.samples.empty()) {
+            if (!spoken.result || spoken.result->samples.empty()) {
                 emit problem(tr("The question could not be read aloud: %1").arg(spoken.why));
                 ended();
                 return;
             }
-            play(spoken.sound.samples, spoken.sound.sampleRate);
+            play(spoken.result->samples, spoken.result->sampleRate);
         });
     return true;
 }

@@ -145,29 +145,16 @@ void ProgressWindow::startReading()
     lbHint_->setText(tr("Reading the practice log\u2026"));
     lbHint_->show();
     charts_->hide();
-    struct Reading {
-        std::optional<ProgressReport> report;
-        QString problem;
-    };
-    OffThread::run(
-        this,
-        [path = logPath(), today = QDate::currentDate()] {
-            Reading reading;
-            try {
-                reading.report = ProgressReport::read(path, today);
-            } catch (const std::exception& error) {
-                reading.problem = QString::fromUtf8(error.what());
-            }
-            return reading;
-        },
-        [this, number](Reading reading) {
+    OffThread::attempt(
+        this, [path = logPath(), today = QDate::currentDate()] { return ProgressReport::read(path, today); },
+        [this, number](OffThread::Outcome<ProgressReport> read) {
             if (number != readingNumber_)
                 return; // read again since: the newer reading shows
             reading_ = false;
-            if (reading.report)
-                showReport(*reading.report);
+            if (read.result)
+                showReport(*read.result);
             else
-                showProblem(reading.problem);
+                showProblem(read.why);
             emit shown();
         });
 }
@@ -308,31 +295,18 @@ void ProgressWindow::btExportClick()
     btExport_->setEnabled(false);
     lbHint_->setText(tr("Exporting the practice log to %1\u2026").arg(QDir::toNativeSeparators(*target)));
     lbHint_->show();
-    struct Written {
-        qint64 answers = -1;
-        QString problem;
-    };
-    OffThread::run(
-        this,
-        [path = logPath(), target = *target] {
-            Written written;
-            try {
-                written.answers = PracticeLogCsv::write(path, target);
-            } catch (const std::exception& error) {
-                written.problem = QString::fromUtf8(error.what());
-            }
-            return written;
-        },
-        [this, target = *target](Written written) {
+    OffThread::attempt(
+        this, [path = logPath(), target = *target] { return PracticeLogCsv::write(path, target); },
+        [this, target = *target](OffThread::Outcome<qint64> written) {
             btExport_->setEnabled(true);
-            if (written.answers < 0) {
-                lbHint_->setText(written.problem);
-                context_.interaction.message(this, written.problem);
+            if (!written.result) {
+                lbHint_->setText(written.why);
+                context_.interaction.message(this, written.why);
             } else {
                 lbHint_->setText(tr("%n answers exported to %1.", nullptr,
-                    int(qMin<qint64>(written.answers, std::numeric_limits<int>::max())))
+                    int(qMin<qint64>(*written.result, std::numeric_limits<int>::max())))
                                      .arg(QDir::toNativeSeparators(target)));
             }
-            emit exported(written.answers >= 0);
+            emit exported(written.result.has_value());
         });
 }

@@ -6,7 +6,11 @@
 #include <QPointer>
 #include <QThreadPool>
 
+#include <QString>
+
+#include <exception>
 #include <memory>
+#include <optional>
 #include <utility>
 
 // Work that would hold the window up (reading a large log, analysing a recording) runs on a
@@ -32,6 +36,32 @@ void run(QObject* receiver, Work work, Then then, QThreadPool* pool = nullptr)
                 },
                 Qt::QueuedConnection);
         });
+}
+
+// What work that may fail gave back: its result, or why there is none.
+template <typename T> struct Outcome {
+    std::optional<T> result;
+    QString why; // the failure's own words; empty with a result
+};
+
+// Runs `work` (which returns a T, or throws when it cannot) as run() does; `then` receives an
+// Outcome<T>, the exception's message as its `why`.
+template <typename Work, typename Then>
+void attempt(QObject* receiver, Work work, Then then, QThreadPool* pool = nullptr)
+{
+    using Result = decltype(work());
+    run(
+        receiver,
+        [work = std::move(work)]() mutable {
+            Outcome<Result> outcome;
+            try {
+                outcome.result.emplace(work());
+            } catch (const std::exception& error) {
+                outcome.why = QString::fromUtf8(error.what());
+            }
+            return outcome;
+        },
+        std::move(then), pool);
 }
 
 // Lets the interface thread's events (results coming back among them) run until `settled()`
