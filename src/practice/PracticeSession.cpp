@@ -84,7 +84,8 @@ PracticeSession::PracticeSession(AppContext& context, PracticeView& view, Interv
         view_.setFeedbackText(feedback);
     });
     // Replay and Compare follow the newest answer's recording and the selected line.
-    const auto followReplay = [this] { recording_->updateReplay(view_.selectedHistoryRow()); };
+    const auto followReplay
+        = ErrorGuard::guardedQuietly([this] { recording_->updateReplay(view_.selectedHistoryRow()); }, say);
     connect(history_.get(), &QAbstractItemModel::dataChanged, this, followReplay);
     connect(history_.get(), &QAbstractItemModel::rowsInserted, this, followReplay);
     showControls();
@@ -194,11 +195,12 @@ void PracticeSession::start()
 
 void PracticeSession::pause()
 {
+    // Paused before the reading stops: the end of a reading then begins no answer.
+    state_ = PracticeState::Paused;
     comparing_.clear();
     readAloud_->stop();
     answerEnds();
     recording_->sessionEnds();
-    state_ = PracticeState::Paused;
     timing_->stop();
     emit paused();
 }
@@ -287,8 +289,9 @@ void PracticeSession::setSpeakEachQuestion(bool speak)
 
 void PracticeSession::languageTicked(int index)
 {
-    catalogue_->cgLanguagesItemClick(index);
+    // Start follows the tick even when storing it fails (the problem is said, the tick stays).
     showControls();
+    catalogue_->cgLanguagesItemClick(index);
 }
 
 void PracticeSession::intervalChanged()
