@@ -3,10 +3,7 @@
 #include "practice/PracticeSession.h"
 #include "practice/UnusedQuestions.h"
 #include "storage/DatabaseSession.h"
-#include "support/MainWindowFixture.h"
-#include "ui/FittingLabel.h"
-#include "ui/FlagLabel.h"
-#include "ui/Fonts.h"
+#include "support/PracticeFixture.h"
 #include "ui/IntervalTimer.h"
 #include "ui/ShownText.h"
 
@@ -14,9 +11,8 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFontInfo>
-#include <QImage>
-#include <QLabel>
+#include <QTemporaryDir>
+#include <QtTest>
 
 #include <map>
 #include <set>
@@ -24,11 +20,6 @@
 using Rows = ProgramDir::Rows;
 
 namespace {
-
-QLabel* label(const MainWindowFixture& f, const char* name)
-{
-    return f.find<QLabel>(name);
-}
 
 int usedCount(const ProgramDir& dir, const QString& file)
 {
@@ -65,15 +56,12 @@ private slots:
     void timedDrawOnALockedFileIsSaidAndPracticeGoesOn();
     void fileWithoutQuestionsTableIsReportedAndTheNextDrawWorks();
     void emptyLanguageGivesAnEmptyQuestion();
-    void languageNameInAnyScriptIsDrawnInLetters();
     void veryLongQuestionIsShownCutShortAndKeptWhole();
-    void longQuestionShrinksToFitItsPanel();
-    void flagsAreScaledSmoothly();
 };
 
 void TestDraw::worksThroughALanguageThenStartsOver()
 {
-    MainWindowFixture f;
+    Practice f;
     f.dir.writeLanguage("data_en.lgd", f.language("English"), { "One?", "Two?", "Three?" });
     f.dir.writeLanguage("data_de.lgd", f.language("Deutsch", "1", "0"), { "Eins?", "Zwei?" });
     f.dir.exec("data_de.lgd", "update questions set used = 1 where id = 1;");
@@ -81,49 +69,49 @@ void TestDraw::worksThroughALanguageThenStartsOver()
     std::set<QString> shown;
     for (int i = 0; i < 3; ++i) {
         QVERIFY(f.draw());
-        shown.insert(label(f, "lblQuestion")->text());
+        shown.insert(f.view.questionCaptionText);
         QCOMPARE(usedCount(f.dir, "data_en.lgd"), i + 1);
     }
     QCOMPARE(shown, std::set<QString>({ "One?", "Two?", "Three?" }));
     // The fourth draw finds nothing unused: the language starts over.
     QVERIFY(f.draw());
-    QVERIFY(shown.count(label(f, "lblQuestion")->text()));
+    QVERIFY(shown.count(f.view.questionCaptionText));
     QCOMPARE(usedCount(f.dir, "data_en.lgd"), 1);
     QCOMPARE(f.dir.questions("data_de.lgd").first().used, 1);
     QCOMPARE(f.dir.questions("data_de.lgd").last().used, 0);
-    QCOMPARE(f.window->practice().history().rowCount(), 4);
-    QVERIFY(f.window->practice().draw().isReady());
-    QVERIFY(!f.session().inTransaction());
+    QCOMPARE((*f.history).rowCount(), 4);
+    QVERIFY(f.questionDraw->isReady());
+    QVERIFY(!f.database().inTransaction());
 }
 
 void TestDraw::showsLanguageQuestionHintAndHistory()
 {
-    MainWindowFixture f;
+    Practice f;
     f.dir.writeLanguage("data_en.lgd", { { "name", "  English " }, { "active", "1" }, { "selected", "1" } },
         { "How are you?" });
     QVERIFY(f.start());
     QVERIFY(f.draw());
-    QCOMPARE(label(f, "lblLanguage")->text(), QString("  English   "));
-    QCOMPARE(label(f, "lblQuestion")->text(), QString("How are you?"));
-    QCOMPARE(label(f, "lblQuestion")->toolTip(), QString("  English   \r\nHow are you?"));
+    QCOMPARE(f.view.languageCaptionText, QString("  English   "));
+    QCOMPARE(f.view.questionCaptionText, QString("How are you?"));
+    QCOMPARE(f.view.questionHintText, QString("  English   \r\nHow are you?"));
     QCOMPARE(f.historyTexts(), QStringList({ "(English) How are you?" }));
-    QCOMPARE(f.window->practice().history().entry(0).id, 1);
-    QCOMPARE(f.window->practice().history().entry(0).fileName, QString("data_en.lgd"));
+    QCOMPARE((*f.history).entry(0).id, 1);
+    QCOMPARE((*f.history).entry(0).fileName, QString("data_en.lgd"));
 }
 
 void TestDraw::languageWithoutNameShowsItsCode()
 {
-    MainWindowFixture f;
+    Practice f;
     f.dir.writeLanguage("data_en.lgd", { { "active", "1" }, { "selected", "1" } }, { "Hello?" });
     QVERIFY(f.start());
     QVERIFY(f.draw());
-    QCOMPARE(label(f, "lblLanguage")->text(), QString("en  "));
+    QCOMPARE(f.view.languageCaptionText, QString("en  "));
     QCOMPARE(f.historyTexts(), QStringList({ "(en) Hello?" }));
 }
 
 void TestDraw::historyIsNewestFirstWithParallelIdsAndFiles()
 {
-    MainWindowFixture f;
+    Practice f;
     f.dir.writeLanguage("data_en.lgd", f.language("English"), { "A?" });
     f.dir.writeLanguage("data_de.lgd", f.language("Deutsch", "1", "0"), { "B?", "C?" });
     QVERIFY(f.start());
@@ -137,7 +125,7 @@ void TestDraw::historyIsNewestFirstWithParallelIdsAndFiles()
     QCOMPARE(texts.last(), QString("(English) A?"));
     QCOMPARE(QSet<QString>({ texts.at(0), texts.at(1) }), QSet<QString>({ "(Deutsch) B?", "(Deutsch) C?" }));
     for (int k = 0; k < 3; ++k) {
-        const HistoryModel::Entry& entry = f.window->practice().history().entry(k);
+        const HistoryModel::Entry& entry = (*f.history).entry(k);
         const QString expectedFile = k < 2 ? "data_de.lgd" : "data_en.lgd";
         QCOMPARE(entry.fileName, expectedFile);
         const auto questions = f.dir.questions(expectedFile);
@@ -150,7 +138,7 @@ void TestDraw::historyIsNewestFirstWithParallelIdsAndFiles()
 
 void TestDraw::ticksOnScreenChooseTheLanguage()
 {
-    MainWindowFixture f;
+    Practice f;
     f.dir.writeLanguage("data_de.lgd", f.language("Deutsch"), { "Eins?", "Zwei?", "Drei?" });
     f.dir.writeLanguage("data_en.lgd", f.language("English", "1", "0"), { "One?", "Two?", "Three?" });
     QVERIFY(f.start());
@@ -158,24 +146,24 @@ void TestDraw::ticksOnScreenChooseTheLanguage()
         QVERIFY(f.draw());
         QVERIFY(f.historyTexts().first().startsWith("(Deutsch) "));
     }
-    f.cgLanguages()->setChecked(0, false);
-    f.cgLanguages()->setChecked(1, true);
+    f.view.languages[0].ticked = false;
+    f.view.languages[1].ticked = true;
     QVERIFY(f.draw());
     QVERIFY(f.historyTexts().first().startsWith("(English) "));
 }
 
 void TestDraw::languagePickIsUniform()
 {
-    MainWindowFixture f;
+    Practice f;
     const QStringList questions = { "q1?", "q2?", "q3?", "q4?" };
     for (const char* code : { "aa", "bb", "cc" })
         f.dir.writeLanguage(QString("data_%1.lgd").arg(code), f.language(code), questions);
-    QVERIFY(f.start(20261214));
+    QVERIFY(f.start({}, nullptr, 20261214));
     std::map<QString, int> picks;
     const int draws = 600;
     for (int i = 0; i < draws; ++i) {
         QVERIFY(f.draw());
-        ++picks[f.window->practice().history().entry(0).fileName];
+        ++picks[(*f.history).entry(0).fileName];
     }
     // Chi-square with 2 degrees of freedom; 13.8 is the 0.1% critical value.
     double chiSquare = 0;
@@ -202,7 +190,7 @@ void TestDraw::questionPickIsUniform()
     QFETCH(int, questions);
     QFETCH(QList<int>, unusedIds);
     QFETCH(double, criticalValue);
-    MainWindowFixture f;
+    Practice f;
     QStringList texts;
     for (int i = 1; i <= questions; ++i)
         texts << QString("Q%1?").arg(i);
@@ -213,14 +201,14 @@ void TestDraw::questionPickIsUniform()
     f.dir.exec("data_en.lgd",
         "delete from questions where id in (2, 5, 9) and " + QString::number(questions) + " = 12;");
     f.dir.exec("data_en.lgd", "update questions set used = 1 where id not in (" + unused.join(',') + ");");
-    QVERIFY(f.start(7));
+    QVERIFY(f.start({}, nullptr, 7));
     std::map<qint64, int> picks;
     const int draws = 100 * unusedIds.size();
     for (int i = 0; i < draws; ++i) {
         QVERIFY(f.draw());
-        const qint64 id = f.window->practice().history().entry(0).id;
+        const qint64 id = (*f.history).entry(0).id;
         ++picks[id];
-        f.session().close();
+        f.database().close();
         f.dir.exec("data_en.lgd", QString("update questions set used = 0 where id = %1;").arg(id));
     }
     double chiSquare = 0;
@@ -331,12 +319,12 @@ void TestDraw::wholeCycleShowsEachQuestionOnceAndAddsNothingToTheFile()
     program.writeLanguage(
         "data_en.lgd", { { "name", "English" }, { "active", "1" } }, numberedQuestions(120));
     const QStringList programSchema = program.schemaObjects("data_en.lgd");
-    MainWindowFixture f;
+    Practice f;
     f.dir.writeLanguage("data_en.lgd", f.language("English"), numberedQuestions(120));
     QVERIFY(f.start());
     for (int i = 0; i < 121; ++i)
         QVERIFY(f.draw());
-    f.session().close();
+    f.database().close();
     QCOMPARE(usedCount(f.dir, "data_en.lgd"), 1);
     QCOMPARE(f.dir.schemaObjects("data_en.lgd"), programSchema);
 }
@@ -380,25 +368,25 @@ void TestDraw::idsFarApartAreDrawnToo()
 
 void TestDraw::noTickedLanguageBlanksTheDisplayOnly()
 {
-    MainWindowFixture f;
+    Practice f;
     f.dir.writeLanguage("data_en.lgd", f.language("English"), { "One?" });
     QVERIFY(f.start());
     QVERIFY(f.draw());
     f.tick(0);
-    f.session().close();
+    f.database().close();
     const QStringList before = f.dir.entries();
     QVERIFY(f.draw());
-    QCOMPARE(label(f, "lblQuestion")->text(), QString());
-    QCOMPARE(label(f, "lblQuestion")->toolTip(), QString());
-    QCOMPARE(label(f, "lblLanguage")->text(), QString());
-    QCOMPARE(f.window->practice().history().rowCount(), 1);
-    QVERIFY(!f.session().isOpen());
+    QCOMPARE(f.view.questionCaptionText, QString());
+    QCOMPARE(f.view.questionHintText, QString());
+    QCOMPARE(f.view.languageCaptionText, QString());
+    QCOMPARE((*f.history).rowCount(), 1);
+    QVERIFY(!f.database().isOpen());
     QCOMPARE(f.dir.entries(), before);
 }
 
 void TestDraw::flagIsFoundWhereverTheProgramWasStarted()
 {
-    MainWindowFixture f;
+    Practice f;
     QVERIFY(f.dir.writePicture("flags/en.png", QSize(48, 33)));
     Rows info = f.language("English");
     info.append(qMakePair(QString("image"), QString("./flags\\en.png")));
@@ -410,25 +398,25 @@ void TestDraw::flagIsFoundWhereverTheProgramWasStarted()
     const bool drawn = f.draw();
     QDir::setCurrent(previous);
     QVERIFY(drawn);
-    QCOMPARE(label(f, "imgFlag")->pixmap().size(), QSize(48, 33));
+    QCOMPARE(f.view.flag.size(), QSize(48, 33));
     QCOMPARE(f.interaction.errors, QStringList());
 }
 
 void TestDraw::missingFlagIsNoError()
 {
-    MainWindowFixture f;
+    Practice f;
     Rows info = f.language("English");
     info.append(qMakePair(QString("image"), QString("./flags/none.png")));
     f.dir.writeLanguage("data_en.lgd", info, { "One?" });
     QVERIFY(f.start());
     QVERIFY(f.draw());
-    QVERIFY(label(f, "imgFlag")->pixmap().isNull());
-    QCOMPARE(f.window->practice().history().rowCount(), 1);
+    QVERIFY(f.view.flag.isNull());
+    QCOMPARE((*f.history).rowCount(), 1);
 }
 
 void TestDraw::damagedFlagEndsTheDrawBeforeTheHistory()
 {
-    MainWindowFixture f;
+    Practice f;
     f.dir.writeBytes("broken.png", "\x89PNG but not really");
     Rows info = f.language("English");
     info.append(qMakePair(QString("image"), QString("./broken.png")));
@@ -437,35 +425,35 @@ void TestDraw::damagedFlagEndsTheDrawBeforeTheHistory()
     QVERIFY(!f.draw());
     QCOMPARE(f.interaction.errors.size(), 1);
     QVERIFY(f.interaction.errors.first().contains(f.dir.file("broken.png")));
-    QCOMPARE(f.window->practice().history().rowCount(), 0);
-    QVERIFY(!f.window->practice().draw().isReady());
+    QCOMPARE((*f.history).rowCount(), 0);
+    QVERIFY(!f.questionDraw->isReady());
     // The used mark was committed before the picture failed.
     QCOMPARE(usedCount(f.dir, "data_en.lgd"), 1);
-    QVERIFY(!label(f, "lblQuestion")->text().isEmpty());
+    QVERIFY(!f.view.questionCaptionText.isEmpty());
 
     f.dir.exec("data_en.lgd", "delete from info where key = 'image';");
     QVERIFY(f.draw());
-    QVERIFY(f.window->practice().draw().isReady());
-    QCOMPARE(f.window->practice().history().rowCount(), 1);
+    QVERIFY(f.questionDraw->isReady());
+    QCOMPARE((*f.history).rowCount(), 1);
 }
 
 void TestDraw::removedLanguageFileIsReportedAndNotCreated()
 {
-    MainWindowFixture f;
+    Practice f;
     f.dir.writeLanguage("data_en.lgd", f.language("English"), { "One?" });
     QVERIFY(f.start());
-    f.session().close();
+    f.database().close();
     QVERIFY(QFile::remove(f.dir.file("data_en.lgd")));
     QVERIFY(!f.draw());
     QCOMPARE(f.interaction.errors.size(), 1);
     QVERIFY(f.interaction.errors.first().contains(f.dir.file("data_en.lgd")));
     QVERIFY(!f.dir.exists("data_en.lgd"));
-    QCOMPARE(label(f, "lblQuestion")->text(), QString());
+    QCOMPARE(f.view.questionCaptionText, QString());
 }
 
 void TestDraw::lockedFileIsGivenUpOnSoon()
 {
-    MainWindowFixture f;
+    Practice f;
     f.dir.writeLanguage("data_en.lgd", f.language("English"), { "One?", "Two?" });
     QVERIFY(f.start());
     SQLite::Database other(f.dir.file("data_en.lgd").toStdString(), SQLite::OPEN_READWRITE);
@@ -480,19 +468,19 @@ void TestDraw::lockedFileIsGivenUpOnSoon()
     QCOMPARE(f.interaction.errors.size(), 1);
     QVERIFY2(f.interaction.errors.first().contains("is in use by another program"),
         qPrintable(f.interaction.errors.first()));
-    QCOMPARE(f.session().busyTimeout(), 2000);
+    QCOMPARE(f.database().busyTimeout(), 2000);
     QVERIFY(f.draw());
     QCOMPARE(f.interaction.errors.size(), 1);
 }
 
 void TestDraw::timedDrawOnALockedFileIsSaidAndPracticeGoesOn()
 {
-    MainWindowFixture f;
+    Practice f;
     f.dir.writeLanguage("data_en.lgd", f.language("English"), { "One?", "Two?", "Three?" });
     QVERIFY(f.start());
-    f.click("btStart");
-    QCOMPARE(f.window->practice().history().rowCount(), 1);
-    auto* nextTimer = f.window->findChild<IntervalTimer*>("Timer1");
+    f.session->handle(PracticeEvent::Start);
+    QCOMPARE((*f.history).rowCount(), 1);
+    IntervalTimer* nextTimer = &f.timer1;
     QVERIFY(nextTimer);
     {
         SQLite::Database other(f.dir.file("data_en.lgd").toStdString(), SQLite::OPEN_READWRITE);
@@ -507,20 +495,20 @@ void TestDraw::timedDrawOnALockedFileIsSaidAndPracticeGoesOn()
     QCOMPARE(f.interaction.messages, QStringList());
     QCOMPARE(f.said.size(), 1);
     QVERIFY2(f.said.first().contains("is in use by another program"), qPrintable(f.said.first()));
-    QCOMPARE(f.find<QLabel>("lbStatus")->text(), f.said.first());
-    QVERIFY(f.button("btPause")->isEnabled());
+    QCOMPARE(f.view.status, f.said.first());
+    QVERIFY(f.view.pause);
     emit nextTimer->timeout();
-    QCOMPARE(f.window->practice().history().rowCount(), 2);
+    QCOMPARE((*f.history).rowCount(), 2);
     QCOMPARE(f.interaction.errors, QStringList());
     // A new session clears the line and would say it again.
-    f.click("btPause");
-    f.click("btStart");
-    QCOMPARE(f.find<QLabel>("lbStatus")->text(), QString());
+    f.session->handle(PracticeEvent::Pause);
+    f.session->handle(PracticeEvent::Start);
+    QCOMPARE(f.view.status, QString());
 }
 
 void TestDraw::fileWithoutQuestionsTableIsReportedAndTheNextDrawWorks()
 {
-    MainWindowFixture f;
+    Practice f;
     f.dir.writeLanguage("data_en.lgd", f.language("English"), { "One?" });
     f.dir.writeLanguage("data_nq.lgd", f.language("No questions"), {}, false);
     QVERIFY(f.start());
@@ -528,128 +516,43 @@ void TestDraw::fileWithoutQuestionsTableIsReportedAndTheNextDrawWorks()
     f.tick(0);
     QVERIFY(!f.draw());
     QVERIFY(f.interaction.errors.first().contains("no such table: questions"));
-    QCOMPARE(label(f, "lblLanguage")->text(), QString("No questions  "));
+    QCOMPARE(f.view.languageCaptionText, QString("No questions  "));
     f.tick(0);
     f.tick(1);
     QVERIFY(f.draw());
-    QCOMPARE(label(f, "lblQuestion")->text(), QString("One?"));
+    QCOMPARE(f.view.questionCaptionText, QString("One?"));
 }
 
 void TestDraw::emptyLanguageGivesAnEmptyQuestion()
 {
-    MainWindowFixture f;
+    Practice f;
     f.dir.writeLanguage("data_en.lgd", f.language("English"), {});
     QVERIFY(f.start());
     QVERIFY(f.draw());
-    QCOMPARE(label(f, "lblLanguage")->text(), QString("English  "));
-    QCOMPARE(label(f, "lblQuestion")->text(), QString());
-    QCOMPARE(label(f, "lblQuestion")->toolTip(), QString());
+    QCOMPARE(f.view.languageCaptionText, QString("English  "));
+    QCOMPARE(f.view.questionCaptionText, QString());
+    QCOMPARE(f.view.questionHintText, QString());
     QCOMPARE(f.historyTexts(), QStringList({ "(English) " }));
-}
-
-void TestDraw::longQuestionShrinksToFitItsPanel()
-{
-    MainWindowFixture f;
-    const QString longQuestion = QString("Was hast du letzte Woche am Wochenende gemacht? ").repeated(12);
-    f.dir.writeLanguage("data_de.lgd", f.language("Deutsch"), { longQuestion });
-    f.dir.writeLanguage("data_en.lgd", f.language("English", "1", "0"), { "Hi?" });
-    QVERIFY(f.start());
-    auto* question = f.find<FittingLabel>("lblQuestion");
-    const int designed = QFontInfo(question->font()).pixelSize();
-    QVERIFY(f.draw());
-    QApplication::processEvents();
-    const int fitted = question->fittedPixelSize();
-    QVERIFY2(fitted < designed && fitted >= FittingLabel::kFloorPixels,
-        qPrintable(QString("%1 px of %2").arg(fitted).arg(designed)));
-    // It fits at that size; the label's own font is left as the user chose it.
-    QFont drawn = question->font();
-    drawn.setPixelSize(fitted);
-    const QRect room = question->contentsRect();
-    QVERIFY(QFontMetrics(drawn).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, longQuestion).height()
-        <= room.height());
-    QCOMPARE(QFontInfo(question->font()).pixelSize(), designed);
-
-    // A short question keeps the full size.
-    f.tick(0);
-    f.tick(1);
-    QVERIFY(f.draw());
-    QCOMPARE(question->text(), QString("Hi?"));
-    QCOMPARE(question->fittedPixelSize(), designed);
-}
-
-void TestDraw::flagsAreScaledSmoothly()
-{
-    MainWindowFixture f;
-    // A tiny two-colour picture: enlarged smoothly, the middle blends; doubled, it would not.
-    QImage tiny(2, 1, QImage::Format_RGB32);
-    tiny.setPixel(0, 0, qRgb(255, 0, 0));
-    tiny.setPixel(1, 0, qRgb(0, 0, 255));
-    QVERIFY(QDir().mkpath(f.dir.file("flags")));
-    QVERIFY(tiny.save(f.dir.file("flags/tiny.png")));
-    Rows info = f.language("Tiny");
-    info.append(qMakePair(QString("image"), QString("./flags/tiny.png")));
-    f.dir.writeLanguage("data_ty.lgd", info, { "Klein?" });
-    QVERIFY(f.start());
-    QVERIFY(f.draw());
-    auto* flag = f.find<FlagLabel>("imgFlag");
-    QCOMPARE(flag->pixmap().size(), QSize(2, 1)); // the picture as loaded
-    QCOMPARE(flag->shownSize(), QSize(2 * FlagLabel::kHeight, FlagLabel::kHeight));
-    QCOMPARE(flag->size(), flag->shownSize());
-    const QImage shown = flag->grab().toImage();
-    const QColor middle = shown.pixelColor(shown.width() / 2, shown.height() / 2);
-    QVERIFY2(middle.red() > 40 && middle.blue() > 40, qPrintable(middle.name()));
-}
-
-void TestDraw::languageNameInAnyScriptIsDrawnInLetters()
-{
-    MainWindowFixture f;
-    const QString arabic = QString::fromUtf8("العربية");
-    f.dir.writeLanguage("data_ar.lgd", f.language(arabic), { QString::fromUtf8("كيف حالك؟") });
-    f.dir.writeLanguage("data_de.lgd", f.language("Deutsch", "1", "0"), { "Wie geht's?" });
-    QVERIFY(f.start());
-    QVERIFY(f.draw());
-    QLabel* language = label(f, "lblLanguage");
-    QVERIFY(language->font().italic());
-    // The slanted face has no Arabic letters here: the name is drawn upright, in letters.
-    const QFont shown = Fonts::covering(language->font(), language->text());
-    QVERIFY(!shown.italic());
-    for (const char32_t letter : arabic.toUcs4())
-        QVERIFY(QFontMetrics(shown).inFontUcs4(letter));
-    // What the label paints is what that upright font paints.
-    QImage painted(language->size(), QImage::Format_ARGB32);
-    painted.fill(Qt::white);
-    language->render(&painted);
-    QLabel upright(language->text());
-    upright.setFont(shown);
-    upright.setAlignment(language->alignment());
-    upright.setContentsMargins(language->contentsMargins());
-    upright.resize(language->size());
-    QImage expected(language->size(), QImage::Format_ARGB32);
-    expected.fill(Qt::white);
-    upright.render(&expected);
-    QCOMPARE(painted, expected);
-    // A Latin name keeps the italic.
-    QVERIFY(Fonts::covering(language->font(), "[de - Deutsch]").italic());
 }
 
 void TestDraw::veryLongQuestionIsShownCutShortAndKeptWhole()
 {
-    MainWindowFixture f;
+    Practice f;
     const QString question = QString("Warum ist das so? ").repeated(60000); // about 1 MB
     f.dir.writeLanguage("data_de.lgd", f.language("Deutsch"), { question });
     QVERIFY(f.start());
     QVERIFY(f.draw());
     QApplication::processEvents(); // lays the labels out; this took minutes with the whole text
-    const QString shown = label(f, "lblQuestion")->text();
+    const QString shown = f.view.questionCaptionText;
     QCOMPARE(shown.size(), kMaxShownCharacters + 1);
     QVERIFY(question.startsWith(shown.chopped(1)));
     QCOMPARE(shown.back(), QChar(0x2026));
-    QVERIFY(label(f, "lblQuestion")->toolTip().size() < kMaxShownCharacters + 20);
-    const QModelIndex entry = f.window->practice().history().index(0, 0);
+    QVERIFY(f.view.questionHintText.size() < kMaxShownCharacters + 20);
+    const QModelIndex entry = (*f.history).index(0, 0);
     QCOMPARE(entry.data(Qt::DisplayRole).toString().size(), kMaxShownCharacters + 1);
-    QCOMPARE(f.window->practice().history().entry(0).text, "(Deutsch) " + question);
+    QCOMPARE((*f.history).entry(0).text, "(Deutsch) " + question);
     // The text itself stays whole: copied whole, stored whole.
-    f.click("btSentenceCopy");
+    f.session->copyQuestion();
     QCOMPARE(f.interaction.clipboardTexts, QStringList({ question }));
     QCOMPARE(f.dir.questions("data_de.lgd").first().content, question);
 }

@@ -52,7 +52,7 @@ void TestReadingPhases::cleanup()
 
 void TestReadingPhases::startSession(const QString& speak, bool shown)
 {
-    p->start({ { "interval", "1" }, { "speak", speak } }, speaker.get());
+    QVERIFY(p->start({ { "interval", "1" }, { "speak", speak } }, speaker.get()));
     if (shown)
         p->session->windowShown();
 }

@@ -313,13 +313,6 @@ void MainWindow::connectHandlers()
         guard.guarded([practice](bool on) { practice->setRepeatAfterMe(on); }));
     connect(lstHistory_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
         guard.guarded([practice] { practice->selectionChanged(); }));
-    // The timers run the session on its own: what goes wrong there is said under the countdown
-    // and the next turn tries again.
-    const auto say = [practice](const QString& text) { practice->say(text); };
-    connect(Timer1_, &IntervalTimer::timeout, this,
-        ErrorGuard::guardedQuietly([practice] { practice->handle(PracticeEvent::NextQuestionTimer); }, say));
-    connect(Timer2_, &IntervalTimer::timeout, this,
-        ErrorGuard::guardedQuietly([practice] { practice->handle(PracticeEvent::CountdownTick); }, say));
     connect(
         seTime_, &QSpinBox::valueChanged, this, guard.guarded([practice] { practice->intervalChanged(); }));
     connect(btSentenceCopy_, &QPushButton::clicked, this,

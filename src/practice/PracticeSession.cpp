@@ -16,6 +16,7 @@
 #include "storage/StoredNumber.h"
 #include "ui/AppContext.h"
 #include "ui/ErrorGuard.h"
+#include "ui/IntervalTimer.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -46,6 +47,12 @@ PracticeSession::PracticeSession(AppContext& context, PracticeView& view, Interv
     historyTools_ = std::make_unique<HistoryTools>(context_, view_, *display_, *history_, *draw_);
 
     const auto say = [this](const QString& text) { this->say(text); };
+    // The timers run the session on its own: what goes wrong there is said under the countdown
+    // and the next turn tries again.
+    connect(&nextTimer, &IntervalTimer::timeout, this,
+        ErrorGuard::guardedQuietly([this] { handle(PracticeEvent::NextQuestionTimer); }, say));
+    connect(&countdownTimer, &IntervalTimer::timeout, this,
+        ErrorGuard::guardedQuietly([this] { handle(PracticeEvent::CountdownTick); }, say));
     connect(readAloud_, &ReadAloud::drawnQuestionRead, this,
         ErrorGuard::guardedQuietly([this] { handle(PracticeEvent::ReadingEnded); }, say));
     connect(readAloud_, &ReadAloud::problem, this, &PracticeSession::say);

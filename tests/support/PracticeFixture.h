@@ -2,23 +2,26 @@
 
 // The practice session on its own, as the main window makes it but with a view that
 // remembers what it was told, so that practice tests link the practice layer and no window.
+#include "practice/HistoryModel.h"
 #include "practice/PracticeSession.h"
 #include "practice/PracticeView.h"
+#include "practice/QuestionDraw.h"
+#include "storage/DatabaseSession.h"
 #include "support/ProgramDir.h"
 #include "support/ScriptedInteraction.h"
 #include "ui/AppServices.h"
+#include "ui/ErrorGuard.h"
 #include "ui/IntervalTimer.h"
 
 #include <QList>
 #include <QPair>
 #include <QPixmap>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
 class Catalogue;
-class HistoryModel;
-class QuestionDraw;
 class SessionTiming;
 class Speaker;
 
@@ -82,8 +85,17 @@ public:
     void setQuestionCaption(const QString& caption) override { questionCaptionText = caption; }
     void setQuestionHint(const QString& hint) override { questionHintText = hint; }
     void setLookUpEnabled(bool enabled) override { lookUp = enabled; }
-    void setFlag(const QPixmap&) override { hasFlag = true; }
-    void clearFlag() override { hasFlag = false; }
+    void setFlag(const QPixmap& picture) override
+    {
+        hasFlag = true;
+        flag = picture;
+    }
+    void clearFlag() override
+    {
+        hasFlag = false;
+        flag = {};
+    }
+    QPixmap flag;
     std::optional<int> selectedHistoryRow() const override { return historyRow; }
     void setRecordChecked(bool checked) override { record = checked; }
     void setRepeatChecked(bool checked) override { repeat = checked; }
@@ -97,8 +109,10 @@ public:
 };
 
 // The session as the main window makes it, minus the window: the timers are there to be looked
-// at, and a test fires them through the session's events instead of waiting for them.
+// at, and a test fires them (or the session's events) instead of waiting for them.
 struct Practice {
+    using Rows = ProgramDir::Rows;
+
     ProgramDir dir;
     ScriptedInteraction interaction;
     RecordingView view;
@@ -107,34 +121,76 @@ struct Practice {
     std::unique_ptr<AppServices> services;
     std::unique_ptr<PracticeSession> session;
     Catalogue* catalogue = nullptr;
-    QuestionDraw* draw = nullptr;
+    QuestionDraw* questionDraw = nullptr;
     SessionTiming* timing = nullptr;
     HistoryModel* history = nullptr;
     QStringList said; // what the session told the learner in the status line
 
-    // `config` is the configuration's settings (the interval 10 by default); `speaker`, if
-    // any, reads aloud. The session takes the settings as the window hands them over at
-    // start-up.
-    void start(
-        const QList<QPair<QString, QString>>& config = { { "interval", "10" } }, Speaker* speaker = nullptr)
+    // The info rows of an ordinary language.
+    static Rows language(const QString& name, const QString& active = "1", const QString& selected = "1")
     {
-        dir.writeConfig(config);
-        for (const auto& [key, value] : config) {
+        return { { "name", name }, { "active", active }, { "selected", selected } };
+    }
+
+    // Starts as the window does: `config` is written as the configuration's settings (an
+    // interval of 10 when none is given and none was written), and the session takes them;
+    // `speaker`, if any, reads aloud. False when the start-up reported an error.
+    bool start(const Rows& config = {}, Speaker* speaker = nullptr, std::uint32_t seed = 1)
+    {
+        if (!config.isEmpty() || !dir.exists("parlavox.sqlite"))
+            dir.writeConfig(config.isEmpty() ? Rows { { "interval", "10" } } : config);
+        const Rows stored = config.isEmpty() ? Rows { { "interval", "10" } } : config;
+        for (const auto& [key, value] : stored) {
             if (key == "interval")
                 view.interval = value.toInt();
         }
-        services = std::make_unique<AppServices>(dir.path(), interaction, 7);
+        session.reset();
+        services = std::make_unique<AppServices>(dir.path(), interaction, seed);
         AppContext& context = services->context();
         session = std::make_unique<PracticeSession>(context, view, timer1, timer2, speaker);
         QObject::connect(
             session.get(), &PracticeSession::problem, [this](const QString& text) { said << text; });
-        for (const auto& [key, value] : config)
-            session->applySetting(key, value);
         catalogue = &session->catalogue();
-        draw = &session->draw();
+        questionDraw = &session->draw();
         timing = &session->timing();
         history = &session->history();
-        session->begin({});
+        const bool started = context.guard.run([&] {
+            for (const auto& [key, value] : stored)
+                session->applySetting(key, value);
+            session->begin({});
+        });
         session->countQuestions();
+        return started;
+    }
+
+    DatabaseSession& database() const { return services->context().session; }
+
+    // Draws as the Next button would, with errors going to the error report.
+    bool draw() const
+    {
+        return services->context().guard.run([this] { questionDraw->nextsentence(); });
+    }
+
+    // The user ticks or unticks the language at `index`.
+    void tick(int index)
+    {
+        view.languages[index].ticked = !view.languages.at(index).ticked;
+        session->languageTicked(index);
+    }
+
+    QStringList catalogueItems() const
+    {
+        QStringList items;
+        for (const RecordingView::Language& language : view.languages)
+            items << language.label + (language.ticked ? "[x]" : "[ ]");
+        return items;
+    }
+
+    QStringList historyTexts() const
+    {
+        QStringList texts;
+        for (int row = 0; row < history->rowCount(); ++row)
+            texts << history->entry(row).text;
+        return texts;
     }
 };
