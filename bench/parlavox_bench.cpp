@@ -298,7 +298,7 @@ Medians measureDraws(const QString& dir, const QString& file, int repeats, QStri
     const Medians medians = interleavedMs(
         repeats,
         [&] {
-            window.practice().draw().nextsentence();
+            window.practice().draw().drawNextQuestion();
             QApplication::processEvents();
         },
         [&] {
@@ -361,7 +361,7 @@ Result benchDrawCycle(QTemporaryDir& root, const Sizes& sizes)
     const double before = residentMiB();
     for (qint64 i = 0; i < n; ++i) {
         times.push_back(onceMs([&] {
-            window.practice().draw().nextsentence();
+            window.practice().draw().drawNextQuestion();
             QApplication::processEvents();
         }));
     }
@@ -411,7 +411,7 @@ QList<Result> benchLateDraw(QTemporaryDir& root, const Sizes& sizes)
         // The first draws of the process gather the unused ids, a slice at a time: they are
         // counted apart, with the slowest of them, and the measured draws come after.
         const double firstMs = onceMs([&] {
-            window.practice().draw().nextsentence();
+            window.practice().draw().drawNextQuestion();
             QApplication::processEvents();
         });
         double slowestGatheringMs = firstMs;
@@ -419,7 +419,7 @@ QList<Result> benchLateDraw(QTemporaryDir& root, const Sizes& sizes)
         while (
             !window.practice().draw().unusedQuestions().holdsAllUnused(made.file) && gatheringDraws < 500) {
             slowestGatheringMs = std::max(slowestGatheringMs, onceMs([&] {
-                window.practice().draw().nextsentence();
+                window.practice().draw().drawNextQuestion();
                 QApplication::processEvents();
             }));
             ++gatheringDraws;
@@ -435,7 +435,7 @@ QList<Result> benchLateDraw(QTemporaryDir& root, const Sizes& sizes)
             sizes.repeats * 3,
             [&] {
                 const double ms = onceMs([&] {
-                    window.practice().draw().nextsentence();
+                    window.practice().draw().drawNextQuestion();
                     QApplication::processEvents();
                 });
                 slowestMs = std::max(slowestMs, ms);
@@ -1271,7 +1271,7 @@ Result benchDrawToSpeaking(QTemporaryDir& root, const Sizes& sizes)
         const auto connection = QObject::connect(&speaker, &Speaker::started, [&] { started = true; });
         QElapsedTimer clock;
         clock.start();
-        windows.frmMain->practice().draw().nextsentence();
+        windows.frmMain->practice().draw().drawNextQuestion();
         while (!started && clock.elapsed() < 10000)
             QApplication::processEvents(QEventLoop::AllEvents, 5);
         QObject::disconnect(connection);

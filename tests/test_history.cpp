@@ -1,13 +1,11 @@
 // Bringing back an earlier question, copying the shown one and looking it up on the web.
 #include "practice/HistoryTools.h"
 #include "practice/PracticeSession.h"
-#include "support/MainWindowFixture.h"
+#include "support/PracticeFixture.h"
 
 #include <QAbstractItemModelTester>
-#include <QImage>
-#include <QLabel>
-#include <QListView>
 #include <QSignalSpy>
+#include <QtTest>
 
 using Rows = ProgramDir::Rows;
 
@@ -32,22 +30,17 @@ private slots:
     void historyModelKeepsTheModelRules();
 
 private:
-    static void recall(MainWindowFixture& f, int row);
-    static QLabel* label(MainWindowFixture& f, const char* name) { return f.find<QLabel>(name); }
+    // The learner selects the history's line `row` and recalls it (a double-click, or Enter).
+    static void recall(Practice& f, int row)
+    {
+        f.view.historyRow = row;
+        f.run([&f] { f.session->recall(); });
+    }
 };
-
-void TestHistory::recall(MainWindowFixture& f, int row)
-{
-    auto* list = f.find<QListView>("lstHistory");
-    const QModelIndex index = list->model()->index(row, 0);
-    const QPoint point = list->visualRect(index).center();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, point);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, point);
-}
 
 void TestHistory::recallBringsBackAnEarlierDraw()
 {
-    MainWindowFixture f;
+    Practice f;
     QVERIFY(f.dir.writePicture("flags/de.png", QSize(30, 20)));
     Rows german = f.language("Deutsch");
     german.append(qMakePair(QString("image"), QString("./flags/de.png")));
@@ -63,11 +56,11 @@ void TestHistory::recallBringsBackAnEarlierDraw()
     const QStringList history = f.historyTexts();
 
     recall(f, 2);
-    QCOMPARE(label(f, "lblQuestion")->text(), QString("Eins?"));
-    QCOMPARE(label(f, "lblLanguage")->text(), QString("Deutsch  "));
-    QCOMPARE(label(f, "lblLanguage")->toolTip(), QString("Deutsch"));
-    QCOMPARE(label(f, "lblQuestion")->toolTip(), QString("Deutsch  \r\nEins?"));
-    QCOMPARE(label(f, "imgFlag")->pixmap().size(), QSize(30, 20));
+    QCOMPARE(f.view.questionCaptionText, QString("Eins?"));
+    QCOMPARE(f.view.languageCaptionText, QString("Deutsch  "));
+    QCOMPARE(f.view.languageHintText, QString("Deutsch"));
+    QCOMPARE(f.view.questionHintText, QString("Deutsch  \r\nEins?"));
+    QCOMPARE(f.view.flag.size(), QSize(30, 20));
     QCOMPARE(f.historyTexts(), history);
     QCOMPARE(f.dir.questions("data_de.lgd").first().used, 1);
     QCOMPARE(f.interaction.errors, QStringList());
@@ -75,63 +68,64 @@ void TestHistory::recallBringsBackAnEarlierDraw()
 
 void TestHistory::recallOfLanguageWithoutNameKeepsTheHint()
 {
-    MainWindowFixture f;
+    Practice f;
     f.dir.writeLanguage("data_en.lgd", { { "active", "1" }, { "selected", "1" } }, { "One?" });
     QVERIFY(f.start());
     QVERIFY(f.draw());
-    label(f, "lblLanguage")->setToolTip("earlier hint");
+    f.view.languageHintText = "earlier hint";
     recall(f, 0);
-    QCOMPARE(label(f, "lblLanguage")->text(), QString("en  "));
-    QCOMPARE(label(f, "lblLanguage")->toolTip(), QString("earlier hint"));
-    QCOMPARE(label(f, "lblQuestion")->text(), QString("One?"));
+    QCOMPARE(f.view.languageCaptionText, QString("en  "));
+    QCOMPARE(f.view.languageHintText, QString("earlier hint"));
+    QCOMPARE(f.view.questionCaptionText, QString("One?"));
 }
 
 void TestHistory::recallNeedsASelectedLineAndReadiness()
 {
-    MainWindowFixture f;
+    Practice f;
     f.dir.writeLanguage("data_en.lgd", f.language("English"), { "One?", "Two?" });
     QVERIFY(f.start());
-    f.window->practice().recall();
+    f.session->recall();
     QVERIFY(f.draw());
     QVERIFY(f.draw());
-    label(f, "lblQuestion")->setText("unchanged");
-    f.window->practice().recall(); // nothing selected yet
-    QCOMPARE(label(f, "lblQuestion")->text(), QString("unchanged"));
+    f.view.questionCaptionText = "unchanged";
+    f.view.historyRow.reset();
+    f.session->recall(); // nothing selected yet
+    QCOMPARE(f.view.questionCaptionText, QString("unchanged"));
 
     // A failed draw leaves the window not ready: recall does nothing until a draw completes.
-    f.session().close();
+    f.database().close();
     const QByteArray saved = f.dir.bytes("data_en.lgd");
     QVERIFY(QFile::remove(f.dir.file("data_en.lgd")));
     QVERIFY(!f.draw());
     f.dir.writeBytes("data_en.lgd", saved);
-    label(f, "lblQuestion")->setText("unchanged");
+    f.view.questionCaptionText = "unchanged";
     recall(f, 1);
-    QCOMPARE(label(f, "lblQuestion")->text(), QString("unchanged"));
+    QCOMPARE(f.view.questionCaptionText, QString("unchanged"));
     QVERIFY(f.draw());
     recall(f, 1);
-    QVERIFY(label(f, "lblQuestion")->text() != QString("unchanged"));
+    QVERIFY(f.view.questionCaptionText != QString("unchanged"));
 }
 
 void TestHistory::recallOfRemovedQuestionShowsNoQuestion()
 {
-    MainWindowFixture f;
+    Practice f;
     f.dir.writeLanguage("data_en.lgd", f.language("English"), { "One?" });
     QVERIFY(f.start());
     QVERIFY(f.draw());
     f.dir.exec("data_en.lgd", "delete from questions;");
     recall(f, 0);
-    QCOMPARE(label(f, "lblLanguage")->text(), QString("English  "));
-    QCOMPARE(label(f, "lblQuestion")->text(), QString());
+    QCOMPARE(f.view.languageCaptionText, QString("English  "));
+    QCOMPARE(f.view.questionCaptionText, QString());
     QCOMPARE(f.interaction.errors, QStringList());
 }
 
 void TestHistory::recallOfRemovedFileIsReportedAndNotCreated()
 {
-    MainWindowFixture f;
+    Practice f;
     f.dir.writeLanguage("data_en.lgd", f.language("English"), { "One?" });
     QVERIFY(f.start());
     QVERIFY(f.draw());
-    f.session().close();
+    f.database().close();
     QVERIFY(QFile::remove(f.dir.file("data_en.lgd")));
     recall(f, 0);
     QCOMPARE(f.interaction.errors.size(), 1);
@@ -141,38 +135,38 @@ void TestHistory::recallOfRemovedFileIsReportedAndNotCreated()
 
 void TestHistory::copyPutsTheShownQuestionOnTheClipboard()
 {
-    MainWindowFixture f;
+    Practice f;
     f.dir.writeLanguage("data_en.lgd", f.language("English"), { "Wie geht's? <b>&amp;</b>" });
     QVERIFY(f.start());
-    f.click("btSentenceCopy");
+    f.session->copyQuestion();
     QVERIFY(f.draw());
-    f.click("btSentenceCopy");
+    f.session->copyQuestion();
     QCOMPARE(f.interaction.clipboardTexts, QStringList({ "", "Wie geht's? <b>&amp;</b>" }));
 }
 
 void TestHistory::helpOpensTheBuiltInAddressAndPauses()
 {
-    MainWindowFixture f;
+    Practice f;
     f.dir.writeLanguage("data_en.lgd", f.language("English"), { "How are you?" });
     QVERIFY(f.start());
-    QVERIFY(!f.button("btNext")->isEnabled());
+    QVERIFY(!f.view.next);
     // With no question on display there is nothing to look up: Help is disabled and does
     // nothing at all.
-    QVERIFY(!f.button("btHelp")->isEnabled());
-    const bool startBefore = f.button("btStart")->isEnabled();
-    f.click("btHelp");
-    QCOMPARE(f.button("btStart")->isEnabled(), startBefore);
-    QVERIFY(!f.button("btNext")->isEnabled());
+    QVERIFY(!f.view.lookUp);
+    const bool startBefore = f.view.start;
+    f.session->lookUp();
+    QCOMPARE(f.view.start, startBefore);
+    QVERIFY(!f.view.next);
     QCOMPARE(f.interaction.openedUrls.size(), 0);
     QCOMPARE(f.interaction.clipboardTexts, QStringList());
 
-    f.click("btStart");
-    QVERIFY(f.button("btHelp")->isEnabled());
-    f.click("btHelp");
+    f.session->handle(PracticeEvent::Start);
+    QVERIFY(f.view.lookUp);
+    f.session->lookUp();
     QCOMPARE(f.interaction.openedUrls.last().toEncoded(),
         QByteArray("https://translate.google.com/#auto/en/How%20are%20you%3F"));
-    QVERIFY(f.button("btStart")->isEnabled());
-    QVERIFY(!f.button("btPause")->isEnabled());
+    QVERIFY(f.view.start);
+    QVERIFY(!f.view.pause);
 }
 
 void TestHistory::helpAddresses_data()
@@ -195,24 +189,24 @@ void TestHistory::helpAddresses()
     QFETCH(QString, helpTemplate);
     QFETCH(QString, question);
     QFETCH(QByteArray, address);
-    MainWindowFixture f;
+    Practice f;
     f.dir.writeConfig({ { "helpurl", "https://ignored.example/[TEXT]" }, { "helpurl", helpTemplate } });
     f.dir.writeLanguage("data_en.lgd", f.language("English"), { question });
     QVERIFY(f.start());
     QVERIFY(f.draw());
-    f.click("btHelp");
+    f.session->lookUp();
     QCOMPARE(f.interaction.openedUrls.size(), 1);
     QCOMPARE(f.interaction.openedUrls.first().toEncoded(), address);
 }
 
 void TestHistory::helpWithoutABrowserSaysSoAndCopiesTheAddress()
 {
-    MainWindowFixture f;
+    Practice f;
     f.dir.writeLanguage("data_en.lgd", f.language("English"), { "How are you?" });
     QVERIFY(f.start());
     QVERIFY(f.draw());
     f.interaction.browserInstalled = false;
-    f.click("btHelp");
+    f.session->lookUp();
     const QString address = "https://translate.google.com/#auto/en/How%20are%20you%3F";
     QCOMPARE(f.interaction.clipboardTexts, QStringList({ address }));
     QCOMPARE(f.interaction.messages,
@@ -223,12 +217,12 @@ void TestHistory::helpWithoutABrowserSaysSoAndCopiesTheAddress()
 
 void TestHistory::emptyTemplateOpensNothing()
 {
-    MainWindowFixture f;
+    Practice f;
     f.dir.writeConfig({ { "helpurl", "" } });
     f.dir.writeLanguage("data_en.lgd", f.language("English"), { "One?" });
     QVERIFY(f.start());
     QVERIFY(f.draw());
-    f.click("btHelp");
+    f.session->lookUp();
     QCOMPARE(f.interaction.openedUrls.size(), 0);
     QCOMPARE(f.interaction.errors, QStringList());
 }
@@ -248,12 +242,12 @@ void TestHistory::onlyWebAddressesAreOpened()
 {
     QFETCH(QString, helpTemplate);
     QFETCH(bool, opened);
-    MainWindowFixture f;
+    Practice f;
     f.dir.writeConfig({ { "interval", "10" }, { "helpurl", helpTemplate } });
     f.dir.writeLanguage("data_en.lgd", f.language("English"), { "One?" });
     QVERIFY(f.start());
     QVERIFY(f.draw());
-    f.click("btHelp");
+    f.session->lookUp();
     QCOMPARE(f.interaction.openedUrls.size(), opened ? 1 : 0);
     if (opened) {
         QCOMPARE(f.interaction.messages, QStringList());
@@ -266,7 +260,7 @@ void TestHistory::onlyWebAddressesAreOpened()
 
 void TestHistory::recallLoadsEveryStoredPictureInTurn()
 {
-    MainWindowFixture f;
+    Practice f;
     QVERIFY(f.dir.writePicture("flags/big.png", QSize(40, 30)));
     QVERIFY(f.dir.writePicture("flags/small.png", QSize(16, 11)));
     Rows english = f.language("English");
@@ -278,7 +272,7 @@ void TestHistory::recallLoadsEveryStoredPictureInTurn()
     QVERIFY(f.draw());
     recall(f, 0);
     // The last row names no file: the last picture that exists stays.
-    QCOMPARE(label(f, "imgFlag")->pixmap().size(), QSize(40, 30));
+    QCOMPARE(f.view.flag.size(), QSize(40, 30));
     QCOMPARE(f.interaction.errors, QStringList());
 }
 

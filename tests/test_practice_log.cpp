@@ -6,13 +6,14 @@
 #include "storage/PracticeLog.h"
 #include "storage/StorageError.h"
 #include "support/FileSizeLimit.h"
-#include "support/MainWindowFixture.h"
+#include "support/PracticeFixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QtTest>
 #include <SQLiteCpp/Database.h>
 
 namespace {
@@ -295,7 +296,7 @@ void TestPracticeLog::unwritableLogRaisesAndDeletesNothing()
 
 void TestPracticeLog::startUpKeepsFilesTheProgramDidNotRecord()
 {
-    MainWindowFixture f;
+    Practice f;
     f.dir.writeConfig({ { "interval", "10" }, { "keeprecordings", "1" } });
     f.dir.writeLanguage("data_de.lgd", f.language("Deutsch"), { "Eins?" });
     QVERIFY(QDir().mkpath(f.dir.file("recordings")));
@@ -339,7 +340,7 @@ void TestPracticeLog::recordingsLeftUnmeasuredAreMeasuredAtTheNextStart()
     // A run that ended while its answers were being measured left rows with a recording and no
     // figures. The next start measures them behind the window; what is not its recording
     // (gone, a path out of the folder, a link) stays as it was.
-    MainWindowFixture f;
+    Practice f;
     f.dir.writeLanguage("data_de.lgd", f.language("Deutsch"), { "Eins?" });
     const QString folder = RecordingFiles::folder(f.dir.path());
     QVERIFY(QDir().mkpath(folder));
@@ -363,6 +364,7 @@ void TestPracticeLog::recordingsLeftUnmeasuredAreMeasuredAtTheNextStart()
         log.add(answer("de", 6, 0)); // nothing recorded
     }
     QVERIFY(f.start());
+    f.session->measureLeftOver(); // as the window does once it is on the screen
     const QString figures = "SELECT question_id, spoken_ms IS NOT NULL FROM answers ORDER BY id;";
     QTRY_COMPARE_WITH_TIMEOUT(f.dir.select("practice.sqlite", figures).first(), QString("1|1"), 10000);
     QCOMPARE(

@@ -216,17 +216,17 @@ void TestPracticeRules::readinessFollowsTheDraw()
         "data_en.lgd", { { "name", "English" }, { "active", "1" }, { "selected", "1" } }, { "One?" });
     p.start();
     QVERIFY(p.questionDraw->isReady());
-    p.questionDraw->nextsentence();
+    p.questionDraw->drawNextQuestion();
     QVERIFY(p.questionDraw->isReady());
 
     // A draw that fails leaves the flag clear until the catalogue is loaded again.
     p.services->context().session.close();
     QVERIFY(QFile::remove(p.dir.file("data_en.lgd")));
-    QVERIFY_THROWS_EXCEPTION(std::exception, p.questionDraw->nextsentence());
+    QVERIFY_THROWS_EXCEPTION(std::exception, p.questionDraw->drawNextQuestion());
     QVERIFY(!p.questionDraw->isReady());
     p.session->loadCatalogue({});
     // With no language left to draw from, a draw completes at once and is ready again.
-    p.questionDraw->nextsentence();
+    p.questionDraw->drawNextQuestion();
     QVERIFY(p.questionDraw->isReady());
     QCOMPARE(p.view.questionCaptionText, QString());
 }

@@ -1,5 +1,6 @@
 // The question panel as the learner sees it: a long question fitted to its room, the flag
-// scaled smoothly, a language's name drawn in letters whatever its script.
+// scaled smoothly, a language's name drawn in letters whatever its script, and a history line
+// brought back by a double-click.
 #include "support/MainWindowFixture.h"
 #include "ui/FittingLabel.h"
 #include "ui/FlagLabel.h"
@@ -9,6 +10,7 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
+#include <QListView>
 
 using Rows = ProgramDir::Rows;
 
@@ -19,6 +21,7 @@ private slots:
     void longQuestionShrinksToFitItsPanel();
     void flagsAreScaledSmoothly();
     void languageNameInAnyScriptIsDrawnInLetters();
+    void doubleClickOnAHistoryLineShowsItAgain();
 };
 
 void TestQuestionPanel::longQuestionShrinksToFitItsPanel()
@@ -104,6 +107,26 @@ void TestQuestionPanel::languageNameInAnyScriptIsDrawnInLetters()
     QCOMPARE(painted, expected);
     // A Latin name keeps the italic.
     QVERIFY(Fonts::covering(language->font(), "[de - Deutsch]").italic());
+}
+
+void TestQuestionPanel::doubleClickOnAHistoryLineShowsItAgain()
+{
+    MainWindowFixture f;
+    f.dir.writeLanguage("data_de.lgd", f.language("Deutsch"), { "Eins?" });
+    f.dir.writeLanguage("data_en.lgd", f.language("English", "1", "0"), { "One?" });
+    QVERIFY(f.start());
+    QVERIFY(f.draw());
+    f.tick(0);
+    f.tick(1);
+    QVERIFY(f.draw());
+    QCOMPARE(f.find<QLabel>("lblQuestion")->text(), QString("One?"));
+    auto* list = f.find<QListView>("lstHistory");
+    const QPoint point = list->visualRect(list->model()->index(1, 0)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, point);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, point);
+    QCOMPARE(f.find<QLabel>("lblQuestion")->text(), QString("Eins?"));
+    QCOMPARE(f.find<QLabel>("lblLanguage")->text(), QString("Deutsch  "));
+    QCOMPARE(f.historyTexts(), QStringList({ "(English) One?", "(Deutsch) Eins?" }));
 }
 
 QTEST_MAIN(TestQuestionPanel)

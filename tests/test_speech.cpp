@@ -214,11 +214,11 @@ void TestSpeech::practiceReadsEachQuestionBeforeTheIntervalRuns()
     // still going (Listen on the German question) ends with the new question.
     QTest::mouseClick(listen, Qt::LeftButton);
     QVERIFY(speaker.isSpeaking());
-    window.practice().catalogue().cgLanguagesItemClick(0);
+    window.practice().catalogue().storeTick(0);
     auto* group = window.findChild<CheckGroup*>("cgLanguages");
     group->setChecked(0, false);
     group->setChecked(1, true);
-    QVERIFY(window.guard().run([&] { window.practice().draw().nextsentence(); }));
+    QVERIFY(window.guard().run([&] { window.practice().draw().drawNextQuestion(); }));
     QVERIFY(!speaker.isSpeaking());
     QVERIFY(!listen->isEnabled());
     QCOMPARE(listen->toolTip(), QString("No voice installed for this language"));

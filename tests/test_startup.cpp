@@ -418,7 +418,7 @@ void TestStartup::storedDisplayValuesCannotPushTheWindowOffScreen()
     QVERIFY(window.FormCreate());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(window.guard().run([&] { window.practice().draw().nextsentence(); }));
+    QVERIFY(window.guard().run([&] { window.practice().draw().drawNextQuestion(); }));
     QApplication::processEvents();
     QCOMPARE(window.lblLanguage()->text(), longName + "  ");
     QCOMPARE(window.lblLanguage()->font().pointSize(), 144);

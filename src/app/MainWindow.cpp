@@ -63,7 +63,7 @@ MainWindow::MainWindow(AppContext& context, const OtherWindows* windows, Speaker
     resize(892, 776);
     buildControls();
 
-    session_ = new PracticeSession(context_, *this, *Timer1_, *Timer2_, speaker, this);
+    session_ = new PracticeSession(context_, *this, *nextQuestionTimer_, *countdownTimer_, speaker, this);
     lstHistory_->setModel(&session_->historyLines());
     AfterPaint::once(*this, context_.guard.guarded([this] { session_->windowShown(); }));
     connectHandlers();
@@ -284,10 +284,10 @@ void MainWindow::buildControls()
     btListen_->installEventFilter(this);
     setMinimumSize(kMinimumSize);
 
-    Timer1_ = new IntervalTimer(10000, this);
-    Timer1_->setObjectName(QStringLiteral("Timer1"));
-    Timer2_ = new IntervalTimer(1000, this);
-    Timer2_->setObjectName(QStringLiteral("Timer2"));
+    nextQuestionTimer_ = new IntervalTimer(10000, this);
+    nextQuestionTimer_->setObjectName(QStringLiteral("Timer1"));
+    countdownTimer_ = new IntervalTimer(1000, this);
+    countdownTimer_->setObjectName(QStringLiteral("Timer2"));
 }
 
 void MainWindow::connectHandlers()

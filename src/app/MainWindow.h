@@ -157,8 +157,8 @@ private:
     QLabel* imgFlag_ = nullptr;
     QLabel* lblLanguage_ = nullptr;
     QLabel* lblQuestion_ = nullptr;
-    IntervalTimer* Timer1_ = nullptr;
-    IntervalTimer* Timer2_ = nullptr;
+    IntervalTimer* nextQuestionTimer_ = nullptr; // "Timer1"
+    IntervalTimer* countdownTimer_ = nullptr; // "Timer2"
 
     PracticeSession* session_ = nullptr;
     // The questions are counted after the window has painted itself.

@@ -180,7 +180,7 @@ void Catalogue::noteQuestionShown(const QString& fileName, bool startedOver)
     showProgress(index);
 }
 
-void Catalogue::cgLanguagesItemClick(int index)
+void Catalogue::storeTick(int index)
 {
     if (view_.languageCount() == 0 || index < 0 || index >= lbLanguages_.size())
         return;

@@ -40,8 +40,9 @@ public:
     // count, so the window does this once it shows, not before. The count label is set once
     // every language is counted. Asked again while counting, the counting goes on as it was.
     void countQuestions();
-    // Stores the tick the user has just changed as the language's `selected` row.
-    void cgLanguagesItemClick(int index);
+    // Stores the tick the user has just changed as the language's `selected` row
+    // ("cgLanguagesItemClick").
+    void storeTick(int index);
 
     // A question of the language in `fileName` was shown and marked used; `startedOver` when
     // the draw first set the language's questions unused again. Keeps its hint current.

@@ -24,7 +24,7 @@ HistoryTools::HistoryTools(AppContext& context, PracticeView& view, PracticeDisp
 {
 }
 
-void HistoryTools::lstHistoryDblClick()
+void HistoryTools::recallSelected()
 {
     const std::optional<int> selected = view_.selectedHistoryRow();
     if (history_.rowCount() == 0 || !selected || !draw_.isReady())
@@ -59,7 +59,7 @@ void HistoryTools::lstHistoryDblClick()
     session.commit();
 }
 
-void HistoryTools::btSentenceCopyClick()
+void HistoryTools::copyQuestion()
 {
     context_.interaction.setClipboardText(display_.question());
 }
@@ -69,7 +69,7 @@ bool HistoryTools::canLookUp() const
     return !LanguageFile::trimmed(display_.question()).isEmpty();
 }
 
-void HistoryTools::btHelpClick()
+void HistoryTools::lookUp()
 {
     if (!canLookUp())
         return;

@@ -17,11 +17,14 @@ public:
     HistoryTools(AppContext& context, PracticeView& view, PracticeDisplay& display, HistoryModel& history,
         const QuestionDraw& draw);
 
-    void lstHistoryDblClick();
-    void btSentenceCopyClick();
+    // The selected history line shown again ("lstHistoryDblClick").
+    void recallSelected();
+    // "btSentenceCopyClick".
+    void copyQuestion();
     // With no question on display there is nothing to look up: an empty search helps no one.
     bool canLookUp() const;
-    void btHelpClick();
+    // "btHelpClick".
+    void lookUp();
 
     // The template with every "[TEXT]" replaced by the question, percent-encoded as UTF-8 so
     // that no character of the question can change the address around it. Empty for an

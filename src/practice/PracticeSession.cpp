@@ -215,7 +215,7 @@ void PracticeSession::pause()
 void PracticeSession::drawNext()
 {
     drawn_ = false;
-    draw_->nextsentence();
+    draw_->drawNextQuestion();
     // A draw that showed nothing (no ticked language, or a file held by an import) tries again
     // at the interval's end; the answer under way, if any, goes on.
     if (!drawn_ && isRunning(state_) && state_ != PracticeState::Reading)
@@ -227,7 +227,7 @@ void PracticeSession::drawNext()
 void PracticeSession::recall()
 {
     comparing_.clear();
-    historyTools_->lstHistoryDblClick();
+    historyTools_->recallSelected();
     readAloud_->questionShown(false);
 }
 
@@ -261,7 +261,7 @@ void PracticeSession::compare()
 
 void PracticeSession::copyQuestion()
 {
-    historyTools_->btSentenceCopyClick();
+    historyTools_->copyQuestion();
 }
 
 void PracticeSession::lookUp()
@@ -270,7 +270,7 @@ void PracticeSession::lookUp()
     if (!historyTools_->canLookUp())
         return;
     handle(PracticeEvent::Pause);
-    historyTools_->btHelpClick();
+    historyTools_->lookUp();
 }
 
 void PracticeSession::setRecording(bool record)
@@ -298,7 +298,7 @@ void PracticeSession::languageTicked(int index)
 {
     // Start follows the tick even when storing it fails (the problem is said, the tick stays).
     showControls();
-    catalogue_->cgLanguagesItemClick(index);
+    catalogue_->storeTick(index);
 }
 
 void PracticeSession::intervalChanged()

@@ -52,7 +52,7 @@ QuestionDraw::QuestionDraw(AppContext& context, Catalogue& catalogue, PracticeDi
 {
 }
 
-void QuestionDraw::nextsentence()
+void QuestionDraw::drawNextQuestion()
 {
     // Work that holds a language file for long (an import) is under way: this draw waits for
     // the next turn instead of meeting the file locked.

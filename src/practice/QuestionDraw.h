@@ -10,7 +10,7 @@ class Catalogue;
 class HistoryModel;
 class PracticeDisplay;
 
-// nextsentence: picks one of the ticked languages at random, shows one of its unused
+// The draw: picks one of the ticked languages at random, shows one of its unused
 // questions with the language label and flag, marks it used and records it in the history.
 //
 // It owns the ready flag: clear while a draw runs, and still clear after a draw that failed,
@@ -22,7 +22,8 @@ public:
     QuestionDraw(AppContext& context, Catalogue& catalogue, PracticeDisplay& display, HistoryModel& history,
         std::function<void()> afterDraw = {}, std::function<void()> beforeDraw = {});
 
-    void nextsentence();
+    // The design's "nextsentence".
+    void drawNextQuestion();
 
     bool isReady() const { return ready_; }
     const UnusedQuestions& unusedQuestions() const { return unused_; }

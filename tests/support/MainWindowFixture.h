@@ -76,7 +76,7 @@ struct MainWindowFixture {
     // Draws as the Next button would, with errors going to the error report.
     bool draw() const
     {
-        return window->guard().run([this] { window->practice().draw().nextsentence(); });
+        return window->guard().run([this] { window->practice().draw().drawNextQuestion(); });
     }
 
     QStringList catalogueItems() const

@@ -6,6 +6,7 @@
 #include "practice/PracticeSession.h"
 #include "practice/PracticeView.h"
 #include "practice/QuestionDraw.h"
+#include "storage/ConfigStore.h"
 #include "storage/DatabaseSession.h"
 #include "support/ProgramDir.h"
 #include "support/ScriptedInteraction.h"
@@ -133,17 +134,12 @@ struct Practice {
     }
 
     // Starts as the window does: `config` is written as the configuration's settings (an
-    // interval of 10 when none is given and none was written), and the session takes them;
-    // `speaker`, if any, reads aloud. False when the start-up reported an error.
+    // interval of 10 when none is given and none was written), and the session takes what is
+    // stored; `speaker`, if any, reads aloud. False when the start-up reported an error.
     bool start(const Rows& config = {}, Speaker* speaker = nullptr, std::uint32_t seed = 1)
     {
         if (!config.isEmpty() || !dir.exists("parlavox.sqlite"))
             dir.writeConfig(config.isEmpty() ? Rows { { "interval", "10" } } : config);
-        const Rows stored = config.isEmpty() ? Rows { { "interval", "10" } } : config;
-        for (const auto& [key, value] : stored) {
-            if (key == "interval")
-                view.interval = value.toInt();
-        }
         session.reset();
         services = std::make_unique<AppServices>(dir.path(), interaction, seed);
         AppContext& context = services->context();
@@ -154,9 +150,16 @@ struct Practice {
         questionDraw = &session->draw();
         timing = &session->timing();
         history = &session->history();
+        // The stored settings, read as the window reads them: the interval is the view's.
         const bool started = context.guard.run([&] {
-            for (const auto& [key, value] : stored)
-                session->applySetting(key, value);
+            context.config.openForStartup();
+            context.config.forEachSetting([this](const QString& key, const QString& value) {
+                if (key == QLatin1String(ConfigStore::kInterval))
+                    view.interval = value.toInt();
+                else
+                    session->applySetting(key, value);
+            });
+            context.session.close();
             session->begin({});
         });
         session->countQuestions();
@@ -165,10 +168,12 @@ struct Practice {
 
     DatabaseSession& database() const { return services->context().session; }
 
-    // Draws as the Next button would, with errors going to the error report.
+    // Runs `intent` as the window runs a handler, with errors going to the error report.
+    template <typename Intent> bool run(Intent intent) const { return services->context().guard.run(intent); }
+    // Draws as the Next button would.
     bool draw() const
     {
-        return services->context().guard.run([this] { questionDraw->nextsentence(); });
+        return run([this] { questionDraw->drawNextQuestion(); });
     }
 
     // The user ticks or unticks the language at `index`.
