@@ -487,7 +487,7 @@ void TestRecording::settingsTestShowsTheLevelAndKeepsNothing()
     MainWindowFixture f;
     f.dir.writeLanguage("data_de.lgd", f.language("Deutsch"), { "Eins?" });
     QVERIFY(f.start());
-    SettingsWindow settings(f.window->context(), f.window->lblLanguage(), f.window->lblQuestion());
+    SettingsWindow settings(f.window->context());
     QTemporaryDir tones;
     const QString tone = makeTone(tones, 440, 3.0);
     QProcess paplay;

@@ -108,7 +108,7 @@ void TestTranslations::everyLanguageIsOffered()
         emit box->activated(box->currentIndex());
         return 0;
     });
-    windows.settings()->btSettingsClick();
+    windows.settings()->btSettingsClick(QFont(), QFont());
     QCOMPARE(shown, QString("fr"));
     QCOMPARE(dir.values("parlavox.sqlite", "config", "uilanguage"), QStringList({ "de" }));
     QVERIFY(windows.settings()->findChild<QLabel*>("lblUiLanguageNote")->text().contains("next start"));

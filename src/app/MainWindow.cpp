@@ -430,7 +430,19 @@ void MainWindow::btDatabaseClick()
 void MainWindow::btSettingsClick()
 {
     if (SettingsWindow* settings = windows_ ? windows_->settings() : nullptr)
-        settings->btSettingsClick();
+        settings->btSettingsClick(lblLanguage_->font(), lblQuestion_->font());
+}
+
+void MainWindow::setLanguageFont(const QString& family, int points)
+{
+    Fonts::setPointSize(lblLanguage_, points);
+    Fonts::setFamily(lblLanguage_, family);
+}
+
+void MainWindow::setQuestionFont(const QString& family, int points)
+{
+    Fonts::setPointSize(lblQuestion_, points);
+    Fonts::setFamily(lblQuestion_, family);
 }
 
 void MainWindow::btAboutClick()

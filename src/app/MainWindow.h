@@ -51,6 +51,10 @@ public:
     QLabel* lblLanguage() const { return lblLanguage_; }
     QLabel* lblQuestion() const { return lblQuestion_; }
 
+    // The display's fonts, as the learner chose them in the settings.
+    void setLanguageFont(const QString& family, int points);
+    void setQuestionFont(const QString& family, int points);
+
     void btDatabaseClick();
     void btSettingsClick();
     void btAboutClick();

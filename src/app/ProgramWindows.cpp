@@ -38,9 +38,10 @@ SettingsWindow* ProgramWindows::settings() const
 {
     if (frmSettings_)
         return frmSettings_;
-    frmSettings_
-        = new SettingsWindow(*context_, frmMain->lblLanguage(), frmMain->lblQuestion(), frmMain.get());
+    frmSettings_ = new SettingsWindow(*context_, frmMain.get());
     MainWindow* main = frmMain.get();
+    QObject::connect(frmSettings_, &SettingsWindow::languageFontChosen, main, &MainWindow::setLanguageFont);
+    QObject::connect(frmSettings_, &SettingsWindow::questionFontChosen, main, &MainWindow::setQuestionFont);
     QObject::connect(frmSettings_, &SettingsWindow::speakChanged, main,
         [main](bool speak) { main->practice().setSpeakEachQuestion(speak); });
     QObject::connect(frmSettings_, &SettingsWindow::microphoneChanged, main,

@@ -47,8 +47,7 @@ int pointSizeOf(const QFont& font)
 
 } // namespace
 
-SettingsWindow::SettingsWindow(AppContext& context, QLabel* lblLanguage, QLabel* lblQuestion, QWidget* parent)
-    : QDialog(parent), context_(context), lblLanguage_(lblLanguage), lblQuestion_(lblQuestion)
+SettingsWindow::SettingsWindow(AppContext& context, QWidget* parent) : QDialog(parent), context_(context)
 {
     setObjectName(QStringLiteral("frmSettings"));
     setWindowTitle(tr("Settings"));
@@ -196,7 +195,7 @@ QLabel* SettingsWindow::lblSentenceDisplay() const
     return lblSentenceDisplay_;
 }
 
-void SettingsWindow::btSettingsClick()
+void SettingsWindow::btSettingsClick(const QFont& languageFont, const QFont& questionFont)
 {
     ConfigStore& config = context_.config;
     // The window keeps what the field held when no address is stored.
@@ -218,8 +217,8 @@ void SettingsWindow::btSettingsClick()
     bool isNumber = false;
     const int keep = config.value(ConfigStore::kKeepRecordings, QString()).trimmed().toInt(&isNumber);
     seKeepDays_->setValue(isNumber && keep > 0 ? keep : ConfigStore::kDefaultKeepRecordingsDays);
-    lblLanguageLabel_->setFont(lblLanguage_->font());
-    lblSentenceDisplay_->setFont(lblQuestion_->font());
+    lblLanguageLabel_->setFont(languageFont);
+    lblSentenceDisplay_->setFont(questionFont);
     fitSamples();
 
     context_.interaction.showModal(*this);
@@ -246,29 +245,31 @@ void SettingsWindow::btTestMicrophoneClick()
 
 void SettingsWindow::lblLanguageLabelClick()
 {
-    chooseFont(
-        lblLanguageLabel_, ConfigStore::kLanguageLabelFont, ConfigStore::kLanguageLabelSize, lblLanguage_);
+    if (const auto chosen
+        = chooseFont(lblLanguageLabel_, ConfigStore::kLanguageLabelFont, ConfigStore::kLanguageLabelSize))
+        emit languageFontChosen(chosen->first, chosen->second);
 }
 
 void SettingsWindow::lblSentenceDisplayClick()
 {
-    chooseFont(lblSentenceDisplay_, ConfigStore::kSentenceFont, ConfigStore::kSentenceSize, lblQuestion_);
+    if (const auto chosen
+        = chooseFont(lblSentenceDisplay_, ConfigStore::kSentenceFont, ConfigStore::kSentenceSize))
+        emit questionFontChosen(chosen->first, chosen->second);
 }
 
-void SettingsWindow::chooseFont(
-    ClickableLabel* sample, const char* fontKey, const char* sizeKey, QLabel* target)
+std::optional<std::pair<QString, int>> SettingsWindow::chooseFont(
+    ClickableLabel* sample, const char* fontKey, const char* sizeKey)
 {
     const std::optional<QFont> chosen = context_.interaction.chooseFont(this, sample->font());
     if (!chosen)
-        return;
+        return std::nullopt;
     const QString family = chosen->family();
     const int points = pointSizeOf(*chosen);
     Fonts::setPointSize(sample, points);
     Fonts::setFamily(sample, family);
     context_.config.storeFont(fontKey, sizeKey, family, points);
-    Fonts::setPointSize(target, points);
-    Fonts::setFamily(target, family);
     fitSamples();
+    return std::make_pair(family, points);
 }
 
 void SettingsWindow::fitSamples()

@@ -3,6 +3,10 @@
 #include "ui/AppContext.h"
 
 #include <QDialog>
+#include <QFont>
+
+#include <optional>
+#include <utility>
 
 class ClickableLabel;
 class QCheckBox;
@@ -19,10 +23,10 @@ class SettingsWindow : public QDialog {
     Q_OBJECT
 
 public:
-    // `lblLanguage` and `lblQuestion` are the main window's display labels the fonts apply to.
-    SettingsWindow(AppContext& context, QLabel* lblLanguage, QLabel* lblQuestion, QWidget* parent = nullptr);
+    explicit SettingsWindow(AppContext& context, QWidget* parent = nullptr);
 
-    void btSettingsClick();
+    // Opens the window; its font samples show the display's fonts as they are now.
+    void btSettingsClick(const QFont& languageFont, const QFont& questionFont);
     void lblLanguageLabelClick();
     void lblSentenceDisplayClick();
 
@@ -41,21 +45,24 @@ signals:
     void speakChanged(bool speak);
     // The learner chose another microphone (already stored); empty: the system's default.
     void microphoneChanged(const QString& description);
+    // The learner chose the typeface and size of the language label or the question (already
+    // stored), for whoever shows them.
+    void languageFontChosen(const QString& family, int points);
+    void questionFontChosen(const QString& family, int points);
 
 public:
     QLabel* lblLanguageLabel() const;
     QLabel* lblSentenceDisplay() const;
 
 private:
-    // Takes the typeface and size the user picks for a sample label, stores them, then
-    // applies them to the main window's label.
     // The window is tall enough for both font samples, wrapped as they are.
     void fitSamples();
-    void chooseFont(ClickableLabel* sample, const char* fontKey, const char* sizeKey, QLabel* target);
+    // Takes the typeface and size the user picks for a sample label and stores them; empty
+    // when the user chose none.
+    std::optional<std::pair<QString, int>> chooseFont(
+        ClickableLabel* sample, const char* fontKey, const char* sizeKey);
 
     AppContext& context_;
-    QLabel* lblLanguage_;
-    QLabel* lblQuestion_;
     QLineEdit* txtHelpURL_;
     QCheckBox* cbSpeak_;
     QComboBox* cbMicrophone_;
