@@ -2,6 +2,7 @@
 // the events the log listens to), working through a recording view instead of the main
 // window's widgets.
 #include "practice/AnswerLog.h"
+#include "practice/AnswerMeasuring.h"
 #include "practice/Catalogue.h"
 #include "practice/HistoryModel.h"
 #include "practice/MelodyPicture.h"
@@ -13,6 +14,7 @@
 #include "support/PracticeFixture.h"
 #include "support/ScriptedSpeaker.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <cmath>
@@ -30,6 +32,8 @@ private slots:
     void readinessFollowsTheDraw();
     void eventsFollowTheAnswersAndFeedTheLog();
     void melodiesAreDrawnInTwoColours();
+    void feedbackWritesFiguresAsTheLanguageDoes_data();
+    void feedbackWritesFiguresAsTheLanguageDoes();
     void scoreSaysWhatWasCompared_data();
     void scoreSaysWhatWasCompared();
 };
@@ -280,6 +284,38 @@ void TestPracticeRules::eventsFollowTheAnswersAndFeedTheLog()
     QCOMPARE(p.dir.select("practice.sqlite", "SELECT count(*) FROM answers;"), QStringList({ "4" }));
     QCOMPARE(p.interaction.messages, QStringList());
     QCOMPARE(p.view.status, QString());
+}
+
+void TestPracticeRules::feedbackWritesFiguresAsTheLanguageDoes_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("pauses");
+    QTest::addColumn<QString>("feedback");
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+    QTest::newRow("de, 1 pause") << german << 1
+                                 << "You spoke 2,9 s \u00b7 4,5 syllables a second \u00b7 1 pause (0,4 s)";
+    QTest::newRow("de, 3 pauses")
+        << german << 3 << "You spoke 2,9 s \u00b7 4,5 syllables a second \u00b7 3 pauses (longest 0,4 s)";
+    QTest::newRow("en, 1 pause") << english << 1
+                                 << "You spoke 2.9 s \u00b7 4.5 syllables a second \u00b7 1 pause (0.4 s)";
+    // Digits of the interface language's own, never Latin ones beside them.
+    QTest::newRow("ar, none") << QLocale(QLocale::Arabic, QLocale::Egypt) << 0
+                              << QString("You spoke %1 s \u00b7 %2 syllables a second \u00b7 no pauses")
+                                     .arg(QLocale(QLocale::Arabic, QLocale::Egypt).toString(2.9, 'f', 1),
+                                         QLocale(QLocale::Arabic, QLocale::Egypt).toString(4.5, 'f', 1));
+}
+
+void TestPracticeRules::feedbackWritesFiguresAsTheLanguageDoes()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(int, pauses);
+    const QLocale before;
+    QLocale::setDefault(locale);
+    const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+    // 13 syllables in 2.9 s of speech.
+    const SpeechMeasures::Measures measures { 2900, 13, pauses, pauses > 0 ? 400 : 0 };
+    QTEST(feedbackText(measures), "feedback");
 }
 
 void TestPracticeRules::melodiesAreDrawnInTwoColours()

@@ -11,15 +11,18 @@
 #include "support/ProgramDir.h"
 #include "support/ScriptedInteraction.h"
 
+#include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedBarSeries>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QValueAxis>
 #include <QtTest>
 
 namespace {
@@ -55,6 +58,8 @@ private slots:
     void csvThatCannotBeWrittenLeavesTheOldFile();
     void windowShowsFiguresAndCharts();
     void emptyLogGetsAHintInsteadOfCharts();
+    void chartsWriteNumbersAndDaysAsTheLanguageDoes_data();
+    void chartsWriteNumbersAndDaysAsTheLanguageDoes();
     void fourQuestionsShownAreFourRowsAndFourExportedLines();
 };
 
@@ -282,6 +287,67 @@ void TestProgress::windowShowsFiguresAndCharts()
     window.startReading();
     QVERIFY(shown.wait(5000));
     QCOMPARE(window.findChild<QChartView*>("chMinutes")->chart()->series().size(), 1);
+}
+
+void TestProgress::chartsWriteNumbersAndDaysAsTheLanguageDoes_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("spoken");
+    QTest::addColumn<QString>("dayFormat"); // today's label, as QDate::toString writes it
+    QTest::newRow("de") << QLocale(QLocale::German, QLocale::Germany) << "1,5 min spoken"
+                        << "dd.MM.";
+    QTest::newRow("fr") << QLocale(QLocale::French, QLocale::France) << "1,5 min spoken"
+                        << "dd/MM";
+    QTest::newRow("en-US") << QLocale(QLocale::English, QLocale::UnitedStates) << "1.5 min spoken"
+                           << "M/d";
+    QTest::newRow("pt-PT") << QLocale(QLocale::Portuguese, QLocale::Portugal) << "1,5 min spoken"
+                           << "dd/MM";
+}
+
+void TestProgress::chartsWriteNumbersAndDaysAsTheLanguageDoes()
+{
+    QFETCH(QLocale, locale);
+    const QLocale before;
+    QLocale::setDefault(locale);
+    const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+    ProgramDir dir;
+    dir.writeConfig({ { "interval", "10" } });
+    {
+        PracticeLog log(dir.path());
+        log.add(answerAt("de", 0, PracticeLog::Measures { 90000, 300, 3, 800 }));
+    }
+    ScriptedInteraction interaction;
+    AppServices services(dir.path(), interaction, 1);
+    ProgressWindow window(services.context());
+    QSignalSpy shown(&window, &ProgressWindow::shown);
+    window.startReading();
+    window.show();
+    QVERIFY(shown.wait(5000));
+    QTEST(window.findChild<QLabel*>("lbToday")->text().section(QString(" \u00b7 "), 1), "spoken");
+
+    QChart* minutes = window.findChild<QChartView*>("chMinutes")->chart();
+    QVERIFY(minutes->localizeNumbers());
+    QCOMPARE(minutes->locale(), locale);
+    // Every 7th day is named, counted back from today; the others are blank, not elided.
+    auto* days = qobject_cast<QBarCategoryAxis*>(minutes->axes(Qt::Horizontal).first());
+    QVERIFY(days);
+    const QStringList labels = days->categories();
+    QCOMPARE(labels.size(), ProgressReport::kDays);
+    QFETCH(QString, dayFormat);
+    const QDate today = QDate::currentDate();
+    QCOMPARE(labels.last(), today.toString(dayFormat));
+    QCOMPARE(labels.at(labels.size() - 8), today.addDays(-7).toString(dayFormat));
+    QStringList named;
+    for (QString label : labels)
+        if (!label.remove(QChar(0x200B)).isEmpty())
+            named << label;
+    QCOMPARE(named.size(), (ProgressReport::kDays + 6) / 7);
+    // 1.5 minutes on a 0-2 axis: steps of a half, each written with its decimal.
+    auto* scale = qobject_cast<QValueAxis*>(minutes->axes(Qt::Vertical).first());
+    QVERIFY(scale);
+    QCOMPARE(scale->min(), 0.0);
+    QVERIFY2(scale->max() >= 1.65 && scale->max() <= 2.0, qPrintable(QString::number(scale->max())));
+    QCOMPARE(scale->labelFormat(), QString("%.1f"));
 }
 
 void TestProgress::emptyLogGetsAHintInsteadOfCharts()

@@ -48,6 +48,8 @@ private slots:
     void languageFollowsTheDesktopUnlessChosen_data();
     void languageFollowsTheDesktopUnlessChosen();
     void everyLanguageIsOffered();
+    void figuresFollowTheInterfaceLanguage_data();
+    void figuresFollowTheInterfaceLanguage();
     void germanDesktopGetsGermanButtons();
     void qtsOwnWordsFollowTheLanguage_data();
     void qtsOwnWordsFollowTheLanguage();
@@ -60,6 +62,34 @@ private slots:
 void TestTranslations::cleanup()
 {
     InterfaceLanguage::install(QStringLiteral("none")); // back to the sources' English
+}
+
+void TestTranslations::figuresFollowTheInterfaceLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QLocale>("desktop");
+    QTest::addColumn<QLocale>("expected");
+    const QLocale germany(QLocale::German, QLocale::Germany);
+    const QLocale austria(QLocale::German, QLocale::Austria);
+    QTest::newRow("French on a German desktop") << "fr" << germany << QLocale(QLocale::French);
+    QTest::newRow("German on an Austrian desktop") << "de" << austria << austria;
+    QTest::newRow("French on an Arabic desktop") << "fr" << QLocale(QLocale::Arabic, QLocale::Egypt)
+                                                 << QLocale(QLocale::French);
+    QTest::newRow("Portuguese on a Brazilian desktop")
+        << "pt" << QLocale(QLocale::Portuguese, QLocale::Brazil) << QLocale(QLocale::Portuguese, QLocale::Brazil);
+    QTest::newRow("Portuguese elsewhere") << "pt" << germany << QLocale(QLocale::Portuguese, QLocale::Portugal);
+}
+
+void TestTranslations::figuresFollowTheInterfaceLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QLocale, desktop);
+    QFETCH(QLocale, expected);
+    QCOMPARE(InterfaceLanguage::localeFor(language, desktop), expected);
+    // Installing a language makes its conventions everyone's: a spin box's digits too.
+    QVERIFY(InterfaceLanguage::install(language, kBuilt));
+    QCOMPARE(QLocale().language(), expected.language());
+    QCOMPARE(QLocale().toString(2.5, 'f', 1), QString("2,5"));
 }
 
 void TestTranslations::languageFollowsTheDesktopUnlessChosen_data()

@@ -4,6 +4,7 @@
 #include "ui/OffThread.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <stdexcept>
 
@@ -50,15 +51,15 @@ QString feedbackText(const SpeechMeasures::Measures& measures)
 {
     if (measures.syllables == 0)
         return QCoreApplication::translate("AnswerMeasuring", "No speech was heard in your answer.");
+    // Figures as the interface language writes them ("2,9" in German and French).
+    const QLocale locale;
+    const auto seconds = [&locale](double ms) { return locale.toString(ms / 1000.0, 'f', 1); };
     const QString pauses = measures.pauses == 0 ? QCoreApplication::translate("AnswerMeasuring", "no pauses")
         : measures.pauses == 1 ? QCoreApplication::translate("AnswerMeasuring", "1 pause (%1 s)")
-                                     .arg(measures.longestPauseMs / 1000.0, 0, 'f', 1)
+                                     .arg(seconds(measures.longestPauseMs))
                                : QCoreApplication::translate("AnswerMeasuring", "%1 pauses (longest %2 s)")
-                                     .arg(measures.pauses)
-                                     .arg(measures.longestPauseMs / 1000.0, 0, 'f', 1);
+                                     .arg(locale.toString(measures.pauses), seconds(measures.longestPauseMs));
     return QCoreApplication::translate(
         "AnswerMeasuring", "You spoke %1 s \u00b7 %2 syllables a second \u00b7 %3")
-        .arg(measures.spokenMs / 1000.0, 0, 'f', 1)
-        .arg(measures.syllablesPerSecond(), 0, 'f', 1)
-        .arg(pauses);
+        .arg(seconds(measures.spokenMs), locale.toString(measures.syllablesPerSecond(), 'f', 1), pauses);
 }

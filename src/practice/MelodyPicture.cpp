@@ -1,5 +1,6 @@
 #include "MelodyPicture.h"
 
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -50,7 +51,7 @@ void MelodyPicture::setMelodies(const Repetition::Melodies& melodies)
     setAccessibleDescription(melodies_.model.empty()
             ? QString()
             : tr("Pitch in semitones over %1 seconds: the model in blue, your answer in orange")
-                  .arg(melodies_.seconds, 0, 'f', 1));
+                  .arg(QLocale().toString(melodies_.seconds, 'f', 1)));
     update();
 }
 
@@ -146,5 +147,5 @@ void MelodyPicture::paintEvent(QPaintEvent*)
     entry(tr("You"), answerColour());
     painter.setPen(text);
     painter.drawText(QRectF(x, y, plot.right() - x, metrics.height()), Qt::AlignRight | Qt::AlignVCenter,
-        tr("%1 s").arg(melodies_.seconds, 0, 'f', 1));
+        tr("%1 s").arg(QLocale().toString(melodies_.seconds, 'f', 1)));
 }

@@ -23,6 +23,7 @@
 #include <QLineSeries>
 #include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedBarSeries>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -35,7 +36,8 @@ namespace {
 
 QString minutesText(qint64 spokenMs)
 {
-    return QCoreApplication::translate("ProgressWindow", "%1 min spoken").arg(spokenMs / 60000.0, 0, 'f', 1);
+    return QCoreApplication::translate("ProgressWindow", "%1 min spoken")
+        .arg(QLocale().toString(spokenMs / 60000.0, 'f', 1));
 }
 
 QString answersText(qint64 answers)
@@ -59,18 +61,53 @@ QChart* freshChart(QChartView* view, const QString& title)
     QChart* old = view->chart();
     auto* chart = new QChart;
     chart->setTitle(title);
+    chart->setLocalizeNumbers(true);
+    chart->setLocale(QLocale());
     chart->legend()->setAlignment(Qt::AlignBottom);
     view->setChart(chart);
     delete old;
     return chart;
 }
 
+// The locale's short date without its year ("18.12." in German, "18/12" in French, "12/18"
+// in American English): the charts span weeks, never years.
+QString dayMonthFormat(const QLocale& locale)
+{
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    // The year and the separator that joins it to the rest go; a German "dd.MM.yy" keeps the
+    // dot after the month, as Germans write a day and month.
+    static const QRegularExpression year(QStringLiteral("[^dMy]*y+[^dMy]*$|^y+[^dMy]*"));
+    format.remove(year);
+    if (locale.language() == QLocale::German)
+        format += QLatin1Char('.');
+    return format.isEmpty() ? QStringLiteral("d.M.") : format;
+}
+
+// A label under every 7th day, counted back from today, so that they can be read whole; the
+// other days' labels are blank. A category axis needs labels that differ, so each blank one is
+// a different number of zero-width spaces.
 QStringList dayLabels(const ProgressReport& report)
 {
+    const QLocale locale;
+    const QString format = dayMonthFormat(locale);
     QStringList labels;
-    for (const QDate& day : report.days)
-        labels << day.toString(QStringLiteral("d.M."));
+    const qsizetype count = qsizetype(report.days.size());
+    for (qsizetype i = 0; i < count; ++i) {
+        const bool shown = (count - 1 - i) % 7 == 0;
+        labels << (shown ? locale.toString(report.days[std::size_t(i)], format)
+                         : QString(i + 1, QChar(0x200B)));
+    }
     return labels;
+}
+
+// A value axis from 0 with round steps, one decimal when the steps are smaller than 1, and
+// its numbers written as the interface language writes them.
+void setRoundTicks(QValueAxis* axis, double highest)
+{
+    axis->setRange(0, highest);
+    axis->applyNiceNumbers();
+    const double step = (axis->max() - axis->min()) / std::max(1, axis->tickCount() - 1);
+    axis->setLabelFormat(step < 1 ? QStringLiteral("%.1f") : QStringLiteral("%.0f"));
 }
 
 } // namespace
@@ -217,8 +254,7 @@ void ProgressWindow::fillMinutes(const ProgressReport& report)
     chart->addAxis(days, Qt::AlignBottom);
     series->attachAxis(days);
     auto* minutes = new QValueAxis;
-    minutes->setRange(0, std::max(1.0, highest * 1.1));
-    minutes->setLabelFormat(QStringLiteral("%.0f"));
+    setRoundTicks(minutes, std::max(1.0, highest * 1.1));
     minutes->setTitleText(tr("minutes"));
     chart->addAxis(minutes, Qt::AlignLeft);
     series->attachAxis(minutes);
@@ -243,8 +279,8 @@ void ProgressWindow::fillAnswers(const ProgressReport& report)
     chart->addAxis(days, Qt::AlignBottom);
     series->attachAxis(days);
     auto* count = new QValueAxis;
-    count->setRange(0, std::max<qint64>(1, highest + highest / 10 + 1));
-    count->setLabelFormat(QStringLiteral("%.0f"));
+    setRoundTicks(count, double(std::max<qint64>(1, highest + highest / 10 + 1)));
+    count->setLabelFormat(QStringLiteral("%.0f")); // answers come whole
     chart->addAxis(count, Qt::AlignLeft);
     series->attachAxis(count);
 }
@@ -253,7 +289,7 @@ void ProgressWindow::fillRate(const ProgressReport& report)
 {
     QChart* chart = freshChart(chRate_, tr("Speech rate per week (syllables a second)"));
     auto* weeks = new QDateTimeAxis;
-    weeks->setFormat(QStringLiteral("d.M."));
+    weeks->setFormat(dayMonthFormat(QLocale()));
     weeks->setRange(report.weeks.front().startOfDay(), report.weeks.back().startOfDay());
     weeks->setTickCount(int(report.weeks.size()));
     chart->addAxis(weeks, Qt::AlignBottom);
@@ -276,7 +312,7 @@ void ProgressWindow::fillRate(const ProgressReport& report)
         series->attachAxis(weeks);
         series->attachAxis(rate);
     }
-    rate->setRange(0, std::max(1.0, highest * 1.2));
+    setRoundTicks(rate, std::max(1.0, highest * 1.2));
 }
 
 void ProgressWindow::btExportClick()

@@ -69,15 +69,28 @@ QString choose(const QString& stored, const QStringList& desktopLanguages)
     return QStringLiteral("en");
 }
 
+QLocale localeFor(const QString& code, const QLocale& desktop)
+{
+    if (QLocale::languageToCode(desktop.language()) == code)
+        return desktop;
+    if (code == QLatin1String("pt"))
+        return QLocale(QLocale::Portuguese, QLocale::Portugal);
+    if (code == QLatin1String("en"))
+        return QLocale(QLocale::English, QLocale::UnitedKingdom);
+    return QLocale(code);
+}
+
 bool install(const QString& code, const QString& folder)
 {
     auto own = std::make_unique<QTranslator>();
     if (!own->load(QStringLiteral("parlavox_") + code, folder)) {
         replace(0, nullptr);
         replace(1, nullptr);
+        QLocale::setDefault(localeFor(QStringLiteral("en")));
         return false;
     }
     replace(0, std::move(own));
+    QLocale::setDefault(localeFor(code));
     // Qt's own words (the buttons of standard dialogs); Debian has Portuguese as pt_BR only.
     auto qt = std::make_unique<QTranslator>();
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);

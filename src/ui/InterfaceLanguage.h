@@ -20,7 +20,13 @@ QString nativeName(const QString& code);
 // desktop's languages that is one ("de-AT" gives "de"); otherwise English.
 QString choose(const QString& stored, const QStringList& desktopLanguages = QLocale::system().uiLanguages());
 // Replaces the translations in use by the program's own for `code` (from `folder`) and Qt's
-// for its standard dialogs. False when the program's own cannot be loaded: English stays.
+// for its standard dialogs, and makes the language's conventions (decimal mark, digits,
+// dates) the default locale. False when the program's own cannot be loaded: English stays.
 bool install(const QString& code, const QString& folder = QString::fromLatin1(kBuiltIn));
+// The conventions numbers and dates follow in the interface language `code`: the desktop's
+// own when it speaks that language (de-AT keeps its dates), else the language's, so that a
+// French interface on a German desktop writes "2,9" and an Arabic desktop's digits never sit
+// beside Latin ones. Portuguese is Portugal's, as the translation is.
+QLocale localeFor(const QString& code, const QLocale& desktop = QLocale::system());
 
 } // namespace InterfaceLanguage
