@@ -14,7 +14,9 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QTabWidget>
 #include <QtTest>
 
 namespace {
@@ -30,6 +32,45 @@ QList<QWidget*> allWindows(ProgramWindows& windows)
         importWindow = new ImportWindow(windows.database());
     return { windows.frmMain.get(), windows.database(), windows.addMulti(), windows.settings(),
         windows.languageEdit(), windows.about(), windows.progress(), importWindow };
+}
+
+// The letter Alt+ reaches a control by ("&Next" gives 'n'); none when it has no mnemonic.
+QChar mnemonicOf(const QString& text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char('&'))
+            continue;
+        if (text.at(i + 1) == QLatin1Char('&')) {
+            ++i; // a literal ampersand
+            continue;
+        }
+        return text.at(i + 1).toLower();
+    }
+    return {};
+}
+
+// Every control of `window` that has a mnemonic, with its letter.
+QList<QPair<QChar, QString>> mnemonicsIn(QWidget* window)
+{
+    QList<QPair<QChar, QString>> found;
+    const auto add = [&found](const QString& text, const QString& name) {
+        const QChar letter = mnemonicOf(text);
+        if (!letter.isNull())
+            found.append({ letter, name + " \"" + text + "\"" });
+    };
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        add(button->text(), button->objectName());
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->buddy())
+            add(label->text(), label->objectName());
+    }
+    for (QGroupBox* box : window->findChildren<QGroupBox*>())
+        add(box->title(), box->objectName());
+    for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+        for (int i = 0; i < tabs->count(); ++i)
+            add(tabs->tabText(i), tabs->objectName() + QString::number(i));
+    }
+    return found;
 }
 
 QString withoutMnemonic(QString text)
@@ -56,6 +97,8 @@ private slots:
     void pluralsReadRightInEnglish();
     void captionsFitAtTheSmallestSize_data();
     void captionsFitAtTheSmallestSize();
+    void mnemonicsNeverClash_data();
+    void mnemonicsNeverClash();
     void cleanup();
 };
 
@@ -73,11 +116,13 @@ void TestTranslations::figuresFollowTheInterfaceLanguage_data()
     const QLocale austria(QLocale::German, QLocale::Austria);
     QTest::newRow("French on a German desktop") << "fr" << germany << QLocale(QLocale::French);
     QTest::newRow("German on an Austrian desktop") << "de" << austria << austria;
-    QTest::newRow("French on an Arabic desktop") << "fr" << QLocale(QLocale::Arabic, QLocale::Egypt)
-                                                 << QLocale(QLocale::French);
+    QTest::newRow("French on an Arabic desktop")
+        << "fr" << QLocale(QLocale::Arabic, QLocale::Egypt) << QLocale(QLocale::French);
     QTest::newRow("Portuguese on a Brazilian desktop")
-        << "pt" << QLocale(QLocale::Portuguese, QLocale::Brazil) << QLocale(QLocale::Portuguese, QLocale::Brazil);
-    QTest::newRow("Portuguese elsewhere") << "pt" << germany << QLocale(QLocale::Portuguese, QLocale::Portugal);
+        << "pt" << QLocale(QLocale::Portuguese, QLocale::Brazil)
+        << QLocale(QLocale::Portuguese, QLocale::Brazil);
+    QTest::newRow("Portuguese elsewhere")
+        << "pt" << germany << QLocale(QLocale::Portuguese, QLocale::Portugal);
 }
 
 void TestTranslations::figuresFollowTheInterfaceLanguage()
@@ -214,6 +259,44 @@ void TestTranslations::pluralsReadRightInEnglish()
     // A language whose translation cannot be loaded leaves the sources' English.
     QVERIFY(!InterfaceLanguage::install("de", QDir::tempPath() + "/no-such-folder"));
     QCOMPARE(QCoreApplication::translate("MainWindow", "Exit"), QString("Exit"));
+}
+
+void TestTranslations::mnemonicsNeverClash_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString& code : InterfaceLanguage::codes())
+        QTest::newRow(qPrintable(code)) << code;
+}
+
+// Alt and a letter reach one control of a window; in the main window the letters of the
+// plain session keys reach only the control that key drives, so that Alt+S never draws a
+// question where S ticks Repeat after me.
+void TestTranslations::mnemonicsNeverClash()
+{
+    QFETCH(QString, language);
+    QVERIFY(InterfaceLanguage::install(language, kBuilt));
+    ProgramDir dir;
+    dir.writeConfig({ { "interval", "10" } });
+    ScriptedInteraction interaction;
+    ProgramWindows windows(dir.path(), interaction, 1);
+    QVERIFY(windows.startedOrContinued());
+    const QHash<QChar, QString> sessionKeys { { 'n', "btNext" }, { 'l', "btListen" }, { 'r', "btReplay" },
+        { 'c', "btCompare" }, { 's', "cbShadow" }, { 'p', "btProgress" } };
+    QStringList clashes;
+    for (QWidget* window : allWindows(windows)) {
+        QHash<QChar, QString> taken;
+        for (const auto& [letter, control] : mnemonicsIn(window)) {
+            if (taken.contains(letter))
+                clashes << QString("%1: '%2' for %3 and %4")
+                               .arg(window->objectName(), letter, taken.value(letter), control);
+            taken.insert(letter, control);
+            if (window == windows.frmMain.get() && sessionKeys.contains(letter)
+                && !control.startsWith(sessionKeys.value(letter) + " "))
+                clashes << QString("%1: '%2' for %3, the key of %4")
+                               .arg(window->objectName(), letter, control, sessionKeys.value(letter));
+        }
+    }
+    QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join('\n')));
 }
 
 void TestTranslations::captionsFitAtTheSmallestSize_data()

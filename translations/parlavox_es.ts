@@ -792,7 +792,7 @@ La dirección se ha copiado al portapapeles.</translation>
     </message>
     <message>
         <source>&amp;Next &gt;</source>
-        <translation>&amp;Siguiente &gt;</translation>
+        <translation>Siguie&amp;nte &gt;</translation>
     </message>
     <message>
         <source>Show another random sentence (N or Right arrow)</source>

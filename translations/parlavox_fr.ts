@@ -792,7 +792,7 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
     </message>
     <message>
         <source>&amp;Next &gt;</source>
-        <translation>&amp;Suivante &gt;</translation>
+        <translation>Suiva&amp;nte &gt;</translation>
     </message>
     <message>
         <source>Show another random sentence (N or Right arrow)</source>

@@ -792,7 +792,7 @@ L&apos;indirizzo è stato copiato negli appunti.</translation>
     </message>
     <message>
         <source>&amp;Next &gt;</source>
-        <translation>&amp;Successiva &gt;</translation>
+        <translation>Ava&amp;nti &gt;</translation>
     </message>
     <message>
         <source>Show another random sentence (N or Right arrow)</source>

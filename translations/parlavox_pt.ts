@@ -792,7 +792,7 @@ O endereço foi copiado para a área de transferência.</translation>
     </message>
     <message>
         <source>&amp;Next &gt;</source>
-        <translation>&amp;Seguinte &gt;</translation>
+        <translation>Segui&amp;nte &gt;</translation>
     </message>
     <message>
         <source>Show another random sentence (N or Right arrow)</source>
