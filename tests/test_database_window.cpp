@@ -225,7 +225,7 @@ void TestDatabaseWindow::addLanguageRefusals_data()
     QTest::addColumn<QList<std::optional<QString>>>("answers");
     QTest::addColumn<QStringList>("messages");
     const QString taken
-        = "The language English is already using this code.\r\nPlease choose another langauge code";
+        = "The language English is already using this code.\r\nPlease choose another language code";
     using Answers = QList<std::optional<QString>>;
     QTest::newRow("name cancelled") << Answers { std::nullopt } << QStringList();
     QTest::newRow("name blank") << Answers { QString("   ") } << QStringList();

@@ -14,9 +14,12 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTabWidget>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace {
@@ -97,6 +100,8 @@ private slots:
     void pluralsReadRightInEnglish();
     void captionsFitAtTheSmallestSize_data();
     void captionsFitAtTheSmallestSize();
+    void translationsKeepEveryPlaceholder_data();
+    void translationsKeepEveryPlaceholder();
     void mnemonicsNeverClash_data();
     void mnemonicsNeverClash();
     void cleanup();
@@ -259,6 +264,64 @@ void TestTranslations::pluralsReadRightInEnglish()
     // A language whose translation cannot be loaded leaves the sources' English.
     QVERIFY(!InterfaceLanguage::install("de", QDir::tempPath() + "/no-such-folder"));
     QCOMPARE(QCoreApplication::translate("MainWindow", "Exit"), QString("Exit"));
+}
+
+void TestTranslations::translationsKeepEveryPlaceholder_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString& code : InterfaceLanguage::codes())
+        QTest::newRow(qPrintable(code)) << code;
+}
+
+// A translation that loses a %1, or says %2 where the source has none, shows the learner a
+// raw "%2" or drops the file's name; a plural that loses %n drops the count.
+void TestTranslations::translationsKeepEveryPlaceholder()
+{
+    QFETCH(QString, language);
+    QFile file(QStringLiteral(PARLAVOX_TS_DIR "/parlavox_") + language + QStringLiteral(".ts"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QRegularExpression placeholder(QStringLiteral("%(\\d|n)"));
+    const auto placeholders = [&placeholder](const QString& text) {
+        QStringList found;
+        for (auto match = placeholder.globalMatch(text); match.hasNext();)
+            found << match.next().captured();
+        found.sort();
+        found.removeDuplicates();
+        return found;
+    };
+    QXmlStreamReader xml(file.readAll());
+    // A carriage return is a <byte value="xd"/> element inside the text.
+    const auto text = QXmlStreamReader::IncludeChildElements;
+    QString source;
+    QStringList wrong;
+    int messages = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText(text);
+        } else if (xml.name() == QLatin1String("translation")) {
+            const bool plural = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+            QStringList forms;
+            if (plural) {
+                while (xml.readNextStartElement())
+                    forms << xml.readElementText(text);
+            } else {
+                forms << xml.readElementText(text);
+            }
+            ++messages;
+            for (const QString& form : forms) {
+                // English translates only the plurals; a form left empty falls back to the source.
+                if (form.isEmpty() && language == QLatin1String("en"))
+                    continue;
+                if (placeholders(form) != placeholders(source))
+                    wrong << QString("\"%1\" -> \"%2\"").arg(source, form);
+            }
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QVERIFY(messages > 0);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
 }
 
 void TestTranslations::mnemonicsNeverClash_data()

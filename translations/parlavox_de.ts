@@ -271,12 +271,6 @@
         <source>You must first select a language!</source>
         <translation>Wählen Sie zuerst eine Sprache aus!</translation>
     </message>
-    <message>
-        <source>Are you sure you want to reset (i.e. mark as `unused´)<byte value="xd"/>
-</source>
-        <translation>Möchten Sie wirklich zurücksetzen (d. h. als „unbenutzt“ markieren):<byte value="xd"/>
-</translation>
-    </message>
 </context>
 <context>
     <name>DatabaseSession</name>
@@ -352,22 +346,8 @@
         <translation>Diese Sprache ist bereits vorhanden.</translation>
     </message>
     <message>
-        <source>The language </source>
-        <translation>Die Sprache </translation>
-    </message>
-    <message>
-        <source> is already using this code.<byte value="xd"/>
-Please choose another langauge code</source>
-        <translation> verwendet diesen Code bereits.<byte value="xd"/>
-Bitte wählen Sie einen anderen Sprachcode</translation>
-    </message>
-    <message>
         <source>Confirm Remove</source>
         <translation>Entfernen bestätigen</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove the language </source>
-        <translation>Möchten Sie die Sprache wirklich entfernen: </translation>
     </message>
     <message>
         <source>The language file %1 could not be removed: %2</source>
@@ -390,24 +370,8 @@ Bitte wählen Sie einen anderen Sprachcode</translation>
         <translation>Satz bearbeiten:</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove the sentence &quot;</source>
-        <translation>Möchten Sie den Satz „</translation>
-    </message>
-    <message>
-        <source>&quot; from </source>
-        <translation>“ wirklich entfernen aus </translation>
-    </message>
-    <message>
         <source>Confirm Reset</source>
         <translation>Zurücksetzen bestätigen</translation>
-    </message>
-    <message>
-        <source>all the sentences in </source>
-        <translation>alle Sätze in </translation>
-    </message>
-    <message>
-        <source>ALL the sentences in ALL the languages?</source>
-        <translation>ALLE Sätze in ALLEN Sprachen?</translation>
     </message>
     <message numerus="yes">
         <source>Save the %n questions found</source>
@@ -419,10 +383,6 @@ Bitte wählen Sie einen anderen Sprachcode</translation>
     <message>
         <source>The file %1 could not be written: %2</source>
         <translation>Die Datei %1 konnte nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
-        <source>Add multiple sentences to </source>
-        <translation>Mehrere Sätze hinzufügen zu </translation>
     </message>
     <message>
         <source>Import</source>
@@ -581,6 +541,44 @@ Bitte wählen Sie einen anderen Sprachcode</translation>
     <message>
         <source>Searching...</source>
         <translation>Suche läuft …</translation>
+    </message>
+    <message>
+        <source>[x]: Active (in use)</source>
+        <translation>[x]: Aktiv (in Gebrauch)</translation>
+    </message>
+    <message>
+        <source>[_]: Inactive (not used)</source>
+        <translation>[_]: Inaktiv (nicht verwendet)</translation>
+    </message>
+    <message>
+        <source>The language %1 is already using this code.<byte value="xd"/>
+Please choose another language code</source>
+        <translation>Die Sprache %1 verwendet diesen Code bereits.<byte value="xd"/>
+Bitte wählen Sie einen anderen Sprachcode</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the language %1?</source>
+        <translation>Möchten Sie die Sprache %1 wirklich entfernen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the sentence &quot;%1&quot; from %2?</source>
+        <translation>Möchten Sie die Frage „%1“ wirklich aus %2 entfernen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset (i.e. mark as `unused´)<byte value="xd"/>
+all the sentences in %1?</source>
+        <translation>Möchten Sie alle Fragen in %1 wirklich zurücksetzen<byte value="xd"/>
+(d.&#xa0;h. als „unbenutzt“ markieren)?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset (i.e. mark as `unused´)<byte value="xd"/>
+ALL the sentences in ALL the languages?</source>
+        <translation>Möchten Sie ALLE Fragen in ALLEN Sprachen wirklich zurücksetzen<byte value="xd"/>
+(d.&#xa0;h. als „unbenutzt“ markieren)?</translation>
+    </message>
+    <message>
+        <source>Add multiple sentences to %1</source>
+        <translation>Mehrere Fragen zu %1 hinzufügen</translation>
     </message>
 </context>
 <context>

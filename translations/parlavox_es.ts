@@ -271,12 +271,6 @@
         <source>You must first select a language!</source>
         <translation>¡Primero tienes que seleccionar un idioma!</translation>
     </message>
-    <message>
-        <source>Are you sure you want to reset (i.e. mark as `unused´)<byte value="xd"/>
-</source>
-        <translation>¿Seguro que quieres restablecer (es decir, marcar como «sin usar»)<byte value="xd"/>
-</translation>
-    </message>
 </context>
 <context>
     <name>DatabaseSession</name>
@@ -352,22 +346,8 @@
         <translation>Este idioma ya está instalado.</translation>
     </message>
     <message>
-        <source>The language </source>
-        <translation>El idioma </translation>
-    </message>
-    <message>
-        <source> is already using this code.<byte value="xd"/>
-Please choose another langauge code</source>
-        <translation> ya usa este código.<byte value="xd"/>
-Elige otro código de idioma</translation>
-    </message>
-    <message>
         <source>Confirm Remove</source>
         <translation>Confirmar eliminación</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove the language </source>
-        <translation>¿Seguro que quieres eliminar el idioma </translation>
     </message>
     <message>
         <source>The language file %1 could not be removed: %2</source>
@@ -390,24 +370,8 @@ Elige otro código de idioma</translation>
         <translation>Editar frase:</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove the sentence &quot;</source>
-        <translation>¿Seguro que quieres eliminar la frase «</translation>
-    </message>
-    <message>
-        <source>&quot; from </source>
-        <translation>» de </translation>
-    </message>
-    <message>
         <source>Confirm Reset</source>
         <translation>Confirmar restablecimiento</translation>
-    </message>
-    <message>
-        <source>all the sentences in </source>
-        <translation>todas las frases de </translation>
-    </message>
-    <message>
-        <source>ALL the sentences in ALL the languages?</source>
-        <translation>¿TODAS las frases de TODOS los idiomas?</translation>
     </message>
     <message numerus="yes">
         <source>Save the %n questions found</source>
@@ -419,10 +383,6 @@ Elige otro código de idioma</translation>
     <message>
         <source>The file %1 could not be written: %2</source>
         <translation>No se pudo escribir el archivo %1: %2</translation>
-    </message>
-    <message>
-        <source>Add multiple sentences to </source>
-        <translation>Añadir varias frases a </translation>
     </message>
     <message>
         <source>Import</source>
@@ -581,6 +541,44 @@ Elige otro código de idioma</translation>
     <message>
         <source>Searching...</source>
         <translation>Buscando...</translation>
+    </message>
+    <message>
+        <source>[x]: Active (in use)</source>
+        <translation>[x]: activo (en uso)</translation>
+    </message>
+    <message>
+        <source>[_]: Inactive (not used)</source>
+        <translation>[_]: inactivo (sin usar)</translation>
+    </message>
+    <message>
+        <source>The language %1 is already using this code.<byte value="xd"/>
+Please choose another language code</source>
+        <translation>El idioma %1 ya usa este código.<byte value="xd"/>
+Elige otro código de idioma</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the language %1?</source>
+        <translation>¿Seguro que quieres eliminar el idioma %1?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the sentence &quot;%1&quot; from %2?</source>
+        <translation>¿Seguro que quieres eliminar la pregunta «%1» de %2?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset (i.e. mark as `unused´)<byte value="xd"/>
+all the sentences in %1?</source>
+        <translation>¿Seguro que quieres restablecer (es decir, marcar como «sin usar»)<byte value="xd"/>
+todas las preguntas de %1?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset (i.e. mark as `unused´)<byte value="xd"/>
+ALL the sentences in ALL the languages?</source>
+        <translation>¿Seguro que quieres restablecer (es decir, marcar como «sin usar»)<byte value="xd"/>
+TODAS las preguntas de TODOS los idiomas?</translation>
+    </message>
+    <message>
+        <source>Add multiple sentences to %1</source>
+        <translation>Añadir varias preguntas a %1</translation>
     </message>
 </context>
 <context>

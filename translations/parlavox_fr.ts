@@ -271,12 +271,6 @@
         <source>You must first select a language!</source>
         <translation>Sélectionnez d&apos;abord une langue !</translation>
     </message>
-    <message>
-        <source>Are you sure you want to reset (i.e. mark as `unused´)<byte value="xd"/>
-</source>
-        <translation>Voulez-vous vraiment réinitialiser (c.-à-d. marquer comme « inutilisées »)<byte value="xd"/>
-</translation>
-    </message>
 </context>
 <context>
     <name>DatabaseSession</name>
@@ -352,22 +346,8 @@
         <translation>Cette langue est déjà installée.</translation>
     </message>
     <message>
-        <source>The language </source>
-        <translation>La langue </translation>
-    </message>
-    <message>
-        <source> is already using this code.<byte value="xd"/>
-Please choose another langauge code</source>
-        <translation> utilise déjà ce code.<byte value="xd"/>
-Veuillez choisir un autre code de langue</translation>
-    </message>
-    <message>
         <source>Confirm Remove</source>
         <translation>Confirmer la suppression</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove the language </source>
-        <translation>Voulez-vous vraiment supprimer la langue </translation>
     </message>
     <message>
         <source>The language file %1 could not be removed: %2</source>
@@ -390,24 +370,8 @@ Veuillez choisir un autre code de langue</translation>
         <translation>Modifier la phrase :</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove the sentence &quot;</source>
-        <translation>Voulez-vous vraiment supprimer la phrase « </translation>
-    </message>
-    <message>
-        <source>&quot; from </source>
-        <translation> » de </translation>
-    </message>
-    <message>
         <source>Confirm Reset</source>
         <translation>Confirmer la réinitialisation</translation>
-    </message>
-    <message>
-        <source>all the sentences in </source>
-        <translation>toutes les phrases de </translation>
-    </message>
-    <message>
-        <source>ALL the sentences in ALL the languages?</source>
-        <translation>TOUTES les phrases de TOUTES les langues ?</translation>
     </message>
     <message numerus="yes">
         <source>Save the %n questions found</source>
@@ -419,10 +383,6 @@ Veuillez choisir un autre code de langue</translation>
     <message>
         <source>The file %1 could not be written: %2</source>
         <translation>Le fichier %1 n&apos;a pas pu être écrit : %2</translation>
-    </message>
-    <message>
-        <source>Add multiple sentences to </source>
-        <translation>Ajouter plusieurs phrases à </translation>
     </message>
     <message>
         <source>Import</source>
@@ -581,6 +541,44 @@ Veuillez choisir un autre code de langue</translation>
     <message>
         <source>Searching...</source>
         <translation>Recherche…</translation>
+    </message>
+    <message>
+        <source>[x]: Active (in use)</source>
+        <translation>[x]&#xa0;: active (utilisée)</translation>
+    </message>
+    <message>
+        <source>[_]: Inactive (not used)</source>
+        <translation>[_]&#xa0;: inactive (non utilisée)</translation>
+    </message>
+    <message>
+        <source>The language %1 is already using this code.<byte value="xd"/>
+Please choose another language code</source>
+        <translation>La langue %1 utilise déjà ce code.<byte value="xd"/>
+Veuillez choisir un autre code de langue</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the language %1?</source>
+        <translation>Voulez-vous vraiment supprimer la langue %1&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the sentence &quot;%1&quot; from %2?</source>
+        <translation>Voulez-vous vraiment supprimer la question «&#x202f;%1&#x202f;» de %2&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset (i.e. mark as `unused´)<byte value="xd"/>
+all the sentences in %1?</source>
+        <translation>Voulez-vous vraiment réinitialiser (c.-à-d. marquer comme «&#x202f;inutilisées&#x202f;»)<byte value="xd"/>
+toutes les questions de %1&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset (i.e. mark as `unused´)<byte value="xd"/>
+ALL the sentences in ALL the languages?</source>
+        <translation>Voulez-vous vraiment réinitialiser (c.-à-d. marquer comme «&#x202f;inutilisées&#x202f;»)<byte value="xd"/>
+TOUTES les questions de TOUTES les langues&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Add multiple sentences to %1</source>
+        <translation>Ajouter plusieurs questions à %1</translation>
     </message>
 </context>
 <context>

@@ -271,12 +271,6 @@
         <source>You must first select a language!</source>
         <translation>Devi prima selezionare una lingua!</translation>
     </message>
-    <message>
-        <source>Are you sure you want to reset (i.e. mark as `unused´)<byte value="xd"/>
-</source>
-        <translation>Vuoi davvero azzerare (cioè segnare come «non usate»)<byte value="xd"/>
-</translation>
-    </message>
 </context>
 <context>
     <name>DatabaseSession</name>
@@ -352,22 +346,8 @@
         <translation>Questa lingua è già installata.</translation>
     </message>
     <message>
-        <source>The language </source>
-        <translation>La lingua </translation>
-    </message>
-    <message>
-        <source> is already using this code.<byte value="xd"/>
-Please choose another langauge code</source>
-        <translation> usa già questo codice.<byte value="xd"/>
-Scegli un altro codice di lingua</translation>
-    </message>
-    <message>
         <source>Confirm Remove</source>
         <translation>Conferma rimozione</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove the language </source>
-        <translation>Vuoi davvero rimuovere la lingua </translation>
     </message>
     <message>
         <source>The language file %1 could not be removed: %2</source>
@@ -390,24 +370,8 @@ Scegli un altro codice di lingua</translation>
         <translation>Modifica frase:</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove the sentence &quot;</source>
-        <translation>Vuoi davvero rimuovere la frase «</translation>
-    </message>
-    <message>
-        <source>&quot; from </source>
-        <translation>» da </translation>
-    </message>
-    <message>
         <source>Confirm Reset</source>
         <translation>Conferma azzeramento</translation>
-    </message>
-    <message>
-        <source>all the sentences in </source>
-        <translation>tutte le frasi di </translation>
-    </message>
-    <message>
-        <source>ALL the sentences in ALL the languages?</source>
-        <translation>TUTTE le frasi di TUTTE le lingue?</translation>
     </message>
     <message numerus="yes">
         <source>Save the %n questions found</source>
@@ -419,10 +383,6 @@ Scegli un altro codice di lingua</translation>
     <message>
         <source>The file %1 could not be written: %2</source>
         <translation>Non è stato possibile scrivere il file %1: %2</translation>
-    </message>
-    <message>
-        <source>Add multiple sentences to </source>
-        <translation>Aggiungi più frasi a </translation>
     </message>
     <message>
         <source>Import</source>
@@ -581,6 +541,44 @@ Scegli un altro codice di lingua</translation>
     <message>
         <source>Searching...</source>
         <translation>Ricerca in corso...</translation>
+    </message>
+    <message>
+        <source>[x]: Active (in use)</source>
+        <translation>[x]: attiva (in uso)</translation>
+    </message>
+    <message>
+        <source>[_]: Inactive (not used)</source>
+        <translation>[_]: inattiva (non usata)</translation>
+    </message>
+    <message>
+        <source>The language %1 is already using this code.<byte value="xd"/>
+Please choose another language code</source>
+        <translation>La lingua %1 usa già questo codice.<byte value="xd"/>
+Scegli un altro codice di lingua</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the language %1?</source>
+        <translation>Vuoi davvero rimuovere la lingua %1?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the sentence &quot;%1&quot; from %2?</source>
+        <translation>Vuoi davvero rimuovere la domanda «%1» da %2?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset (i.e. mark as `unused´)<byte value="xd"/>
+all the sentences in %1?</source>
+        <translation>Vuoi davvero azzerare (cioè segnare come «non usate»)<byte value="xd"/>
+tutte le domande di %1?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset (i.e. mark as `unused´)<byte value="xd"/>
+ALL the sentences in ALL the languages?</source>
+        <translation>Vuoi davvero azzerare (cioè segnare come «non usate»)<byte value="xd"/>
+TUTTE le domande di TUTTE le lingue?</translation>
+    </message>
+    <message>
+        <source>Add multiple sentences to %1</source>
+        <translation>Aggiungi più domande a %1</translation>
     </message>
 </context>
 <context>

@@ -271,12 +271,6 @@
         <source>You must first select a language!</source>
         <translation>Primeiro tem de selecionar uma língua!</translation>
     </message>
-    <message>
-        <source>Are you sure you want to reset (i.e. mark as `unused´)<byte value="xd"/>
-</source>
-        <translation>Tem a certeza de que quer repor (ou seja, marcar como «não usadas»)<byte value="xd"/>
-</translation>
-    </message>
 </context>
 <context>
     <name>DatabaseSession</name>
@@ -352,22 +346,8 @@
         <translation>Esta língua já está instalada.</translation>
     </message>
     <message>
-        <source>The language </source>
-        <translation>A língua </translation>
-    </message>
-    <message>
-        <source> is already using this code.<byte value="xd"/>
-Please choose another langauge code</source>
-        <translation> já usa este código.<byte value="xd"/>
-Escolha outro código de língua</translation>
-    </message>
-    <message>
         <source>Confirm Remove</source>
         <translation>Confirmar remoção</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to remove the language </source>
-        <translation>Tem a certeza de que quer remover a língua </translation>
     </message>
     <message>
         <source>The language file %1 could not be removed: %2</source>
@@ -390,24 +370,8 @@ Escolha outro código de língua</translation>
         <translation>Editar frase:</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove the sentence &quot;</source>
-        <translation>Tem a certeza de que quer remover a frase «</translation>
-    </message>
-    <message>
-        <source>&quot; from </source>
-        <translation>» de </translation>
-    </message>
-    <message>
         <source>Confirm Reset</source>
         <translation>Confirmar reposição</translation>
-    </message>
-    <message>
-        <source>all the sentences in </source>
-        <translation>todas as frases de </translation>
-    </message>
-    <message>
-        <source>ALL the sentences in ALL the languages?</source>
-        <translation>TODAS as frases de TODAS as línguas?</translation>
     </message>
     <message numerus="yes">
         <source>Save the %n questions found</source>
@@ -419,10 +383,6 @@ Escolha outro código de língua</translation>
     <message>
         <source>The file %1 could not be written: %2</source>
         <translation>Não foi possível escrever o ficheiro %1: %2</translation>
-    </message>
-    <message>
-        <source>Add multiple sentences to </source>
-        <translation>Adicionar várias frases a </translation>
     </message>
     <message>
         <source>Import</source>
@@ -581,6 +541,44 @@ Escolha outro código de língua</translation>
     <message>
         <source>Searching...</source>
         <translation>A procurar...</translation>
+    </message>
+    <message>
+        <source>[x]: Active (in use)</source>
+        <translation>[x]: ativa (em uso)</translation>
+    </message>
+    <message>
+        <source>[_]: Inactive (not used)</source>
+        <translation>[_]: inativa (não usada)</translation>
+    </message>
+    <message>
+        <source>The language %1 is already using this code.<byte value="xd"/>
+Please choose another language code</source>
+        <translation>A língua %1 já usa este código.<byte value="xd"/>
+Escolha outro código de língua</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the language %1?</source>
+        <translation>Tem a certeza de que quer remover a língua %1?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the sentence &quot;%1&quot; from %2?</source>
+        <translation>Tem a certeza de que quer remover a pergunta «%1» de %2?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset (i.e. mark as `unused´)<byte value="xd"/>
+all the sentences in %1?</source>
+        <translation>Tem a certeza de que quer repor (ou seja, marcar como «não usadas»)<byte value="xd"/>
+todas as perguntas de %1?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset (i.e. mark as `unused´)<byte value="xd"/>
+ALL the sentences in ALL the languages?</source>
+        <translation>Tem a certeza de que quer repor (ou seja, marcar como «não usadas»)<byte value="xd"/>
+TODAS as perguntas de TODAS as línguas?</translation>
+    </message>
+    <message>
+        <source>Add multiple sentences to %1</source>
+        <translation>Adicionar várias perguntas a %1</translation>
     </message>
 </context>
 <context>

@@ -98,8 +98,8 @@ void DatabaseWindow::addLanguageFile(const QString& path, const QString& name)
         ask.message(this, tr("This language is already installed."));
     } else if (!storedName.isEmpty()) {
         ask.message(this,
-            tr("The language ") + storedName
-                + tr(" is already using this code.\r\nPlease choose another langauge code"));
+            tr("The language %1 is already using this code.\r\nPlease choose another language code")
+                .arg(storedName));
     } else {
         BusyCursor busy;
         lstSentencesModel_->clear();
@@ -154,8 +154,7 @@ void DatabaseWindow::btLanguageRemoveClick()
     if (language < 0)
         return;
     if (!context_.interaction.askYesNo(this, tr("Confirm Remove"),
-            tr("Are you sure you want to remove the language ") + highlightedDisplayName()
-                + QStringLiteral("?")))
+            tr("Are you sure you want to remove the language %1?").arg(highlightedDisplayName())))
         return;
     BusyCursor busy;
     // The session and the question list may still hold the file open; both let go of it

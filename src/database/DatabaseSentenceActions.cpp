@@ -54,12 +54,6 @@ QString selectLanguageFirst()
     return QCoreApplication::translate("DatabaseSentenceActions", "You must first select a language!");
 }
 
-QString resetQuestion()
-{
-    return QCoreApplication::translate(
-        "DatabaseSentenceActions", "Are you sure you want to reset (i.e. mark as `unused\u00B4)\r\n");
-}
-
 } // namespace
 
 void DatabaseWindow::btSentenceAddClick()
@@ -118,8 +112,10 @@ void DatabaseWindow::btSentenceRemoveClick()
     const int language = listedLanguage();
     if (row < 0 || language < 0)
         return;
-    const QString text = tr("Are you sure you want to remove the sentence \"") + lstSentencesModel_->text(row)
-        + tr("\" from ") + highlightedDisplayName() + QStringLiteral("?");
+    // One message, so that each language puts the question and the language where its grammar
+    // wants them (German's verb goes last).
+    const QString text = tr("Are you sure you want to remove the sentence \"%1\" from %2?")
+                             .arg(lstSentencesModel_->text(row), highlightedDisplayName());
     if (!context_.interaction.askYesNo(this, tr("Confirm Remove"), text))
         return;
     BusyCursor busy;
@@ -151,7 +147,8 @@ void DatabaseWindow::btResetClick()
     if (language < 0)
         return;
     if (!context_.interaction.askYesNo(this, tr("Confirm Reset"),
-            resetQuestion() + tr("all the sentences in ") + highlightedDisplayName() + QStringLiteral("?")))
+            tr("Are you sure you want to reset (i.e. mark as `unused\u00B4)\r\nall the sentences in %1?")
+                .arg(highlightedDisplayName())))
         return;
     BusyCursor busy;
     resetLanguage(language);
@@ -161,7 +158,8 @@ void DatabaseWindow::btResetAllClick()
 {
     // Every language's progress is at stake: Enter alone does not say Yes to that.
     if (!context_.interaction.askYesNo(this, tr("Confirm Reset"),
-            resetQuestion() + tr("ALL the sentences in ALL the languages?"),
+            tr("Are you sure you want to reset (i.e. mark as `unused\u00B4)\r\nALL the sentences in ALL the "
+               "languages?"),
             UserInteraction::DefaultAnswer::No))
         return;
     BusyCursor busy;
@@ -217,7 +215,7 @@ void DatabaseWindow::btAddMultiClick()
         context_.interaction.message(this, selectLanguageFirst());
         return;
     }
-    frmAddMulti_->setWindowTitle(tr("Add multiple sentences to ") + highlightedDisplayName());
+    frmAddMulti_->setWindowTitle(tr("Add multiple sentences to %1").arg(highlightedDisplayName()));
     frmAddMulti_->clear();
     if (context_.interaction.showModal(*frmAddMulti_) != QDialog::Accepted)
         return;

@@ -119,9 +119,9 @@ void DatabaseWindow::buildControls()
     addSmallButtons(languageBarLayout, { btLanguageEdit_, btLanguageAdd_, btLanguageRemove_ });
     languageBarLayout->addStretch();
     const QFont small = Fonts::styled(font(), 11);
-    for (const auto& [name, text] : { std::pair { "lblActive", "[x]: Active (in use)" },
-             std::pair { "lblInactive", "[_]: Inactive (not used)" } }) {
-        auto* label = new QLabel(QLatin1String(text), gbLanguages);
+    for (const auto& [name, text] : { std::pair { "lblActive", tr("[x]: Active (in use)") },
+             std::pair { "lblInactive", tr("[_]: Inactive (not used)") } }) {
+        auto* label = new QLabel(text, gbLanguages);
         label->setObjectName(QLatin1String(name));
         label->setFont(small);
         label->setFixedHeight(15);
