@@ -258,7 +258,7 @@ void TestTranslations::pluralsReadRightInEnglish()
         QString("1 second remaining."));
     QVERIFY(InterfaceLanguage::install("de", kBuilt));
     QCOMPARE(QCoreApplication::translate("DatabaseWindow", "%n sentences found.", nullptr, 1),
-        QString("1 Satz gefunden."));
+        QString("1 Frage gefunden."));
     QCOMPARE(QCoreApplication::translate("Catalogue", "%n questions in the database.", nullptr, 3),
         QString("3 Fragen in der Datenbank."));
     // A language whose translation cannot be loaded leaves the sources' English.

@@ -58,7 +58,7 @@
     <name>AddMultiWindow</name>
     <message>
         <source>Add multiple sentences</source>
-        <translation>Mehrere Sätze hinzufügen</translation>
+        <translation>Mehrere Fragen hinzufügen</translation>
     </message>
     <message>
         <source>Questions, one per line</source>
@@ -249,10 +249,6 @@
             <numerusform>%n Fragen hinzugefügt, %1 übersprungen.</numerusform>
         </translation>
     </message>
-    <message>
-        <source> %1 of the skipped lines held control characters (such as NUL), which a question cannot hold.</source>
-        <translation> %1 der übersprungenen Zeilen enthielten Steuerzeichen (etwa NUL), die eine Frage nicht enthalten kann.</translation>
-    </message>
     <message numerus="yes">
         <source> %n lines were of another language.</source>
         <translation>
@@ -270,6 +266,13 @@
     <message>
         <source>You must first select a language!</source>
         <translation>Wählen Sie zuerst eine Sprache aus!</translation>
+    </message>
+    <message numerus="yes">
+        <source> %n of the skipped lines held control characters (such as NUL), which a question cannot hold.</source>
+        <translation>
+            <numerusform> %n der übersprungenen Zeilen enthielt Steuerzeichen (etwa NUL), die eine Frage nicht enthalten kann.</numerusform>
+            <numerusform> %n der übersprungenen Zeilen enthielten Steuerzeichen (etwa NUL), die eine Frage nicht enthalten kann.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -331,7 +334,7 @@
     </message>
     <message>
         <source>New language two-letter code</source>
-        <translation>Zweibuchstabiger Code der neuen Sprache</translation>
+        <translation>Zweistelliger Sprachcode der neuen Sprache (z.&#xa0;B. de)</translation>
     </message>
     <message>
         <source>New language code:</source>
@@ -363,11 +366,11 @@
     </message>
     <message>
         <source>Edit sentence</source>
-        <translation>Satz bearbeiten</translation>
+        <translation>Frage bearbeiten</translation>
     </message>
     <message>
         <source>Edit sentence:</source>
-        <translation>Satz bearbeiten:</translation>
+        <translation>Frage bearbeiten:</translation>
     </message>
     <message>
         <source>Confirm Reset</source>
@@ -434,7 +437,7 @@
     </message>
     <message>
         <source>Questions / Sentences</source>
-        <translation>Fragen / Sätze</translation>
+        <translation>Fragen</translation>
     </message>
     <message>
         <source>Edit question</source>
@@ -442,7 +445,7 @@
     </message>
     <message>
         <source>Edit selected sentence</source>
-        <translation>Ausgewählten Satz bearbeiten</translation>
+        <translation>Ausgewählte Frage bearbeiten</translation>
     </message>
     <message>
         <source>Remove question</source>
@@ -450,7 +453,7 @@
     </message>
     <message>
         <source>Remove selected sentence</source>
-        <translation>Ausgewählten Satz entfernen</translation>
+        <translation>Ausgewählte Frage entfernen</translation>
     </message>
     <message>
         <source>Add question</source>
@@ -458,7 +461,7 @@
     </message>
     <message>
         <source>Add new sentence</source>
-        <translation>Neuen Satz hinzufügen</translation>
+        <translation>Neue Frage hinzufügen</translation>
     </message>
     <message>
         <source>Add several questions</source>
@@ -466,7 +469,7 @@
     </message>
     <message>
         <source>Add multiple sentences</source>
-        <translation>Mehrere Sätze hinzufügen</translation>
+        <translation>Mehrere Fragen hinzufügen</translation>
     </message>
     <message>
         <source>Import...</source>
@@ -478,11 +481,11 @@
     </message>
     <message>
         <source>Reset Sentences</source>
-        <translation>Sätze zurücksetzen</translation>
+        <translation>Fragen zurücksetzen</translation>
     </message>
     <message>
         <source>Set all sentences in this language as unused.</source>
-        <translation>Alle Sätze dieser Sprache als unbenutzt markieren.</translation>
+        <translation>Alle Fragen dieser Sprache als unbenutzt markieren.</translation>
     </message>
     <message>
         <source>Reset Everything</source>
@@ -490,7 +493,7 @@
     </message>
     <message>
         <source>Set ALL sentences in ALL languages as unused.</source>
-        <translation>ALLE Sätze in ALLEN Sprachen als unbenutzt markieren.</translation>
+        <translation>ALLE Fragen in ALLEN Sprachen als unbenutzt markieren.</translation>
     </message>
     <message>
         <source>Save as Text</source>
@@ -499,8 +502,8 @@
     <message numerus="yes">
         <source>%n sentences.</source>
         <translation>
-            <numerusform>%n Satz.</numerusform>
-            <numerusform>%n Sätze.</numerusform>
+            <numerusform>%n Frage.</numerusform>
+            <numerusform>%n Fragen.</numerusform>
         </translation>
     </message>
     <message>
@@ -530,13 +533,13 @@
     <message numerus="yes">
         <source>%n sentences found.</source>
         <translation>
-            <numerusform>%n Satz gefunden.</numerusform>
-            <numerusform>%n Sätze gefunden.</numerusform>
+            <numerusform>%n Frage gefunden.</numerusform>
+            <numerusform>%n Fragen gefunden.</numerusform>
         </translation>
     </message>
     <message>
         <source>Counting sentences…</source>
-        <translation>Sätze werden gezählt …</translation>
+        <translation>Fragen werden gezählt …</translation>
     </message>
     <message>
         <source>Searching...</source>
@@ -794,7 +797,7 @@ Die Adresse wurde in die Zwischenablage kopiert.</translation>
     </message>
     <message>
         <source>Show another random sentence (N or Right arrow)</source>
-        <translation>Einen weiteren zufälligen Satz zeigen (N oder Pfeil nach rechts)</translation>
+        <translation>Eine weitere zufällige Frage zeigen (N oder Pfeil nach rechts)</translation>
     </message>
     <message>
         <source>Listen</source>
@@ -861,7 +864,7 @@ Die Adresse wurde in die Zwischenablage kopiert.</translation>
     </message>
     <message>
         <source>Manage languages and sentences</source>
-        <translation>Sprachen und Sätze verwalten</translation>
+        <translation>Sprachen und Fragen verwalten</translation>
     </message>
     <message>
         <source>Progress...</source>
@@ -885,7 +888,7 @@ Die Adresse wurde in die Zwischenablage kopiert.</translation>
     </message>
     <message>
         <source>Copy the current sentence to clipboard. (Ctrl+C)</source>
-        <translation>Den aktuellen Satz in die Zwischenablage kopieren. (Strg+C)</translation>
+        <translation>Die aktuelle Frage in die Zwischenablage kopieren. (Strg+C)</translation>
     </message>
     <message>
         <source>About...</source>

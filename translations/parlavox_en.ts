@@ -51,6 +51,13 @@
             <numerusform> %n lines were not in the form &quot;id, language code, text&quot; and were left out.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source> %n of the skipped lines held control characters (such as NUL), which a question cannot hold.</source>
+        <translation>
+            <numerusform> %n of the skipped lines held control characters (such as NUL), which a question cannot hold.</numerusform>
+            <numerusform> %n of the skipped lines held control characters (such as NUL), which a question cannot hold.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DatabaseWindow</name>

@@ -58,7 +58,7 @@
     <name>AddMultiWindow</name>
     <message>
         <source>Add multiple sentences</source>
-        <translation>Añadir varias frases</translation>
+        <translation>Añadir varias preguntas</translation>
     </message>
     <message>
         <source>Questions, one per line</source>
@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>You spoke %1 s · %2 syllables a second · %3</source>
-        <translation>Hablaste %1 s · %2 sílabas por segundo · %3</translation>
+        <translation>Has hablado %1 s · %2 sílabas por segundo · %3</translation>
     </message>
 </context>
 <context>
@@ -249,10 +249,6 @@
             <numerusform>%n preguntas añadidas, %1 omitida(s).</numerusform>
         </translation>
     </message>
-    <message>
-        <source> %1 of the skipped lines held control characters (such as NUL), which a question cannot hold.</source>
-        <translation> %1 de las líneas omitidas contenían caracteres de control (como NUL), que una pregunta no puede contener.</translation>
-    </message>
     <message numerus="yes">
         <source> %n lines were of another language.</source>
         <translation>
@@ -270,6 +266,13 @@
     <message>
         <source>You must first select a language!</source>
         <translation>¡Primero tienes que seleccionar un idioma!</translation>
+    </message>
+    <message numerus="yes">
+        <source> %n of the skipped lines held control characters (such as NUL), which a question cannot hold.</source>
+        <translation>
+            <numerusform> %n de las líneas omitidas contenía caracteres de control (como NUL), que una pregunta no puede contener.</numerusform>
+            <numerusform> %n de las líneas omitidas contenían caracteres de control (como NUL), que una pregunta no puede contener.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -363,11 +366,11 @@
     </message>
     <message>
         <source>Edit sentence</source>
-        <translation>Editar frase</translation>
+        <translation>Editar pregunta</translation>
     </message>
     <message>
         <source>Edit sentence:</source>
-        <translation>Editar frase:</translation>
+        <translation>Editar pregunta:</translation>
     </message>
     <message>
         <source>Confirm Reset</source>
@@ -442,7 +445,7 @@
     </message>
     <message>
         <source>Edit selected sentence</source>
-        <translation>Editar la frase seleccionada</translation>
+        <translation>Editar la pregunta seleccionada</translation>
     </message>
     <message>
         <source>Remove question</source>
@@ -450,7 +453,7 @@
     </message>
     <message>
         <source>Remove selected sentence</source>
-        <translation>Eliminar la frase seleccionada</translation>
+        <translation>Eliminar la pregunta seleccionada</translation>
     </message>
     <message>
         <source>Add question</source>
@@ -458,7 +461,7 @@
     </message>
     <message>
         <source>Add new sentence</source>
-        <translation>Añadir una frase nueva</translation>
+        <translation>Añadir una pregunta nueva</translation>
     </message>
     <message>
         <source>Add several questions</source>
@@ -466,7 +469,7 @@
     </message>
     <message>
         <source>Add multiple sentences</source>
-        <translation>Añadir varias frases</translation>
+        <translation>Añadir varias preguntas</translation>
     </message>
     <message>
         <source>Import...</source>
@@ -478,11 +481,11 @@
     </message>
     <message>
         <source>Reset Sentences</source>
-        <translation>Restablecer frases</translation>
+        <translation>Restablecer preguntas</translation>
     </message>
     <message>
         <source>Set all sentences in this language as unused.</source>
-        <translation>Marcar todas las frases de este idioma como sin usar.</translation>
+        <translation>Marcar todas las preguntas de este idioma como sin usar.</translation>
     </message>
     <message>
         <source>Reset Everything</source>
@@ -490,7 +493,7 @@
     </message>
     <message>
         <source>Set ALL sentences in ALL languages as unused.</source>
-        <translation>Marcar TODAS las frases de TODOS los idiomas como sin usar.</translation>
+        <translation>Marcar TODAS las preguntas de TODOS los idiomas como sin usar.</translation>
     </message>
     <message>
         <source>Save as Text</source>
@@ -499,8 +502,8 @@
     <message numerus="yes">
         <source>%n sentences.</source>
         <translation>
-            <numerusform>%n frase.</numerusform>
-            <numerusform>%n frases.</numerusform>
+            <numerusform>%n pregunta.</numerusform>
+            <numerusform>%n preguntas.</numerusform>
         </translation>
     </message>
     <message>
@@ -530,13 +533,13 @@
     <message numerus="yes">
         <source>%n sentences found.</source>
         <translation>
-            <numerusform>%n frase encontrada.</numerusform>
-            <numerusform>%n frases encontradas.</numerusform>
+            <numerusform>%n pregunta encontrada.</numerusform>
+            <numerusform>%n preguntas encontradas.</numerusform>
         </translation>
     </message>
     <message>
         <source>Counting sentences…</source>
-        <translation>Contando frases…</translation>
+        <translation>Contando preguntas…</translation>
     </message>
     <message>
         <source>Searching...</source>
@@ -794,7 +797,7 @@ La dirección se ha copiado al portapapeles.</translation>
     </message>
     <message>
         <source>Show another random sentence (N or Right arrow)</source>
-        <translation>Mostrar otra frase al azar (N o flecha derecha)</translation>
+        <translation>Mostrar otra pregunta al azar (N o flecha derecha)</translation>
     </message>
     <message>
         <source>Listen</source>
@@ -834,7 +837,7 @@ La dirección se ha copiado al portapapeles.</translation>
     </message>
     <message>
         <source>Match with the model</source>
-        <translation>Parecido con el modelo</translation>
+        <translation>Similitud con el modelo</translation>
     </message>
     <message>
         <source>History</source>
@@ -861,7 +864,7 @@ La dirección se ha copiado al portapapeles.</translation>
     </message>
     <message>
         <source>Manage languages and sentences</source>
-        <translation>Gestionar idiomas y frases</translation>
+        <translation>Gestionar idiomas y preguntas</translation>
     </message>
     <message>
         <source>Progress...</source>
@@ -885,7 +888,7 @@ La dirección se ha copiado al portapapeles.</translation>
     </message>
     <message>
         <source>Copy the current sentence to clipboard. (Ctrl+C)</source>
-        <translation>Copiar la frase actual al portapapeles. (Ctrl+C)</translation>
+        <translation>Copiar la pregunta actual al portapapeles. (Ctrl+C)</translation>
     </message>
     <message>
         <source>About...</source>
@@ -1205,7 +1208,7 @@ La dirección se ha copiado al portapapeles.</translation>
     </message>
     <message>
         <source>Match: %1</source>
-        <translation>Parecido: %1</translation>
+        <translation>Similitud: %1</translation>
     </message>
     <message>
         <source> (the question&apos;s first 30 seconds)</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Practice makes perfect. Orvanta Parlavox is a tool to help you practice any language or languages you are learning, even if you don&apos;t have a lot of time or someone to practice with. It prompts you with random questions that you are supposed to read aloud and then answer. More than one language may be included, making it a perfect tool for polyglots to keep their languages updated.</source>
-        <translation>C&apos;est en forgeant qu&apos;on devient forgeron. Orvanta Parlavox vous aide à pratiquer la ou les langues que vous apprenez, même si vous avez peu de temps ou personne avec qui vous exercer. Il vous pose des questions au hasard, que vous lisez à voix haute avant d&apos;y répondre. Vous pouvez mêler plusieurs langues : l&apos;outil idéal des polyglottes pour entretenir toutes leurs langues.</translation>
+        <translation>C&apos;est en forgeant qu&apos;on devient forgeron. Orvanta Parlavox vous aide à pratiquer la ou les langues que vous apprenez, même si vous avez peu de temps ou personne avec qui vous exercer. Il vous pose des questions au hasard, que vous lisez à voix haute avant d&apos;y répondre. Vous pouvez mêler plusieurs langues&#xa0;: l&apos;outil idéal des polyglottes pour entretenir toutes leurs langues.</translation>
     </message>
     <message>
         <source>License</source>
@@ -33,11 +33,11 @@
     </message>
     <message>
         <source>Questions written for Parlavox; more in the Tatoeba collection (%1)</source>
-        <translation>Questions écrites pour Parlavox ; d&apos;autres dans la collection Tatoeba (%1)</translation>
+        <translation>Questions écrites pour Parlavox&#x202f;; d&apos;autres dans la collection Tatoeba (%1)</translation>
     </message>
     <message>
         <source>Tatoeba&apos;s sentences: CC-BY licence (%1)</source>
-        <translation>Phrases de Tatoeba : licence CC-BY (%1)</translation>
+        <translation>Phrases de Tatoeba&#xa0;: licence CC-BY (%1)</translation>
     </message>
     <message>
         <source>Your languages and settings are kept in
@@ -58,7 +58,7 @@
     <name>AddMultiWindow</name>
     <message>
         <source>Add multiple sentences</source>
-        <translation>Ajouter plusieurs phrases</translation>
+        <translation>Ajouter plusieurs questions</translation>
     </message>
     <message>
         <source>Questions, one per line</source>
@@ -86,14 +86,14 @@
     </message>
     <message>
         <source>Remove all occurrences of the string: </source>
-        <translation>Retirer toutes les occurrences de la chaîne : </translation>
+        <translation>Retirer toutes les occurrences de la chaîne&#xa0;: </translation>
     </message>
 </context>
 <context>
     <name>AnswerLog</name>
     <message>
         <source>Your answer could not be measured: %1</source>
-        <translation>Votre réponse n&apos;a pas pu être mesurée : %1</translation>
+        <translation>Votre réponse n&apos;a pas pu être mesurée&#xa0;: %1</translation>
     </message>
     <message>
         <source>The practice log was damaged. It was set aside as %1, and a new one was begun.</source>
@@ -138,11 +138,11 @@
     <name>AnswerRecording</name>
     <message>
         <source>The disk is full: the recording of &quot;%1&quot; was not kept.</source>
-        <translation>Le disque est plein : l&apos;enregistrement de « %1 » n&apos;a pas été conservé.</translation>
+        <translation>Le disque est plein&#xa0;: l&apos;enregistrement de «&#x202f;%1&#x202f;» n&apos;a pas été conservé.</translation>
     </message>
     <message>
         <source>The recording of &quot;%1&quot; could not be written (%2) and was not kept.</source>
-        <translation>L&apos;enregistrement de « %1 » n&apos;a pas pu être écrit (%2) et n&apos;a pas été conservé.</translation>
+        <translation>L&apos;enregistrement de «&#x202f;%1&#x202f;» n&apos;a pas pu être écrit (%2) et n&apos;a pas été conservé.</translation>
     </message>
     <message>
         <source>No microphone can be used for recording.</source>
@@ -150,7 +150,7 @@
     </message>
     <message>
         <source>Answers are not recorded: the folder %1 cannot be written.</source>
-        <translation>Les réponses ne sont pas enregistrées : le dossier %1 n&apos;est pas accessible en écriture.</translation>
+        <translation>Les réponses ne sont pas enregistrées&#xa0;: le dossier %1 n&apos;est pas accessible en écriture.</translation>
     </message>
     <message>
         <source>Recording is not possible.</source>
@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>Play my answer (R): no recording of this question</source>
-        <translation>Écouter ma réponse (R) : aucun enregistrement pour cette question</translation>
+        <translation>Écouter ma réponse (R)&#xa0;: aucun enregistrement pour cette question</translation>
     </message>
     <message>
         <source>Answers are not recorded: %1</source>
@@ -173,7 +173,7 @@
     <name>BuiltInSpeaker</name>
     <message>
         <source>Reading aloud did not finish and was stopped. Is the sound working?</source>
-        <translation>La lecture ne s&apos;est pas terminée et a été arrêtée. Le son fonctionne-t-il ?</translation>
+        <translation>La lecture ne s&apos;est pas terminée et a été arrêtée. Le son fonctionne-t-il&#x202f;?</translation>
     </message>
     <message>
         <source>Reading aloud is not available: %1.</source>
@@ -213,7 +213,7 @@
     <name>DataDirectory</name>
     <message>
         <source>The data folder %1 cannot be used: %2</source>
-        <translation>Le dossier de données %1 ne peut pas être utilisé : %2</translation>
+        <translation>Le dossier de données %1 ne peut pas être utilisé&#xa0;: %2</translation>
     </message>
     <message>
         <source>it is a file, not a folder.</source>
@@ -233,7 +233,7 @@
     </message>
     <message>
         <source>No folder for your data could be found: the desktop names no data folder (is HOME set?). Start Parlavox with --data-dir FOLDER.</source>
-        <translation>Aucun dossier pour vos données n&apos;a été trouvé : le bureau n&apos;indique aucun dossier de données (HOME est-il défini ?). Lancez Parlavox avec --data-dir DOSSIER.</translation>
+        <translation>Aucun dossier pour vos données n&apos;a été trouvé&#xa0;: le bureau n&apos;indique aucun dossier de données (HOME est-il défini&#x202f;?). Lancez Parlavox avec --data-dir DOSSIER.</translation>
     </message>
     <message>
         <source>the folder %1 cannot be made.</source>
@@ -249,10 +249,6 @@
             <numerusform>%n questions ajoutées, %1 ignorée(s).</numerusform>
         </translation>
     </message>
-    <message>
-        <source> %1 of the skipped lines held control characters (such as NUL), which a question cannot hold.</source>
-        <translation> %1 des lignes ignorées contenaient des caractères de contrôle (comme NUL), qu&apos;une question ne peut pas contenir.</translation>
-    </message>
     <message numerus="yes">
         <source> %n lines were of another language.</source>
         <translation>
@@ -263,24 +259,31 @@
     <message numerus="yes">
         <source> %n lines were not in the form &quot;id, language code, text&quot; and were left out.</source>
         <translation>
-            <numerusform> %n ligne n&apos;était pas de la forme « id, code de langue, texte » et a été laissée de côté.</numerusform>
-            <numerusform> %n lignes n&apos;étaient pas de la forme « id, code de langue, texte » et ont été laissées de côté.</numerusform>
+            <numerusform> %n ligne n&apos;était pas de la forme «&#x202f;id, code de langue, texte&#x202f;» et a été laissée de côté.</numerusform>
+            <numerusform> %n lignes n&apos;étaient pas de la forme «&#x202f;id, code de langue, texte&#x202f;» et ont été laissées de côté.</numerusform>
         </translation>
     </message>
     <message>
         <source>You must first select a language!</source>
-        <translation>Sélectionnez d&apos;abord une langue !</translation>
+        <translation>Sélectionnez d&apos;abord une langue&#x202f;!</translation>
+    </message>
+    <message numerus="yes">
+        <source> %n of the skipped lines held control characters (such as NUL), which a question cannot hold.</source>
+        <translation>
+            <numerusform> %n des lignes ignorées contenait des caractères de contrôle (comme NUL), qu’une question ne peut pas contenir.</numerusform>
+            <numerusform> %n des lignes ignorées contenaient des caractères de contrôle (comme NUL), qu’une question ne peut pas contenir.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>DatabaseSession</name>
     <message>
         <source>%1 is a link to a file that does not exist, so nothing was made there.</source>
-        <translation>%1 est un lien vers un fichier qui n&apos;existe pas ; rien n&apos;y a donc été créé.</translation>
+        <translation>%1 est un lien vers un fichier qui n&apos;existe pas&#x202f;; rien n&apos;y a donc été créé.</translation>
     </message>
     <message>
         <source>%1 is empty, not a language file; it was left as it is.</source>
-        <translation>%1 est vide, ce n&apos;est pas un fichier de langue ; il a été laissé tel quel.</translation>
+        <translation>%1 est vide, ce n&apos;est pas un fichier de langue&#x202f;; il a été laissé tel quel.</translation>
     </message>
     <message>
         <source>%1 does not exist.</source>
@@ -327,7 +330,7 @@
     </message>
     <message>
         <source>New language name:</source>
-        <translation>Nom de la nouvelle langue :</translation>
+        <translation>Nom de la nouvelle langue&#xa0;:</translation>
     </message>
     <message>
         <source>New language two-letter code</source>
@@ -335,11 +338,11 @@
     </message>
     <message>
         <source>New language code:</source>
-        <translation>Code de la nouvelle langue :</translation>
+        <translation>Code de la nouvelle langue&#xa0;:</translation>
     </message>
     <message>
         <source>Not a valid name!</source>
-        <translation>Ce nom n&apos;est pas valide !</translation>
+        <translation>Ce nom n&apos;est pas valide&#x202f;!</translation>
     </message>
     <message>
         <source>This language is already installed.</source>
@@ -351,7 +354,7 @@
     </message>
     <message>
         <source>The language file %1 could not be removed: %2</source>
-        <translation>Le fichier de langue %1 n&apos;a pas pu être supprimé : %2</translation>
+        <translation>Le fichier de langue %1 n&apos;a pas pu être supprimé&#xa0;: %2</translation>
     </message>
     <message>
         <source>New Question</source>
@@ -363,11 +366,11 @@
     </message>
     <message>
         <source>Edit sentence</source>
-        <translation>Modifier la phrase</translation>
+        <translation>Modifier la question</translation>
     </message>
     <message>
         <source>Edit sentence:</source>
-        <translation>Modifier la phrase :</translation>
+        <translation>Modifier la question&#xa0;:</translation>
     </message>
     <message>
         <source>Confirm Reset</source>
@@ -382,7 +385,7 @@
     </message>
     <message>
         <source>The file %1 could not be written: %2</source>
-        <translation>Le fichier %1 n&apos;a pas pu être écrit : %2</translation>
+        <translation>Le fichier %1 n&apos;a pas pu être écrit&#xa0;: %2</translation>
     </message>
     <message>
         <source>Import</source>
@@ -442,7 +445,7 @@
     </message>
     <message>
         <source>Edit selected sentence</source>
-        <translation>Modifier la phrase sélectionnée</translation>
+        <translation>Modifier la question sélectionnée</translation>
     </message>
     <message>
         <source>Remove question</source>
@@ -450,7 +453,7 @@
     </message>
     <message>
         <source>Remove selected sentence</source>
-        <translation>Supprimer la phrase sélectionnée</translation>
+        <translation>Supprimer la question sélectionnée</translation>
     </message>
     <message>
         <source>Add question</source>
@@ -458,7 +461,7 @@
     </message>
     <message>
         <source>Add new sentence</source>
-        <translation>Ajouter une nouvelle phrase</translation>
+        <translation>Ajouter une nouvelle question</translation>
     </message>
     <message>
         <source>Add several questions</source>
@@ -466,7 +469,7 @@
     </message>
     <message>
         <source>Add multiple sentences</source>
-        <translation>Ajouter plusieurs phrases</translation>
+        <translation>Ajouter plusieurs questions</translation>
     </message>
     <message>
         <source>Import...</source>
@@ -478,11 +481,11 @@
     </message>
     <message>
         <source>Reset Sentences</source>
-        <translation>Réinitialiser les phrases</translation>
+        <translation>Réinitialiser les questions</translation>
     </message>
     <message>
         <source>Set all sentences in this language as unused.</source>
-        <translation>Marquer toutes les phrases de cette langue comme inutilisées.</translation>
+        <translation>Marquer toutes les questions de cette langue comme inutilisées.</translation>
     </message>
     <message>
         <source>Reset Everything</source>
@@ -490,7 +493,7 @@
     </message>
     <message>
         <source>Set ALL sentences in ALL languages as unused.</source>
-        <translation>Marquer TOUTES les phrases de TOUTES les langues comme inutilisées.</translation>
+        <translation>Marquer TOUTES les questions de TOUTES les langues comme inutilisées.</translation>
     </message>
     <message>
         <source>Save as Text</source>
@@ -499,13 +502,13 @@
     <message numerus="yes">
         <source>%n sentences.</source>
         <translation>
-            <numerusform>%n phrase.</numerusform>
-            <numerusform>%n phrases.</numerusform>
+            <numerusform>%n question.</numerusform>
+            <numerusform>%n questions.</numerusform>
         </translation>
     </message>
     <message>
         <source>Find:</source>
-        <translation>Rechercher :</translation>
+        <translation>Rechercher&#xa0;:</translation>
     </message>
     <message>
         <source>Find questions</source>
@@ -513,7 +516,7 @@
     </message>
     <message>
         <source>Ctrl+F; Esc clears it</source>
-        <translation>Ctrl+F ; Échap l&apos;efface</translation>
+        <translation>Ctrl+F&#x202f;; Échap l&apos;efface</translation>
     </message>
     <message>
         <source>Questions</source>
@@ -525,18 +528,18 @@
     </message>
     <message>
         <source>%1 (damaged: %2)</source>
-        <translation>%1 (endommagé : %2)</translation>
+        <translation>%1 (endommagé&#xa0;: %2)</translation>
     </message>
     <message numerus="yes">
         <source>%n sentences found.</source>
         <translation>
-            <numerusform>%n phrase trouvée.</numerusform>
-            <numerusform>%n phrases trouvées.</numerusform>
+            <numerusform>%n question trouvée.</numerusform>
+            <numerusform>%n questions trouvées.</numerusform>
         </translation>
     </message>
     <message>
         <source>Counting sentences…</source>
-        <translation>Comptage des phrases…</translation>
+        <translation>Comptage des questions…</translation>
     </message>
     <message>
         <source>Searching...</source>
@@ -592,7 +595,7 @@ TOUTES les questions de TOUTES les langues&#x202f;?</translation>
     <name>HistoryTools</name>
     <message>
         <source>The help address is not a web address (http or https), so it was not opened: %1</source>
-        <translation>L&apos;adresse d&apos;aide n&apos;est pas une adresse web (http ou https) ; elle n&apos;a donc pas été ouverte : %1</translation>
+        <translation>L&apos;adresse d&apos;aide n&apos;est pas une adresse web (http ou https)&#x202f;; elle n&apos;a donc pas été ouverte&#xa0;: %1</translation>
     </message>
     <message>
         <source>No web browser is set up to open %1
@@ -611,7 +614,7 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
     </message>
     <message>
         <source>Language in the file:</source>
-        <translation>Langue du fichier :</translation>
+        <translation>Langue du fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Skip questions already in this language</source>
@@ -644,7 +647,7 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
     </message>
     <message>
         <source>Language Name:</source>
-        <translation>Nom de la langue :</translation>
+        <translation>Nom de la langue&#xa0;:</translation>
     </message>
     <message>
         <source>Language Name</source>
@@ -652,7 +655,7 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
     </message>
     <message>
         <source>Properties:</source>
-        <translation>Propriétés :</translation>
+        <translation>Propriétés&#xa0;:</translation>
     </message>
     <message>
         <source>Active     </source>
@@ -664,11 +667,11 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
     </message>
     <message>
         <source>Reading aloud:</source>
-        <translation>Lecture à voix haute :</translation>
+        <translation>Lecture à voix haute&#xa0;:</translation>
     </message>
     <message>
         <source>Voice:</source>
-        <translation>Voix :</translation>
+        <translation>Voix&#xa0;:</translation>
     </message>
     <message>
         <source>Speed, slow to fast</source>
@@ -684,11 +687,11 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
     </message>
     <message>
         <source>Speed:</source>
-        <translation>Vitesse :</translation>
+        <translation>Vitesse&#xa0;:</translation>
     </message>
     <message>
         <source>Image:</source>
-        <translation>Image :</translation>
+        <translation>Image&#xa0;:</translation>
     </message>
     <message>
         <source> x </source>
@@ -738,11 +741,11 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
     </message>
     <message>
         <source>Language(s) to Practice:</source>
-        <translation>Langue(s) à pratiquer :</translation>
+        <translation>Langue(s) à pratiquer&#xa0;:</translation>
     </message>
     <message>
         <source>Time between Questions:</source>
-        <translation>Temps entre les questions :</translation>
+        <translation>Temps entre les questions&#xa0;:</translation>
     </message>
     <message>
         <source>Time to wait for you to read and answer a question, before prompting the next question</source>
@@ -754,7 +757,7 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
     </message>
     <message>
         <source>Time between Questions: seconds</source>
-        <translation>Temps entre les questions : secondes</translation>
+        <translation>Temps entre les questions&#xa0;: secondes</translation>
     </message>
     <message>
         <source>Record my answers</source>
@@ -762,7 +765,7 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
     </message>
     <message>
         <source>Record each answer, to hear it back with Play my answer</source>
-        <translation>Enregistrer chaque réponse, pour la réécouter avec « Écouter ma réponse »</translation>
+        <translation>Enregistrer chaque réponse, pour la réécouter avec «&#x202f;Écouter ma réponse&#x202f;»</translation>
     </message>
     <message>
         <source>Repeat after me</source>
@@ -774,7 +777,7 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
     </message>
     <message>
         <source>Start!</source>
-        <translation>Démarrer !</translation>
+        <translation>Démarrer&#x202f;!</translation>
     </message>
     <message>
         <source>Start a practice session (Space)</source>
@@ -794,7 +797,7 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
     </message>
     <message>
         <source>Show another random sentence (N or Right arrow)</source>
-        <translation>Afficher une autre phrase au hasard (N ou flèche droite)</translation>
+        <translation>Afficher une autre question au hasard (N ou flèche droite)</translation>
     </message>
     <message>
         <source>Listen</source>
@@ -818,7 +821,7 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
     </message>
     <message>
         <source>F11: full screen; Esc leaves it</source>
-        <translation>F11 : plein écran ; Échap pour en sortir</translation>
+        <translation>F11&#xa0;: plein écran&#x202f;; Échap pour en sortir</translation>
     </message>
     <message>
         <source>Flag</source>
@@ -826,7 +829,7 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
     </message>
     <message>
         <source>How are you?</source>
-        <translation>Comment ça va ?</translation>
+        <translation>Comment ça va&#x202f;?</translation>
     </message>
     <message>
         <source>How you spoke</source>
@@ -861,19 +864,19 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
     </message>
     <message>
         <source>Manage languages and sentences</source>
-        <translation>Gérer les langues et les phrases</translation>
+        <translation>Gérer les langues et les questions</translation>
     </message>
     <message>
         <source>Progress...</source>
-        <translation>Progrès…</translation>
+        <translation>Progression…</translation>
     </message>
     <message>
         <source>How your speaking grows: time spoken, answers and speech rate (P)</source>
-        <translation>Comment votre expression progresse : temps de parole, réponses et débit (P)</translation>
+        <translation>Comment votre expression progresse&#xa0;: temps de parole, réponses et débit (P)</translation>
     </message>
     <message>
         <source>Help!</source>
-        <translation>Aide !</translation>
+        <translation>Aide&#x202f;!</translation>
     </message>
     <message>
         <source>Look the question up on the help page (F1)</source>
@@ -885,7 +888,7 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
     </message>
     <message>
         <source>Copy the current sentence to clipboard. (Ctrl+C)</source>
-        <translation>Copier la phrase affichée dans le presse-papiers. (Ctrl+C)</translation>
+        <translation>Copier la question affichée dans le presse-papiers. (Ctrl+C)</translation>
     </message>
     <message>
         <source>About...</source>
@@ -908,7 +911,7 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
     </message>
     <message>
         <source>Pitch in semitones over %1 seconds: the model in blue, your answer in orange</source>
-        <translation>Hauteur en demi-tons sur %1 secondes : le modèle en bleu, votre réponse en orange</translation>
+        <translation>Hauteur en demi-tons sur %1 secondes&#xa0;: le modèle en bleu, votre réponse en orange</translation>
     </message>
     <message>
         <source>−%1 st</source>
@@ -935,14 +938,14 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
     <name>Picture</name>
     <message>
         <source>The picture &quot;%1&quot; cannot be loaded: %2</source>
-        <translation>L&apos;image « %1 » ne peut pas être chargée : %2</translation>
+        <translation>L&apos;image «&#x202f;%1&#x202f;» ne peut pas être chargée&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>Player</name>
     <message>
         <source>The recording cannot be played: %1</source>
-        <translation>L&apos;enregistrement ne peut pas être lu : %1</translation>
+        <translation>L&apos;enregistrement ne peut pas être lu&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -964,7 +967,7 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
     <name>PracticeLogCsv</name>
     <message>
         <source>%1 cannot be written: %2</source>
-        <translation>%1 ne peut pas être écrit : %2</translation>
+        <translation>%1 ne peut pas être écrit&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -983,13 +986,13 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
     <message numerus="yes">
         <source>%n questions answered</source>
         <translation>
-            <numerusform>%n question répondue</numerusform>
-            <numerusform>%n questions répondues</numerusform>
+            <numerusform>%n réponse donnée</numerusform>
+            <numerusform>%n réponses données</numerusform>
         </translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation>Progrès</translation>
+        <translation>Progression</translation>
     </message>
     <message>
         <source>Today</source>
@@ -1049,11 +1052,11 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
     </message>
     <message>
         <source>The practice log cannot be read: %1</source>
-        <translation>Le journal d&apos;entraînement ne peut pas être lu : %1</translation>
+        <translation>Le journal d&apos;entraînement ne peut pas être lu&#xa0;: %1</translation>
     </message>
     <message>
         <source>No answers are logged yet. Start a practice session: every question you answer is counted here, and with &quot;Record my answers&quot; ticked, how long and how fast you spoke.</source>
-        <translation>Aucune réponse n&apos;est encore consignée. Commencez une séance d&apos;entraînement : chaque question à laquelle vous répondez est comptée ici et, si « Enregistrer mes réponses » est coché, combien de temps et à quel rythme vous avez parlé.</translation>
+        <translation>Aucune réponse n&apos;est encore consignée. Commencez une séance d&apos;entraînement&#xa0;: chaque question à laquelle vous répondez est comptée ici et, si «&#x202f;Enregistrer mes réponses&#x202f;» est coché, combien de temps et à quel rythme vous avez parlé.</translation>
     </message>
     <message>
         <source>Minutes spoken per day, last 30 days</source>
@@ -1125,7 +1128,7 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
     <name>QuestionImport</name>
     <message>
         <source>The file %1 is not UTF-8 text at line %2; nothing was added.</source>
-        <translation>Le fichier %1 n&apos;est pas du texte UTF-8 à la ligne %2 ; rien n&apos;a été ajouté.</translation>
+        <translation>Le fichier %1 n&apos;est pas du texte UTF-8 à la ligne %2&#x202f;; rien n&apos;a été ajouté.</translation>
     </message>
 </context>
 <context>
@@ -1155,7 +1158,7 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
     </message>
     <message>
         <source>The reading speed stored for the language &quot;%1&quot; (%2) is not a number from -1 to 1; %3 is used.</source>
-        <translation>La vitesse de lecture enregistrée pour la langue « %1 » (%2) n&apos;est pas un nombre de -1 à 1 ; %3 est utilisé.</translation>
+        <translation>La vitesse de lecture enregistrée pour la langue «&#x202f;%1&#x202f;» (%2) n&apos;est pas un nombre de -1 à 1&#x202f;; %3 est utilisé.</translation>
     </message>
 </context>
 <context>
@@ -1170,7 +1173,7 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
     </message>
     <message>
         <source>The recording cannot be written to %1: %2</source>
-        <translation>L&apos;enregistrement ne peut pas être écrit dans %1 : %2</translation>
+        <translation>L&apos;enregistrement ne peut pas être écrit dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>no free name</source>
@@ -1178,7 +1181,7 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
     </message>
     <message>
         <source>The recording could not be kept in %1: %2</source>
-        <translation>L&apos;enregistrement n&apos;a pas pu être conservé dans %1 : %2</translation>
+        <translation>L&apos;enregistrement n&apos;a pas pu être conservé dans %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1189,15 +1192,15 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
     </message>
     <message>
         <source>espeak-ng has no voice for the language &quot;%1&quot;, so its questions cannot be repeated after.</source>
-        <translation>espeak-ng n&apos;a pas de voix pour la langue « %1 » ; ses questions ne peuvent donc pas être répétées.</translation>
+        <translation>espeak-ng n&apos;a pas de voix pour la langue «&#x202f;%1&#x202f;»&#x202f;; ses questions ne peuvent donc pas être répétées.</translation>
     </message>
     <message>
         <source>Repeat after me needs espeak-ng: %1.</source>
-        <translation>« Répéter après moi » a besoin d&apos;espeak-ng : %1.</translation>
+        <translation>«&#x202f;Répéter après moi&#x202f;» a besoin d&apos;espeak-ng&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Not scored: %1</source>
-        <translation>Pas de score : %1</translation>
+        <translation>Pas de score&#xa0;: %1</translation>
     </message>
     <message>
         <source>No answer heard</source>
@@ -1205,7 +1208,7 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
     </message>
     <message>
         <source>Match: %1</source>
-        <translation>Ressemblance : %1</translation>
+        <translation>Ressemblance&#xa0;: %1</translation>
     </message>
     <message>
         <source> (the question&apos;s first 30 seconds)</source>
@@ -1280,7 +1283,7 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
     </message>
     <message>
         <source>Do Androids Dream of Electric Sheep?</source>
-        <translation>Les androïdes rêvent-ils de moutons électriques ?</translation>
+        <translation>Les androïdes rêvent-ils de moutons électriques&#x202f;?</translation>
     </message>
     <message>
         <source>Question display font</source>
@@ -1288,11 +1291,11 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
     </message>
     <message>
         <source>Language label font:</source>
-        <translation>Police du nom de la langue :</translation>
+        <translation>Police du nom de la langue&#xa0;:</translation>
     </message>
     <message>
         <source>Question display font:</source>
-        <translation>Police d&apos;affichage des questions :</translation>
+        <translation>Police d&apos;affichage des questions&#xa0;:</translation>
     </message>
     <message>
         <source>Read each question aloud</source>
@@ -1300,7 +1303,7 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
     </message>
     <message>
         <source>Every new question is read aloud; the time to answer starts when the reading ends.</source>
-        <translation>Chaque nouvelle question est lue à voix haute ; le temps de réponse commence à la fin de la lecture.</translation>
+        <translation>Chaque nouvelle question est lue à voix haute&#x202f;; le temps de réponse commence à la fin de la lecture.</translation>
     </message>
     <message>
         <source>Recording my answers</source>
@@ -1320,7 +1323,7 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
     </message>
     <message>
         <source>Microphone:</source>
-        <translation>Microphone :</translation>
+        <translation>Microphone&#xa0;:</translation>
     </message>
     <message numerus="yes">
         <source> days</source>
@@ -1347,7 +1350,7 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
     </message>
     <message>
         <source>Interface language:</source>
-        <translation>Langue de l&apos;interface :</translation>
+        <translation>Langue de l&apos;interface&#xa0;:</translation>
     </message>
     <message>
         <source>Applied at the next start.</source>
@@ -1374,11 +1377,11 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
     <name>Speaker</name>
     <message>
         <source>Reading aloud did not finish and was stopped. Is the sound working?</source>
-        <translation>La lecture ne s&apos;est pas terminée et a été arrêtée. Le son fonctionne-t-il ?</translation>
+        <translation>La lecture ne s&apos;est pas terminée et a été arrêtée. Le son fonctionne-t-il&#x202f;?</translation>
     </message>
     <message>
         <source>The speech service did not answer within %1 seconds, so reading aloud is not available.</source>
-        <translation>Le service vocal n&apos;a pas répondu dans les %1 secondes ; la lecture à voix haute n&apos;est donc pas disponible.</translation>
+        <translation>Le service vocal n&apos;a pas répondu dans les %1 secondes&#x202f;; la lecture à voix haute n&apos;est donc pas disponible.</translation>
     </message>
     <message>
         <source>No speech engine is installed (%1).</source>
@@ -1404,14 +1407,14 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
     <name>StoredNumber</name>
     <message>
         <source>&quot;%1&quot; is not a valid integer value for the key &quot;%2&quot; (%3)</source>
-        <translation>« %1 » n&apos;est pas une valeur entière valide pour la clé « %2 » (%3)</translation>
+        <translation>«&#x202f;%1&#x202f;» n&apos;est pas une valeur entière valide pour la clé «&#x202f;%2&#x202f;» (%3)</translation>
     </message>
 </context>
 <context>
     <name>TextLines</name>
     <message>
         <source>The file %1 could not be read: %2</source>
-        <translation>Le fichier %1 n&apos;a pas pu être lu : %2</translation>
+        <translation>Le fichier %1 n&apos;a pas pu être lu&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1443,13 +1446,13 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
         <source>Parlavox cannot start: the name of the folder it was started from cannot be used (it is missing or not valid UTF-8), so its files cannot be found. Move the program to a folder with another name.
 
 The program: %1</source>
-        <translation>Parlavox ne peut pas démarrer : le nom du dossier d&apos;où il a été lancé n&apos;est pas utilisable (il manque ou n&apos;est pas de l&apos;UTF-8 valide) ; ses fichiers sont donc introuvables. Déplacez le programme dans un dossier portant un autre nom.
+        <translation>Parlavox ne peut pas démarrer&#xa0;: le nom du dossier d&apos;où il a été lancé n&apos;est pas utilisable (il manque ou n&apos;est pas de l&apos;UTF-8 valide)&#x202f;; ses fichiers sont donc introuvables. Déplacez le programme dans un dossier portant un autre nom.
 
 Le programme : %1</translation>
     </message>
     <message>
         <source>The starter languages that come with Parlavox are missing (%1), so it starts without languages. Add one in the Database window.</source>
-        <translation>Les langues de départ fournies avec Parlavox sont absentes (%1) ; il démarre donc sans langue. Ajoutez-en une dans la fenêtre « Base de données ».</translation>
+        <translation>Les langues de départ fournies avec Parlavox sont absentes (%1)&#x202f;; il démarre donc sans langue. Ajoutez-en une dans la fenêtre «&#x202f;Base de données&#x202f;».</translation>
     </message>
     <message>
         <source>--data-dir needs the name of a folder; it was given none.</source>

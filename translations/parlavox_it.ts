@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Practice makes perfect. Orvanta Parlavox is a tool to help you practice any language or languages you are learning, even if you don&apos;t have a lot of time or someone to practice with. It prompts you with random questions that you are supposed to read aloud and then answer. More than one language may be included, making it a perfect tool for polyglots to keep their languages updated.</source>
-        <translation>La pratica rende perfetti. Orvanta Parlavox ti aiuta a esercitarti nella lingua o nelle lingue che stai imparando, anche se hai poco tempo o nessuno con cui fare pratica. Ti propone domande a caso da leggere ad alta voce e poi a cui rispondere. Puoi includere più lingue: lo strumento perfetto per i poliglotti che vogliono tenere allenate tutte le loro lingue.</translation>
+        <translation>La pratica rende perfetti. Orvanta Parlavox ti aiuta a esercitarti nella lingua o nelle lingue che stai imparando, anche se hai poco tempo o nessuno con cui fare pratica. Ti propone domande a caso, che leggi ad alta voce e a cui poi rispondi. Puoi includere più lingue: lo strumento perfetto per i poliglotti che vogliono tenere allenate tutte le loro lingue.</translation>
     </message>
     <message>
         <source>License</source>
@@ -58,7 +58,7 @@
     <name>AddMultiWindow</name>
     <message>
         <source>Add multiple sentences</source>
-        <translation>Aggiungi più frasi</translation>
+        <translation>Aggiungi più domande</translation>
     </message>
     <message>
         <source>Questions, one per line</source>
@@ -249,10 +249,6 @@
             <numerusform>%n domande aggiunte, %1 saltata/e.</numerusform>
         </translation>
     </message>
-    <message>
-        <source> %1 of the skipped lines held control characters (such as NUL), which a question cannot hold.</source>
-        <translation> %1 delle righe saltate contenevano caratteri di controllo (come NUL), che una domanda non può contenere.</translation>
-    </message>
     <message numerus="yes">
         <source> %n lines were of another language.</source>
         <translation>
@@ -270,6 +266,13 @@
     <message>
         <source>You must first select a language!</source>
         <translation>Devi prima selezionare una lingua!</translation>
+    </message>
+    <message numerus="yes">
+        <source> %n of the skipped lines held control characters (such as NUL), which a question cannot hold.</source>
+        <translation>
+            <numerusform> %n delle righe saltate conteneva caratteri di controllo (come NUL), che una domanda non può contenere.</numerusform>
+            <numerusform> %n delle righe saltate contenevano caratteri di controllo (come NUL), che una domanda non può contenere.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -363,11 +366,11 @@
     </message>
     <message>
         <source>Edit sentence</source>
-        <translation>Modifica frase</translation>
+        <translation>Modifica domanda</translation>
     </message>
     <message>
         <source>Edit sentence:</source>
-        <translation>Modifica frase:</translation>
+        <translation>Modifica domanda:</translation>
     </message>
     <message>
         <source>Confirm Reset</source>
@@ -442,7 +445,7 @@
     </message>
     <message>
         <source>Edit selected sentence</source>
-        <translation>Modifica la frase selezionata</translation>
+        <translation>Modifica la domanda selezionata</translation>
     </message>
     <message>
         <source>Remove question</source>
@@ -450,7 +453,7 @@
     </message>
     <message>
         <source>Remove selected sentence</source>
-        <translation>Rimuovi la frase selezionata</translation>
+        <translation>Rimuovi la domanda selezionata</translation>
     </message>
     <message>
         <source>Add question</source>
@@ -458,7 +461,7 @@
     </message>
     <message>
         <source>Add new sentence</source>
-        <translation>Aggiungi una nuova frase</translation>
+        <translation>Aggiungi una nuova domanda</translation>
     </message>
     <message>
         <source>Add several questions</source>
@@ -466,7 +469,7 @@
     </message>
     <message>
         <source>Add multiple sentences</source>
-        <translation>Aggiungi più frasi</translation>
+        <translation>Aggiungi più domande</translation>
     </message>
     <message>
         <source>Import...</source>
@@ -478,11 +481,11 @@
     </message>
     <message>
         <source>Reset Sentences</source>
-        <translation>Azzera frasi</translation>
+        <translation>Azzera domande</translation>
     </message>
     <message>
         <source>Set all sentences in this language as unused.</source>
-        <translation>Segna tutte le frasi di questa lingua come non usate.</translation>
+        <translation>Segna tutte le domande di questa lingua come non usate.</translation>
     </message>
     <message>
         <source>Reset Everything</source>
@@ -490,7 +493,7 @@
     </message>
     <message>
         <source>Set ALL sentences in ALL languages as unused.</source>
-        <translation>Segna TUTTE le frasi di TUTTE le lingue come non usate.</translation>
+        <translation>Segna TUTTE le domande di TUTTE le lingue come non usate.</translation>
     </message>
     <message>
         <source>Save as Text</source>
@@ -499,8 +502,8 @@
     <message numerus="yes">
         <source>%n sentences.</source>
         <translation>
-            <numerusform>%n frase.</numerusform>
-            <numerusform>%n frasi.</numerusform>
+            <numerusform>%n domanda.</numerusform>
+            <numerusform>%n domande.</numerusform>
         </translation>
     </message>
     <message>
@@ -530,13 +533,13 @@
     <message numerus="yes">
         <source>%n sentences found.</source>
         <translation>
-            <numerusform>%n frase trovata.</numerusform>
-            <numerusform>%n frasi trovate.</numerusform>
+            <numerusform>%n domanda trovata.</numerusform>
+            <numerusform>%n domande trovate.</numerusform>
         </translation>
     </message>
     <message>
         <source>Counting sentences…</source>
-        <translation>Conteggio delle frasi…</translation>
+        <translation>Conteggio delle domande…</translation>
     </message>
     <message>
         <source>Searching...</source>
@@ -738,7 +741,7 @@ L&apos;indirizzo è stato copiato negli appunti.</translation>
     </message>
     <message>
         <source>Language(s) to Practice:</source>
-        <translation>Lingua/e da praticare:</translation>
+        <translation>Lingue da praticare:</translation>
     </message>
     <message>
         <source>Time between Questions:</source>
@@ -794,7 +797,7 @@ L&apos;indirizzo è stato copiato negli appunti.</translation>
     </message>
     <message>
         <source>Show another random sentence (N or Right arrow)</source>
-        <translation>Mostra un&apos;altra frase a caso (N o freccia destra)</translation>
+        <translation>Mostra un&apos;altra domanda a caso (N o freccia destra)</translation>
     </message>
     <message>
         <source>Listen</source>
@@ -861,7 +864,7 @@ L&apos;indirizzo è stato copiato negli appunti.</translation>
     </message>
     <message>
         <source>Manage languages and sentences</source>
-        <translation>Gestisci lingue e frasi</translation>
+        <translation>Gestisci lingue e domande</translation>
     </message>
     <message>
         <source>Progress...</source>
@@ -885,7 +888,7 @@ L&apos;indirizzo è stato copiato negli appunti.</translation>
     </message>
     <message>
         <source>Copy the current sentence to clipboard. (Ctrl+C)</source>
-        <translation>Copia la frase attuale negli appunti. (Ctrl+C)</translation>
+        <translation>Copia la domanda attuale negli appunti. (Ctrl+C)</translation>
     </message>
     <message>
         <source>About...</source>

@@ -58,7 +58,7 @@
     <name>AddMultiWindow</name>
     <message>
         <source>Add multiple sentences</source>
-        <translation>Adicionar várias frases</translation>
+        <translation>Adicionar várias perguntas</translation>
     </message>
     <message>
         <source>Questions, one per line</source>
@@ -249,10 +249,6 @@
             <numerusform>%n perguntas adicionadas, %1 ignorada(s).</numerusform>
         </translation>
     </message>
-    <message>
-        <source> %1 of the skipped lines held control characters (such as NUL), which a question cannot hold.</source>
-        <translation> %1 das linhas ignoradas continham caracteres de controlo (como NUL), que uma pergunta não pode conter.</translation>
-    </message>
     <message numerus="yes">
         <source> %n lines were of another language.</source>
         <translation>
@@ -270,6 +266,13 @@
     <message>
         <source>You must first select a language!</source>
         <translation>Primeiro tem de selecionar uma língua!</translation>
+    </message>
+    <message numerus="yes">
+        <source> %n of the skipped lines held control characters (such as NUL), which a question cannot hold.</source>
+        <translation>
+            <numerusform> %n das linhas ignoradas continha caracteres de controlo (como NUL), que uma pergunta não pode conter.</numerusform>
+            <numerusform> %n das linhas ignoradas continham caracteres de controlo (como NUL), que uma pergunta não pode conter.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -363,11 +366,11 @@
     </message>
     <message>
         <source>Edit sentence</source>
-        <translation>Editar frase</translation>
+        <translation>Editar pergunta</translation>
     </message>
     <message>
         <source>Edit sentence:</source>
-        <translation>Editar frase:</translation>
+        <translation>Editar pergunta:</translation>
     </message>
     <message>
         <source>Confirm Reset</source>
@@ -442,7 +445,7 @@
     </message>
     <message>
         <source>Edit selected sentence</source>
-        <translation>Editar a frase selecionada</translation>
+        <translation>Editar a pergunta selecionada</translation>
     </message>
     <message>
         <source>Remove question</source>
@@ -450,7 +453,7 @@
     </message>
     <message>
         <source>Remove selected sentence</source>
-        <translation>Remover a frase selecionada</translation>
+        <translation>Remover a pergunta selecionada</translation>
     </message>
     <message>
         <source>Add question</source>
@@ -458,7 +461,7 @@
     </message>
     <message>
         <source>Add new sentence</source>
-        <translation>Adicionar uma nova frase</translation>
+        <translation>Adicionar uma nova pergunta</translation>
     </message>
     <message>
         <source>Add several questions</source>
@@ -466,7 +469,7 @@
     </message>
     <message>
         <source>Add multiple sentences</source>
-        <translation>Adicionar várias frases</translation>
+        <translation>Adicionar várias perguntas</translation>
     </message>
     <message>
         <source>Import...</source>
@@ -478,11 +481,11 @@
     </message>
     <message>
         <source>Reset Sentences</source>
-        <translation>Repor frases</translation>
+        <translation>Repor perguntas</translation>
     </message>
     <message>
         <source>Set all sentences in this language as unused.</source>
-        <translation>Marcar todas as frases desta língua como não usadas.</translation>
+        <translation>Marcar todas as perguntas desta língua como não usadas.</translation>
     </message>
     <message>
         <source>Reset Everything</source>
@@ -490,7 +493,7 @@
     </message>
     <message>
         <source>Set ALL sentences in ALL languages as unused.</source>
-        <translation>Marcar TODAS as frases de TODAS as línguas como não usadas.</translation>
+        <translation>Marcar TODAS as perguntas de TODAS as línguas como não usadas.</translation>
     </message>
     <message>
         <source>Save as Text</source>
@@ -499,8 +502,8 @@
     <message numerus="yes">
         <source>%n sentences.</source>
         <translation>
-            <numerusform>%n frase.</numerusform>
-            <numerusform>%n frases.</numerusform>
+            <numerusform>%n pergunta.</numerusform>
+            <numerusform>%n perguntas.</numerusform>
         </translation>
     </message>
     <message>
@@ -530,13 +533,13 @@
     <message numerus="yes">
         <source>%n sentences found.</source>
         <translation>
-            <numerusform>%n frase encontrada.</numerusform>
-            <numerusform>%n frases encontradas.</numerusform>
+            <numerusform>%n pergunta encontrada.</numerusform>
+            <numerusform>%n perguntas encontradas.</numerusform>
         </translation>
     </message>
     <message>
         <source>Counting sentences…</source>
-        <translation>A contar frases…</translation>
+        <translation>A contar perguntas…</translation>
     </message>
     <message>
         <source>Searching...</source>
@@ -766,7 +769,7 @@ O endereço foi copiado para a área de transferência.</translation>
     </message>
     <message>
         <source>Repeat after me</source>
-        <translation>Repete depois de mim</translation>
+        <translation>Repita depois de mim</translation>
     </message>
     <message>
         <source>Microphone level</source>
@@ -794,7 +797,7 @@ O endereço foi copiado para a área de transferência.</translation>
     </message>
     <message>
         <source>Show another random sentence (N or Right arrow)</source>
-        <translation>Mostrar outra frase ao acaso (N ou seta para a direita)</translation>
+        <translation>Mostrar outra pergunta ao acaso (N ou seta para a direita)</translation>
     </message>
     <message>
         <source>Listen</source>
@@ -861,7 +864,7 @@ O endereço foi copiado para a área de transferência.</translation>
     </message>
     <message>
         <source>Manage languages and sentences</source>
-        <translation>Gerir línguas e frases</translation>
+        <translation>Gerir línguas e perguntas</translation>
     </message>
     <message>
         <source>Progress...</source>
@@ -885,7 +888,7 @@ O endereço foi copiado para a área de transferência.</translation>
     </message>
     <message>
         <source>Copy the current sentence to clipboard. (Ctrl+C)</source>
-        <translation>Copiar a frase atual para a área de transferência. (Ctrl+C)</translation>
+        <translation>Copiar a pergunta atual para a área de transferência. (Ctrl+C)</translation>
     </message>
     <message>
         <source>About...</source>
@@ -912,11 +915,11 @@ O endereço foi copiado para a área de transferência.</translation>
     </message>
     <message>
         <source>−%1 st</source>
-        <translation>−%1 mt</translation>
+        <translation>−%1 st</translation>
     </message>
     <message>
         <source>0 st</source>
-        <translation>0 mt</translation>
+        <translation>0 st</translation>
     </message>
     <message>
         <source>Model</source>
@@ -924,7 +927,7 @@ O endereço foi copiado para a área de transferência.</translation>
     </message>
     <message>
         <source>You</source>
-        <translation>Você</translation>
+        <translation>A sua voz</translation>
     </message>
     <message>
         <source>%1 s</source>
@@ -1193,7 +1196,7 @@ O endereço foi copiado para a área de transferência.</translation>
     </message>
     <message>
         <source>Repeat after me needs espeak-ng: %1.</source>
-        <translation>«Repete depois de mim» precisa do espeak-ng: %1.</translation>
+        <translation>«Repita depois de mim» precisa do espeak-ng: %1.</translation>
     </message>
     <message>
         <source>Not scored: %1</source>

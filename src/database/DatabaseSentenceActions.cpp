@@ -36,9 +36,8 @@ QString importSummary(const QuestionImport::Result& result)
                           .arg(result.skipped);
     if (result.withControls > 0)
         summary += QCoreApplication::translate("DatabaseSentenceActions",
-            " %1 of the skipped lines held control characters (such as NUL), which a "
-            "question cannot hold.")
-                       .arg(result.withControls);
+            " %n of the skipped lines held control characters (such as NUL), which a question cannot hold.",
+            nullptr, int(result.withControls));
     if (result.otherLanguage > 0)
         summary += QCoreApplication::translate("DatabaseSentenceActions",
             " %n lines were of another language.", nullptr, int(result.otherLanguage));
