@@ -1,5 +1,6 @@
 // What every window says: captions, titles and hints of the controls, in one table. A row
 // names a window, a control in it (empty: the window itself), a property and its text.
+#include "app/MainWindow.h"
 #include "app/ProgramWindows.h"
 #include "database/AddMultiWindow.h"
 #include "database/DatabaseWindow.h"
@@ -14,6 +15,10 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSet>
 #include <QtTest>
 
 class TestCaptions : public QObject {
@@ -24,6 +29,7 @@ private slots:
     void captions_data();
     void captions();
     void everyFocusableControlHasAName();
+    void figuresOfTheFeedbackReachAScreenReader();
     void cleanupTestCase();
 
 private:
@@ -118,7 +124,7 @@ void TestCaptions::captions_data()
              std::tuple { "btResetAll", "Reset Everything", "",
                  "Set ALL sentences in ALL languages as unused.", true },
              std::tuple { "btSaveAsText", "Save as Text", "", "", false },
-             std::tuple { "btClose", "     Close     ", "", "", false },
+             std::tuple { "btClose", "     Close     ", "Close", "", false },
          }) {
         row("frmDatabase", name, "text", text);
         row("frmDatabase", name, "accessibleName", spoken);
@@ -198,6 +204,9 @@ void TestCaptions::everyFocusableControlHasAName()
             static_cast<QWidget*>(windows->addMulti()), static_cast<QWidget*>(windows->settings()),
             static_cast<QWidget*>(windows->languageEdit()), static_cast<QWidget*>(windows->about()),
             static_cast<QWidget*>(windows->progress()), importWindow }) {
+        QSet<const QWidget*> labelled;
+        for (const QLabel* label : top->findChildren<QLabel*>())
+            labelled.insert(label->buddy());
         for (QWidget* control : top->findChildren<QWidget*>()) {
             if (!(control->focusPolicy() & Qt::TabFocus) || control->window() != top)
                 continue;
@@ -210,12 +219,44 @@ void TestCaptions::everyFocusableControlHasAName()
             // A name of symbols alone ("...", "+", "x") says nothing: it must hold a word.
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
             const QString name = accessible ? accessible->text(QAccessible::Name) : QString();
+            const QString which = top->objectName() + "." + control->objectName() + " ("
+                + control->metaObject()->className() + ")";
             if (std::none_of(name.begin(), name.end(), [](QChar c) { return c.isLetter(); }))
-                nameless << top->objectName() + "." + control->objectName() + " ("
-                        + control->metaObject()->className() + ")";
+                nameless << which;
+            // Said as it is: no padding a reader would speak as a pause.
+            if (name != name.trimmed())
+                nameless << which + " padded: \"" + name + "\"";
+            // A list to choose from is said by its label, not only by what is chosen now (on
+            // Linux a combo box's name is its value, and its buddy label comes as a relation).
+            if (qobject_cast<QComboBox*>(control) && !labelled.contains(control))
+                nameless << which + " has no label";
+            // Text to read lets Tab go on to the next control.
+            const auto* text = qobject_cast<QPlainTextEdit*>(control);
+            if (text && (text->isReadOnly() || top == windows->about()) && !text->tabChangesFocus())
+                nameless << which + " keeps Tab";
         }
     }
     QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(", ")));
+}
+
+// The feedback line and the score are read out by what they say, not only by their captions.
+void TestCaptions::figuresOfTheFeedbackReachAScreenReader()
+{
+    MainWindow& main = *windows->frmMain;
+    const QString feedback = "You spoke 2.9 s \u00b7 4.5 syllables a second \u00b7 no pauses";
+    main.setFeedbackText(feedback);
+    main.setScoreText("Match: 82");
+    for (const auto& [name, said] :
+        { std::pair { "lbFeedback", feedback }, std::pair { "lbScore", QString("Match: 82") } }) {
+        QAccessibleInterface* accessible
+            = QAccessible::queryAccessibleInterface(main.findChild<QWidget*>(name));
+        QVERIFY(accessible);
+        const QString heard = accessible->text(QAccessible::Name) + " "
+            + accessible->text(QAccessible::Description) + " " + accessible->text(QAccessible::Value);
+        QVERIFY2(heard.contains(said), qPrintable(name + QString(": ") + heard));
+    }
+    main.setFeedbackText({});
+    main.setScoreText({});
 }
 
 QTEST_MAIN(TestCaptions)

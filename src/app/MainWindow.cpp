@@ -533,6 +533,8 @@ void MainWindow::setMicrophoneLevel(double level)
 void MainWindow::setFeedbackText(const QString& text)
 {
     lbFeedback_->setText(text);
+    // The figures themselves reach a screen reader, not only the line's name.
+    lbFeedback_->setAccessibleDescription(text);
 }
 
 void MainWindow::setStatusText(const QString& text)
@@ -572,6 +574,7 @@ void MainWindow::setRecordUnavailable(const QString& why)
 void MainWindow::setScoreText(const QString& text)
 {
     lbScore_->setText(text);
+    lbScore_->setAccessibleDescription(text);
 }
 
 void MainWindow::setMelodies(const Repetition::Melodies& melodies)

@@ -1,5 +1,7 @@
 #include "ImportWindow.h"
 
+#include "ui/FormHelpers.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -42,7 +44,7 @@ ImportWindow::ImportWindow(QWidget* parent) : QDialog(parent)
     cbImportCode_->setObjectName(QStringLiteral("cbImportCode"));
     lblImportCode_ = new QLabel(tr("Language in the file:"), this);
     lblImportCode_->setObjectName(QStringLiteral("lblImportCode"));
-    lblImportCode_->setBuddy(cbImportCode_);
+    nameByLabel(lblImportCode_, cbImportCode_);
     form->addRow(lblImportCode_, cbImportCode_);
     layout->addLayout(form);
     cbSkipDuplicates_ = new QCheckBox(tr("Skip questions already in this language"), this);

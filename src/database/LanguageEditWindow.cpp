@@ -4,6 +4,7 @@
 #include "storage/LanguageFile.h"
 #include "ui/BusyCursor.h"
 #include "ui/ErrorGuard.h"
+#include "ui/FormHelpers.h"
 #include "ui/Picture.h"
 #include "ui/UserInteraction.h"
 
@@ -44,6 +45,8 @@ LanguageEditWindow::LanguageEditWindow(AppContext& context, Speaker* speaker, QW
     cbActive_->setObjectName(QStringLiteral("cbActive"));
     cbSelected_ = new QCheckBox(tr("Selected   "), gbProperties);
     cbSelected_->setObjectName(QStringLiteral("cbSelected"));
+    nameWithoutPadding(cbActive_);
+    nameWithoutPadding(cbSelected_);
     propertiesLayout->addWidget(cbActive_);
     propertiesLayout->addWidget(cbSelected_);
     propertiesLayout->addStretch();
@@ -54,7 +57,10 @@ LanguageEditWindow::LanguageEditWindow(AppContext& context, Speaker* speaker, QW
     auto* voiceLayout = new QFormLayout(gbVoice);
     cbVoice_ = new QComboBox(gbVoice);
     cbVoice_->setObjectName(QStringLiteral("cbVoice"));
-    voiceLayout->addRow(tr("Voice:"), cbVoice_);
+    auto* lblVoice = new QLabel(tr("Voice:"), gbVoice);
+    lblVoice->setObjectName(QStringLiteral("lblVoice"));
+    nameByLabel(lblVoice, cbVoice_);
+    voiceLayout->addRow(lblVoice, cbVoice_);
     slSpeed_ = new QSlider(Qt::Horizontal, gbVoice);
     slSpeed_->setObjectName(QStringLiteral("slSpeed"));
     // Tenths, from -1.0 (slow) to 1.0 (fast).

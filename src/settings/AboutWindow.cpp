@@ -78,6 +78,8 @@ AboutWindow::AboutWindow(AppContext& context, QWidget* parent) : QDialog(parent,
     Memo1_ = new QPlainTextEdit(licenceText(), GroupBox1);
     Memo1_->setObjectName(QStringLiteral("Memo1"));
     Memo1_->setAccessibleName(tr("License"));
+    // Tab goes on to the next control, as in any text one reads; Esc alone left it before.
+    Memo1_->setTabChangesFocus(true);
     Memo1_->setLineWrapMode(QPlainTextEdit::NoWrap);
     licenceLayout->addWidget(Memo1_);
     panel2->addWidget(GroupBox1);

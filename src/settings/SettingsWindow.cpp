@@ -88,7 +88,7 @@ SettingsWindow::SettingsWindow(AppContext& context, QWidget* parent) : QDialog(p
                              "desktop speech service may have other voices."));
     auto* lblSpeech = new QLabel(tr("Speech:"), this);
     lblSpeech->setObjectName(QStringLiteral("lblSpeech"));
-    lblSpeech->setBuddy(cbSpeech_);
+    nameByLabel(lblSpeech, cbSpeech_);
     auto* lblSpeechNote = new QLabel(tr("Applied at the next start."), this);
     lblSpeechNote->setObjectName(QStringLiteral("lblSpeechNote"));
     auto* speechRow = new QHBoxLayout;
@@ -106,7 +106,7 @@ SettingsWindow::SettingsWindow(AppContext& context, QWidget* parent) : QDialog(p
         cbUiLanguage_->addItem(InterfaceLanguage::nativeName(code), code);
     auto* lblUiLanguage = new QLabel(tr("Interface language:"), this);
     lblUiLanguage->setObjectName(QStringLiteral("lblUiLanguage"));
-    lblUiLanguage->setBuddy(cbUiLanguage_);
+    nameByLabel(lblUiLanguage, cbUiLanguage_);
     auto* lblUiLanguageNote = new QLabel(tr("Applied at the next start."), this);
     lblUiLanguageNote->setObjectName(QStringLiteral("lblUiLanguageNote"));
     auto* uiLanguageRow = new QHBoxLayout;
@@ -131,7 +131,10 @@ SettingsWindow::SettingsWindow(AppContext& context, QWidget* parent) : QDialog(p
     auto* microphoneRow = new QHBoxLayout;
     microphoneRow->addWidget(cbMicrophone_, 1);
     microphoneRow->addWidget(btTestMicrophone);
-    recordingLayout->addRow(tr("Microphone:"), microphoneRow);
+    auto* lblMicrophone = new QLabel(tr("Microphone:"), gbRecording);
+    lblMicrophone->setObjectName(QStringLiteral("lblMicrophone"));
+    nameByLabel(lblMicrophone, cbMicrophone_);
+    recordingLayout->addRow(lblMicrophone, microphoneRow);
     recordingLayout->addRow(QString(), pbTestLevel_);
     seKeepDays_ = new QSpinBox(gbRecording);
     seKeepDays_->setObjectName(QStringLiteral("seKeepDays"));

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QAbstractButton;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -19,5 +20,11 @@ enum class HintShown { AsTooltip, ToScreenReadersOnly };
 // this desktop's font needs it: a caption is never cut.
 QPushButton* makeHintedButton(const char* name, const QString& text, const QString& hint, QWidget* parent,
     int designedWidth = 0, HintShown shown = HintShown::AsTooltip);
+// A caption widened with spaces on the screen ("   Settings   ") is said without them.
+void nameWithoutPadding(QAbstractButton* control);
+// `label` names `control`: its buddy (Alt and its letter reach the control) and what a screen
+// reader calls it. A list to choose from is otherwise said by the item chosen now.
+void nameByLabel(QLabel* label, QWidget* control);
+
 // A label that shows its text as plain text, never as markup.
 QLabel* makeLabel(const char* name, const QString& text, QWidget* parent);
