@@ -102,6 +102,7 @@ private slots:
     void captionsFitAtTheSmallestSize();
     void translationsKeepEveryPlaceholder_data();
     void translationsKeepEveryPlaceholder();
+    void desktopEntryAndMetainfoSpeakEveryLanguage();
     void mnemonicsNeverClash_data();
     void mnemonicsNeverClash();
     void cleanup();
@@ -322,6 +323,45 @@ void TestTranslations::translationsKeepEveryPlaceholder()
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     QVERIFY(messages > 0);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+}
+
+// A German menu says what the program is in German: the desktop entry and the software
+// centre's description are translated beside the program's own words.
+void TestTranslations::desktopEntryAndMetainfoSpeakEveryLanguage()
+{
+    QFile entry(QStringLiteral(PARLAVOX_DESKTOP_DIR "/org.orvanta.Parlavox.desktop"));
+    QVERIFY(entry.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(entry.readAll()).split('\n');
+    QFile metainfo(QStringLiteral(PARLAVOX_DESKTOP_DIR "/org.orvanta.Parlavox.metainfo.xml"));
+    QVERIFY(metainfo.open(QIODevice::ReadOnly));
+    QHash<QString, QStringList> described; // language: the elements given in it
+    QXmlStreamReader xml(metainfo.readAll());
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QString language = xml.attributes().value(QLatin1String("xml:lang")).toString();
+        const QString element = xml.name().toString();
+        if (!language.isEmpty() && !xml.readElementText().trimmed().isEmpty())
+            described[language] << element;
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QStringList missing;
+    for (const QString& code : InterfaceLanguage::codes()) {
+        if (code == QLatin1String("en"))
+            continue;
+        for (const char* key : { "GenericName", "Comment", "Keywords" }) {
+            const QString prefix = QString("%1[%2]=").arg(key, code);
+            if (std::none_of(lines.begin(), lines.end(), [&](const QString& line) {
+                    return line.startsWith(prefix) && line.size() > prefix.size();
+                }))
+                missing << "desktop entry " + prefix;
+        }
+        for (const char* element : { "summary", "p" }) {
+            if (!described.value(code).contains(element))
+                missing << QString("metainfo %1 in %2").arg(element, code);
+        }
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
 }
 
 void TestTranslations::mnemonicsNeverClash_data()
