@@ -293,15 +293,16 @@ void TestPracticeRules::feedbackWritesFiguresAsTheLanguageDoes_data()
     QTest::addColumn<QString>("feedback");
     const QLocale german(QLocale::German, QLocale::Germany);
     const QLocale english(QLocale::English, QLocale::UnitedKingdom);
-    QTest::newRow("de, 1 pause") << german << 1
-                                 << "You spoke 2,9 s \u00b7 4,5 syllables a second \u00b7 1 pause (0,4 s)";
+    QTest::newRow("de, 1 pause")
+        << german << 1 << "You spoke 2,9\u00a0s \u00b7 4,5 syllables a second \u00b7 1 pause (0,4\u00a0s)";
     QTest::newRow("de, 3 pauses")
-        << german << 3 << "You spoke 2,9 s \u00b7 4,5 syllables a second \u00b7 3 pauses (longest 0,4 s)";
-    QTest::newRow("en, 1 pause") << english << 1
-                                 << "You spoke 2.9 s \u00b7 4.5 syllables a second \u00b7 1 pause (0.4 s)";
+        << german << 3
+        << "You spoke 2,9\u00a0s \u00b7 4,5 syllables a second \u00b7 3 pauses (longest 0,4\u00a0s)";
+    QTest::newRow("en, 1 pause")
+        << english << 1 << "You spoke 2.9\u00a0s \u00b7 4.5 syllables a second \u00b7 1 pause (0.4\u00a0s)";
     // Digits of the interface language's own, never Latin ones beside them.
     QTest::newRow("ar, none") << QLocale(QLocale::Arabic, QLocale::Egypt) << 0
-                              << QString("You spoke %1 s \u00b7 %2 syllables a second \u00b7 no pauses")
+                              << QString("You spoke %1\u00a0s \u00b7 %2 syllables a second \u00b7 no pauses")
                                      .arg(QLocale(QLocale::Arabic, QLocale::Egypt).toString(2.9, 'f', 1),
                                          QLocale(QLocale::Arabic, QLocale::Egypt).toString(4.5, 'f', 1));
 }

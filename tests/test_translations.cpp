@@ -5,6 +5,7 @@
 #include "database/DatabaseWindow.h"
 #include "database/ImportWindow.h"
 #include "database/LanguageEditWindow.h"
+#include "practice/AnswerMeasuring.h"
 #include "progress/ProgressWindow.h"
 #include "settings/AboutWindow.h"
 #include "settings/SettingsWindow.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QXmlStreamReader>
@@ -422,19 +424,39 @@ void TestTranslations::captionsFitAtTheSmallestSize()
     QVERIFY(windows.startedOrContinued());
     QStringList cut;
     for (QWidget* window : allWindows(windows)) {
-        window->resize(window->minimumSizeHint().expandedTo(window->minimumSize()));
+        // As small as the learner can make it: its minimum size where it has one (the main
+        // window's 720 x 520), else as small as its layout goes.
+        window->resize(window->minimumSize().isNull() ? window->minimumSizeHint() : window->minimumSize());
         window->show();
         QCoreApplication::processEvents();
         for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
             if (!button->isVisibleTo(window) || button->text().isEmpty())
                 continue;
             const QString text = withoutMnemonic(button->text());
-            const int needed = button->fontMetrics().horizontalAdvance(text);
-            if (needed > button->contentsRect().width())
+            // A check box's box and its gap take part of its width: its size hint says how
+            // much it needs whole.
+            const bool boxed = !qobject_cast<QPushButton*>(button);
+            const int needed
+                = boxed ? button->sizeHint().width() : button->fontMetrics().horizontalAdvance(text);
+            const int room = boxed ? button->width() : button->contentsRect().width();
+            if (needed > room)
                 cut << QStringLiteral("%1.%2 \"%3\" (%4 of %5 px)")
                            .arg(window->objectName(), button->objectName(), text)
                            .arg(needed)
-                           .arg(button->contentsRect().width());
+                           .arg(room);
+        }
+        // The longest feedback a real answer gets shows whole, every figure beside its unit.
+        if (window == windows.frmMain.get()) {
+            const QString longest = feedbackText({ 59900, 749, 12, 10500 });
+            windows.frmMain->setFeedbackText(longest);
+            QCoreApplication::processEvents();
+            auto* line = window->findChild<QLabel*>("lbFeedback");
+            if (line->height() < line->heightForWidth(line->width()))
+                cut << QString("frmMain.lbFeedback \"%1\" (%2 of %3 px high)")
+                           .arg(longest)
+                           .arg(line->heightForWidth(line->width()))
+                           .arg(line->height());
+            windows.frmMain->setFeedbackText({});
         }
         window->hide();
     }

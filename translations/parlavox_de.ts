@@ -122,16 +122,16 @@
         <translation>keine Pausen</translation>
     </message>
     <message>
-        <source>1 pause (%1 s)</source>
-        <translation>1 Pause (%1 s)</translation>
+        <source>1 pause (%1&#xa0;s)</source>
+        <translation>1 Pause (%1&#xa0;s)</translation>
     </message>
     <message>
-        <source>%1 pauses (longest %2 s)</source>
-        <translation>%1 Pausen (längste %2 s)</translation>
+        <source>%1 pauses (longest %2&#xa0;s)</source>
+        <translation>%1 Pausen (längste %2&#xa0;s)</translation>
     </message>
     <message>
-        <source>You spoke %1 s · %2 syllables a second · %3</source>
-        <translation>Sie sprachen %1 s · %2 Silben pro Sekunde · %3</translation>
+        <source>You spoke %1&#xa0;s · %2 syllables a second · %3</source>
+        <translation>Sie sprachen %1&#xa0;s · %2 Silben pro Sekunde · %3</translation>
     </message>
 </context>
 <context>

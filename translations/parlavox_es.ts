@@ -122,16 +122,16 @@
         <translation>sin pausas</translation>
     </message>
     <message>
-        <source>1 pause (%1 s)</source>
-        <translation>1 pausa (%1 s)</translation>
+        <source>1 pause (%1&#xa0;s)</source>
+        <translation>1 pausa (%1&#xa0;s)</translation>
     </message>
     <message>
-        <source>%1 pauses (longest %2 s)</source>
-        <translation>%1 pausas (la más larga, %2 s)</translation>
+        <source>%1 pauses (longest %2&#xa0;s)</source>
+        <translation>%1 pausas (la más larga, %2&#xa0;s)</translation>
     </message>
     <message>
-        <source>You spoke %1 s · %2 syllables a second · %3</source>
-        <translation>Has hablado %1 s · %2 sílabas por segundo · %3</translation>
+        <source>You spoke %1&#xa0;s · %2 syllables a second · %3</source>
+        <translation>Has hablado %1&#xa0;s · %2 sílabas por segundo · %3</translation>
     </message>
 </context>
 <context>
@@ -761,7 +761,7 @@ La dirección se ha copiado al portapapeles.</translation>
     </message>
     <message>
         <source>Record my answers</source>
-        <translation>Grabar mis respuestas</translation>
+        <translation>Grabar respuestas</translation>
     </message>
     <message>
         <source>Record each answer, to hear it back with Play my answer</source>

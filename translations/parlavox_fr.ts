@@ -122,16 +122,16 @@
         <translation>aucune pause</translation>
     </message>
     <message>
-        <source>1 pause (%1 s)</source>
-        <translation>1 pause (%1 s)</translation>
+        <source>1 pause (%1&#xa0;s)</source>
+        <translation>1 pause (%1&#xa0;s)</translation>
     </message>
     <message>
-        <source>%1 pauses (longest %2 s)</source>
-        <translation>%1 pauses (la plus longue %2 s)</translation>
+        <source>%1 pauses (longest %2&#xa0;s)</source>
+        <translation>%1 pauses (la plus longue %2&#xa0;s)</translation>
     </message>
     <message>
-        <source>You spoke %1 s · %2 syllables a second · %3</source>
-        <translation>Vous avez parlé %1 s · %2 syllabes par seconde · %3</translation>
+        <source>You spoke %1&#xa0;s · %2 syllables a second · %3</source>
+        <translation>Vous avez parlé %1&#xa0;s · %2 syllabes par seconde · %3</translation>
     </message>
 </context>
 <context>
@@ -761,7 +761,7 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
     </message>
     <message>
         <source>Record my answers</source>
-        <translation>Enregistrer mes réponses</translation>
+        <translation>M’enregistrer</translation>
     </message>
     <message>
         <source>Record each answer, to hear it back with Play my answer</source>
@@ -860,7 +860,7 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
     </message>
     <message>
         <source>   Database   </source>
-        <translation>   Base de données   </translation>
+        <translation>Base de données</translation>
     </message>
     <message>
         <source>Manage languages and sentences</source>

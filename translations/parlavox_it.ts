@@ -122,16 +122,16 @@
         <translation>nessuna pausa</translation>
     </message>
     <message>
-        <source>1 pause (%1 s)</source>
-        <translation>1 pausa (%1 s)</translation>
+        <source>1 pause (%1&#xa0;s)</source>
+        <translation>1 pausa (%1&#xa0;s)</translation>
     </message>
     <message>
-        <source>%1 pauses (longest %2 s)</source>
-        <translation>%1 pause (la più lunga %2 s)</translation>
+        <source>%1 pauses (longest %2&#xa0;s)</source>
+        <translation>%1 pause (la più lunga %2&#xa0;s)</translation>
     </message>
     <message>
-        <source>You spoke %1 s · %2 syllables a second · %3</source>
-        <translation>Hai parlato %1 s · %2 sillabe al secondo · %3</translation>
+        <source>You spoke %1&#xa0;s · %2 syllables a second · %3</source>
+        <translation>Hai parlato %1&#xa0;s · %2 sillabe al secondo · %3</translation>
     </message>
 </context>
 <context>
@@ -761,7 +761,7 @@ L&apos;indirizzo è stato copiato negli appunti.</translation>
     </message>
     <message>
         <source>Record my answers</source>
-        <translation>Registra le mie risposte</translation>
+        <translation>Registra risposte</translation>
     </message>
     <message>
         <source>Record each answer, to hear it back with Play my answer</source>

@@ -122,16 +122,16 @@
         <translation>sem pausas</translation>
     </message>
     <message>
-        <source>1 pause (%1 s)</source>
-        <translation>1 pausa (%1 s)</translation>
+        <source>1 pause (%1&#xa0;s)</source>
+        <translation>1 pausa (%1&#xa0;s)</translation>
     </message>
     <message>
-        <source>%1 pauses (longest %2 s)</source>
-        <translation>%1 pausas (a mais longa %2 s)</translation>
+        <source>%1 pauses (longest %2&#xa0;s)</source>
+        <translation>%1 pausas (a mais longa %2&#xa0;s)</translation>
     </message>
     <message>
-        <source>You spoke %1 s · %2 syllables a second · %3</source>
-        <translation>Falou %1 s · %2 sílabas por segundo · %3</translation>
+        <source>You spoke %1&#xa0;s · %2 syllables a second · %3</source>
+        <translation>Falou %1&#xa0;s · %2 sílabas por segundo · %3</translation>
     </message>
 </context>
 <context>
@@ -761,7 +761,7 @@ O endereço foi copiado para a área de transferência.</translation>
     </message>
     <message>
         <source>Record my answers</source>
-        <translation>Gravar as minhas respostas</translation>
+        <translation>Gravar respostas</translation>
     </message>
     <message>
         <source>Record each answer, to hear it back with Play my answer</source>

@@ -113,7 +113,7 @@ void MainWindow::buildControls()
     seTime_->setAccessibleName(tr("Time between Questions: seconds"));
     timerLayout->addWidget(seTime_);
     timerLayout->addWidget(lblSeconds);
-    timerLayout->addSpacing(20);
+    timerLayout->addSpacing(12);
     cbRecord_ = new QCheckBox(tr("Record my answers"), gbTimer_);
     cbRecord_->setObjectName(QStringLiteral("cbRecord"));
     cbRecord_->setToolTip(tr("Record each answer, to hear it back with Play my answer"));

@@ -51,15 +51,17 @@ QString feedbackText(const SpeechMeasures::Measures& measures)
 {
     if (measures.syllables == 0)
         return QCoreApplication::translate("AnswerMeasuring", "No speech was heard in your answer.");
-    // Figures as the interface language writes them ("2,9" in German and French).
+    // Figures as the interface language writes them ("2,9" in German and French), each kept
+    // on one line with its unit.
     const QLocale locale;
     const auto seconds = [&locale](double ms) { return locale.toString(ms / 1000.0, 'f', 1); };
     const QString pauses = measures.pauses == 0 ? QCoreApplication::translate("AnswerMeasuring", "no pauses")
-        : measures.pauses == 1 ? QCoreApplication::translate("AnswerMeasuring", "1 pause (%1 s)")
-                                     .arg(seconds(measures.longestPauseMs))
-                               : QCoreApplication::translate("AnswerMeasuring", "%1 pauses (longest %2 s)")
-                                     .arg(locale.toString(measures.pauses), seconds(measures.longestPauseMs));
+        : measures.pauses == 1
+        ? QCoreApplication::translate("AnswerMeasuring", "1 pause (%1\u00a0s)")
+              .arg(seconds(measures.longestPauseMs))
+        : QCoreApplication::translate("AnswerMeasuring", "%1 pauses (longest %2\u00a0s)")
+              .arg(locale.toString(measures.pauses), seconds(measures.longestPauseMs));
     return QCoreApplication::translate(
-        "AnswerMeasuring", "You spoke %1 s \u00b7 %2 syllables a second \u00b7 %3")
+        "AnswerMeasuring", "You spoke %1\u00a0s \u00b7 %2 syllables a second \u00b7 %3")
         .arg(seconds(measures.spokenMs), locale.toString(measures.syllablesPerSecond(), 'f', 1), pauses);
 }
