@@ -669,10 +669,14 @@ void TestRecording::spokenAnswerIsMeasuredLoggedAndShown()
     QVERIFY2(qAbs(m[3].toInt() - 1000) <= pauseWithinMs, qPrintable(rows.first()));
     QCOMPARE(m[4], QStringLiteral("1"));
 
+    // The line names the question its figures belong to: the one before the question on display.
     const QString feedback = f.find<QLabel>("lbFeedback")->text();
-    QVERIFY2(feedback.startsWith(QStringLiteral("You spoke ")), qPrintable(feedback));
-    QVERIFY2(feedback.contains(QStringLiteral(" syllables a second \u00b7 1 pause (")), qPrintable(feedback));
-    QVERIFY(f.window->practice().history().index(1, 0).data(Qt::ToolTipRole).toString().endsWith(feedback));
+    const QString question = f.window->practice().history().entry(1).text.section(") ", 1);
+    QVERIFY2(feedback.startsWith("\u201c" + question.left(40).trimmed()), qPrintable(feedback));
+    const QString figures = feedback.section(QStringLiteral("\u201d \u2014 "), 1);
+    QVERIFY2(figures.startsWith(QStringLiteral("You spoke ")), qPrintable(feedback));
+    QVERIFY2(figures.contains(QStringLiteral(" syllables a second \u00b7 1 pause (")), qPrintable(feedback));
+    QVERIFY(f.window->practice().history().index(1, 0).data(Qt::ToolTipRole).toString().endsWith(figures));
     // A new session begins with nothing said of the last one.
     f.click("btPause");
     f.click("btStart");

@@ -447,7 +447,10 @@ void TestTranslations::captionsFitAtTheSmallestSize()
         }
         // The longest feedback a real answer gets shows whole, every figure beside its unit.
         if (window == windows.frmMain.get()) {
-            const QString longest = feedbackText({ 59900, 749, 12, 10500 });
+            const QString longest
+                = QCoreApplication::translate("PracticeSession", "\u201c%1\u201d \u2014 %2")
+                      .arg(QString("Wie heißt die Straße, in der du wohnst, und") + QChar(0x2026),
+                          feedbackText({ 59900, 749, 12, 10500 }));
             windows.frmMain->setFeedbackText(longest);
             QCoreApplication::processEvents();
             auto* line = window->findChild<QLabel*>("lbFeedback");

@@ -976,6 +976,10 @@ Die Adresse wurde in die Zwischenablage kopiert.</translation>
         <source>Reading…</source>
         <translation>Wird vorgelesen …</translation>
     </message>
+    <message>
+        <source>“%1” — %2</source>
+        <translation>„%1“ – %2</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindow</name>

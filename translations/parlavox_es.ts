@@ -976,6 +976,10 @@ La dirección se ha copiado al portapapeles.</translation>
         <source>Reading…</source>
         <translation>Leyendo…</translation>
     </message>
+    <message>
+        <source>“%1” — %2</source>
+        <translation>«%1» — %2</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindow</name>

@@ -976,6 +976,10 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
         <source>Reading…</source>
         <translation>Lecture…</translation>
     </message>
+    <message>
+        <source>“%1” — %2</source>
+        <translation>«&#x202f;%1&#x202f;» — %2</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindow</name>

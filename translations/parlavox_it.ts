@@ -976,6 +976,10 @@ L&apos;indirizzo è stato copiato negli appunti.</translation>
         <source>Reading…</source>
         <translation>Lettura…</translation>
     </message>
+    <message>
+        <source>“%1” — %2</source>
+        <translation>«%1» — %2</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindow</name>

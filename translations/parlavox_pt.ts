@@ -976,6 +976,10 @@ O endereço foi copiado para a área de transferência.</translation>
         <source>Reading…</source>
         <translation>A ler…</translation>
     </message>
+    <message>
+        <source>“%1” — %2</source>
+        <translation>«%1» — %2</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindow</name>

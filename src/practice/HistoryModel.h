@@ -28,13 +28,12 @@ public:
     // The line's hint carries the figures of its answer under the question.
     void setFeedback(qint64 serial, const QString& feedback);
     const Entry& entry(int row) const { return entries_.at(static_cast<size_t>(row)); }
+    // The row of the entry `serial`; -1 once it is gone.
+    int rowOf(qint64 serial) const;
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
-    // The row of the entry `serial`; -1 once it is gone.
-    int rowOf(qint64 serial) const;
-
     std::deque<Entry> entries_;
     qint64 nextSerial_ = 1;
 };

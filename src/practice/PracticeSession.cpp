@@ -88,7 +88,7 @@ PracticeSession::PracticeSession(AppContext& context, PracticeView& view, Interv
     });
     connect(log_, &AnswerLog::measured, this, [this](qint64 serial, const QString& feedback) {
         history_->setFeedback(serial, feedback);
-        view_.setFeedbackText(feedback);
+        view_.setFeedbackText(feedbackLine(serial, feedback));
     });
     // Replay and Compare follow the newest answer's recording and the selected line.
     const auto followReplay
@@ -99,6 +99,23 @@ PracticeSession::PracticeSession(AppContext& context, PracticeView& view, Interv
 }
 
 PracticeSession::~PracticeSession() = default;
+
+QString PracticeSession::feedbackLine(qint64 serial, const QString& feedback) const
+{
+    // The figures come once the answer is measured, when the next question is often on display
+    // already: the line says which question they belong to, its beginning at least.
+    const int row = history_->rowOf(serial);
+    if (row < 0)
+        return feedback;
+    const HistoryModel::Entry& entry = history_->entry(row);
+    QString question = entry.text.mid(entry.text.indexOf(QStringLiteral(") ")) + 2).trimmed();
+    if (question.isEmpty())
+        return feedback;
+    constexpr qsizetype kLongestNamed = 40;
+    if (question.size() > kLongestNamed)
+        question = question.left(kLongestNamed).trimmed() + QChar(0x2026);
+    return tr("\u201c%1\u201d \u2014 %2").arg(question, feedback);
+}
 
 void PracticeSession::say(const QString& text)
 {

@@ -149,6 +149,8 @@ private:
     bool canStart() const;
     // Repeat after me: whether the question on display can be repeated after.
     bool repeatsThisQuestion();
+    // The feedback line for the answer `serial`: its question, then its figures.
+    QString feedbackLine(qint64 serial, const QString& feedback) const;
 
     AppContext& context_;
     PracticeView& view_;
