@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QListView>
+#include <QSplitter>
 
 using Rows = ProgramDir::Rows;
 
@@ -22,6 +23,7 @@ private slots:
     void flagsAreScaledSmoothly();
     void languageNameInAnyScriptIsDrawnInLetters();
     void doubleClickOnAHistoryLineShowsItAgain();
+    void historyHasRoomAndGivesMoreOnRequest();
 };
 
 void TestQuestionPanel::longQuestionShrinksToFitItsPanel()
@@ -127,6 +129,31 @@ void TestQuestionPanel::doubleClickOnAHistoryLineShowsItAgain()
     QCOMPARE(f.find<QLabel>("lblQuestion")->text(), QString("Eins?"));
     QCOMPARE(f.find<QLabel>("lblLanguage")->text(), QString("Deutsch  "));
     QCOMPARE(f.historyTexts(), QStringList({ "(English) One?", "(Deutsch) Eins?" }));
+}
+
+void TestQuestionPanel::historyHasRoomAndGivesMoreOnRequest()
+{
+    MainWindowFixture f;
+    f.dir.writeLanguage(
+        "data_de.lgd", f.language("Deutsch"), { "Was hast du letzte Woche am Wochenende gemacht?" });
+    QVERIFY(f.start());
+    QVERIFY(f.draw());
+    auto* history = f.find<QWidget>("gbHistory");
+    auto* splitter = f.find<QSplitter>("spHistory");
+    QVERIFY(splitter);
+    // A third of the window at its designed size, where a question's line was cut at 175 px.
+    QVERIFY2(history->width() * 10 >= f.window->width() * 3,
+        qPrintable(QString("%1 of %2").arg(history->width()).arg(f.window->width())));
+    // The learner drags the handle: the history takes what the question gives.
+    const int before = history->width();
+    const QList<int> sizes = splitter->sizes();
+    splitter->setSizes({ sizes.at(0) - 150, sizes.at(1) + 150 });
+    QCoreApplication::processEvents();
+    QVERIFY2(history->width() >= before + 140, qPrintable(QString::number(history->width())));
+    // A line cut short says its whole question in its hint.
+    auto* list = f.find<QListView>("lstHistory");
+    QCOMPARE(list->model()->index(0, 0).data(Qt::ToolTipRole).toString(),
+        QString("(Deutsch) Was hast du letzte Woche am Wochenende gemacht?"));
 }
 
 QTEST_MAIN(TestQuestionPanel)

@@ -158,8 +158,12 @@ void MainWindow::buildControls()
     toolLayout->addStretch();
     lowerLayout->addWidget(pnToolBar);
 
-    auto* middle = new QHBoxLayout;
-    middle->setSpacing(0);
+    // The question and the history side by side; the learner gives the history more room for
+    // long questions by the handle between them.
+    auto* middle = spHistory_ = new QSplitter(Qt::Horizontal, lower);
+    middle->setObjectName(QStringLiteral("spHistory"));
+    middle->setChildrenCollapsible(false);
+    middle->setHandleWidth(5);
     pnlSentence_ = new QWidget(lower);
     pnlSentence_->setObjectName(QStringLiteral("pnlSentence"));
     // The keyboard's home: from here Space, N, Ctrl+C, F1 and F11 drive the practice.
@@ -218,11 +222,11 @@ void MainWindow::buildControls()
     wdCompare_->setObjectName(QStringLiteral("wdCompare"));
     sentenceLayout->addWidget(wdCompare_, 6, 0);
     sentenceLayout->setRowStretch(1, 1);
-    middle->addWidget(pnlSentence_, 1);
+    middle->addWidget(pnlSentence_);
 
     gbHistory_ = new QGroupBox(tr("History"), lower);
     gbHistory_->setObjectName(QStringLiteral("gbHistory"));
-    gbHistory_->setFixedWidth(185);
+    gbHistory_->setMinimumWidth(185);
     gbHistory_->setFont(Fonts::styled(font(), 11));
     auto* historyLayout = new QVBoxLayout(gbHistory_);
     historyLayout->setContentsMargins(2, 2, 2, 2);
@@ -238,7 +242,11 @@ void MainWindow::buildControls()
     lstHistory_->setPalette(historyPalette);
     historyLayout->addWidget(lstHistory_);
     middle->addWidget(gbHistory_);
-    lowerLayout->addLayout(middle, 1);
+    // The question keeps the room it gains as the window grows; the history starts at a third.
+    middle->setStretchFactor(0, 1);
+    middle->setStretchFactor(1, 0);
+    middle->setSizes({ 2 * 892 / 3, 892 / 3 });
+    lowerLayout->addWidget(middle, 1);
 
     lblSentenceCount_ = makeLabel("lblSentenceCount", tr("%n questions in the database.", nullptr, 0), lower);
     lblSentenceCount_->setFont(Fonts::styled(font(), 11, Fonts::Italic));

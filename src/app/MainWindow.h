@@ -129,6 +129,7 @@ private:
 
     CheckGroup* cgLanguages_ = nullptr;
     QSplitter* Splitter1_ = nullptr;
+    QSplitter* spHistory_ = nullptr; // the question beside the history
     QGroupBox* gbTimer_ = nullptr;
     QSpinBox* seTime_ = nullptr;
     QPushButton* btStart_ = nullptr;
