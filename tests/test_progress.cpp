@@ -15,9 +15,11 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QDateTimeAxis>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QScatterSeries>
 #include <QScopeGuard>
 #include <QStackedBarSeries>
 #include <QTabWidget>
@@ -279,14 +281,31 @@ void TestProgress::windowShowsFiguresAndCharts()
     QCOMPARE(stacked->barSets().at(0)->count(), ProgressReport::kDays);
     QCOMPARE(stacked->barSets().at(0)->at(ProgressReport::kDays - 1), 1.5);
     auto* rate = window.findChild<QChartView*>("chRate")->chart();
-    QCOMPARE(rate->series().size(), 2);
-    auto* german = qobject_cast<QLineSeries*>(rate->series().first());
-    QVERIFY(german && german->count() >= 1);
+    // A line and a mark of its own shape for each language, the marks in the legend.
+    QList<QScatterSeries*> marks;
+    for (QAbstractSeries* series : rate->series())
+        if (auto* scatter = qobject_cast<QScatterSeries*>(series))
+            marks << scatter;
+    QCOMPARE(marks.size(), 2);
+    QVERIFY(marks.at(0)->markerShape() != marks.at(1)->markerShape());
+    QCOMPARE(marks.at(0)->name(), QString("Deutsch"));
+    auto* german = marks.first();
+    QVERIFY(german->count() >= 1);
     QVERIFY(german->points().last().y() > 3.0 && german->points().last().y() <= 10.0 / 3.0);
+    // Every mark inside the plot: the weeks axis reaches a week past the first and the last.
+    auto* weeks = qobject_cast<QDateTimeAxis*>(rate->axes(Qt::Horizontal).first());
+    QVERIFY(weeks);
+    QVERIFY(weeks->min().toMSecsSinceEpoch() < german->points().first().x());
+    QVERIFY(weeks->max().toMSecsSinceEpoch() > german->points().last().x());
+    // The figures reach a screen reader as words.
+    const QString described = window.findChild<QChartView*>("chMinutes")->accessibleDescription();
+    QVERIFY2(described.endsWith(": 1.5 min"), qPrintable(described));
+    QVERIFY(window.findChild<QChartView*>("chRate")->accessibleDescription().startsWith("Deutsch: "));
     // Reading again replaces the charts, it does not add to them.
     window.startReading();
     QVERIFY(shown.wait(5000));
     QCOMPARE(window.findChild<QChartView*>("chMinutes")->chart()->series().size(), 1);
+    QCOMPARE(window.findChild<QChartView*>("chRate")->chart()->series().size(), 4);
 }
 
 void TestProgress::chartsWriteNumbersAndDaysAsTheLanguageDoes_data()

@@ -1097,6 +1097,14 @@ Die Adresse wurde in die Zwischenablage kopiert.</translation>
             <numerusform>%n Antworten nach %1 exportiert.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1: %2 min</source>
+        <translation>%1: %2 min</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

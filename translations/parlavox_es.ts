@@ -1097,6 +1097,14 @@ La dirección se ha copiado al portapapeles.</translation>
             <numerusform>%n respuestas exportadas a %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1: %2 min</source>
+        <translation>%1: %2 min</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1097,6 +1097,14 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
             <numerusform>%n réponses exportées vers %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1: %2 min</source>
+        <translation>%1&#xa0;: %2&#xa0;min</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1097,6 +1097,14 @@ L&apos;indirizzo è stato copiato negli appunti.</translation>
             <numerusform>%n risposte esportate in %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1: %2 min</source>
+        <translation>%1: %2 min</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

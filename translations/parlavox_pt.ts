@@ -1097,6 +1097,14 @@ O endereço foi copiado para a área de transferência.</translation>
             <numerusform>%n respostas exportadas para %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1: %2 min</source>
+        <translation>%1: %2 min</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -20,10 +20,12 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScatterSeries>
 #include <QStackedBarSeries>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -258,6 +260,16 @@ void ProgressWindow::fillMinutes(const ProgressReport& report)
     minutes->setTitleText(tr("minutes"));
     chart->addAxis(minutes, Qt::AlignLeft);
     series->attachAxis(minutes);
+    // The figures themselves, for a screen reader: the days practised.
+    const QLocale locale;
+    QStringList figures;
+    for (std::size_t i = 0; i < perDay.size(); ++i) {
+        if (perDay[i] > 0)
+            figures << tr("%1: %2 min")
+                           .arg(locale.toString(report.days[i], dayMonthFormat(locale)),
+                               locale.toString(perDay[i], 'f', 1));
+    }
+    chMinutes_->setAccessibleDescription(figures.join(QStringLiteral("; ")));
 }
 
 void ProgressWindow::fillAnswers(const ProgressReport& report)
@@ -283,6 +295,14 @@ void ProgressWindow::fillAnswers(const ProgressReport& report)
     count->setLabelFormat(QStringLiteral("%.0f")); // answers come whole
     chart->addAxis(count, Qt::AlignLeft);
     series->attachAxis(count);
+    const QLocale locale;
+    QStringList figures;
+    for (std::size_t i = 0; i < report.answers.size(); ++i) {
+        if (report.answers[i] > 0)
+            figures << tr("%1: %2").arg(
+                locale.toString(report.days[i], dayMonthFormat(locale)), locale.toString(report.answers[i]));
+    }
+    chAnswers_->setAccessibleDescription(figures.join(QStringLiteral("; ")));
 }
 
 void ProgressWindow::fillRate(const ProgressReport& report)
@@ -290,29 +310,58 @@ void ProgressWindow::fillRate(const ProgressReport& report)
     QChart* chart = freshChart(chRate_, tr("Speech rate per week (syllables a second)"));
     auto* weeks = new QDateTimeAxis;
     weeks->setFormat(dayMonthFormat(QLocale()));
-    weeks->setRange(report.weeks.front().startOfDay(), report.weeks.back().startOfDay());
-    weeks->setTickCount(int(report.weeks.size()));
+    // A week more on either side, so that the first and the last week's points sit inside the
+    // plot, and the ticks still fall on the Mondays.
+    weeks->setRange(
+        report.weeks.front().addDays(-7).startOfDay(), report.weeks.back().addDays(7).startOfDay());
+    weeks->setTickCount(int(report.weeks.size()) + 2);
     chart->addAxis(weeks, Qt::AlignBottom);
     auto* rate = new QValueAxis;
     rate->setTitleText(tr("syllables a second"));
     chart->addAxis(rate, Qt::AlignLeft);
     double highest = 0;
-    for (const QString& code : report.codes) {
-        auto* series = new QLineSeries;
-        series->setName(nameOf(code));
-        series->setPointsVisible(true);
+    // Each language's points have a shape of their own, so that two languages a few hundredths
+    // apart stay two marks; the legend shows the shapes.
+    static constexpr QScatterSeries::MarkerShape kShapes[]
+        = { QScatterSeries::MarkerShapeCircle, QScatterSeries::MarkerShapeRectangle,
+              QScatterSeries::MarkerShapeTriangle, QScatterSeries::MarkerShapeRotatedRectangle,
+              QScatterSeries::MarkerShapeStar, QScatterSeries::MarkerShapePentagon };
+    const QLocale locale;
+    QStringList figures;
+    for (qsizetype k = 0; k < report.codes.size(); ++k) {
+        const QString& code = report.codes.at(k);
+        auto* line = new QLineSeries;
+        auto* points = new QScatterSeries;
+        points->setName(nameOf(code));
+        points->setMarkerShape(kShapes[std::size_t(k) % std::size(kShapes)]);
+        points->setMarkerSize(11);
+        QStringList weekly;
         const std::vector<std::optional<double>>& values = report.syllablesPerSecond.value(code);
         for (std::size_t i = 0; i < values.size(); ++i) {
             if (!values[i])
                 continue;
-            series->append(double(report.weeks[i].startOfDay().toMSecsSinceEpoch()), *values[i]);
+            const double at = double(report.weeks[i].startOfDay().toMSecsSinceEpoch());
+            line->append(at, *values[i]);
+            points->append(at, *values[i]);
             highest = std::max(highest, *values[i]);
+            weekly << locale.toString(report.weeks[i], dayMonthFormat(locale)) + QLatin1Char(' ')
+                    + locale.toString(*values[i], 'f', 1);
         }
-        chart->addSeries(series);
-        series->attachAxis(weeks);
-        series->attachAxis(rate);
+        for (QAbstractSeries* series :
+            { static_cast<QAbstractSeries*>(line), static_cast<QAbstractSeries*>(points) }) {
+            chart->addSeries(series);
+            series->attachAxis(weeks);
+            series->attachAxis(rate);
+        }
+        points->setColor(line->color());
+        points->setBorderColor(line->color());
+        for (QLegendMarker* marker : chart->legend()->markers(line))
+            marker->setVisible(false);
+        if (!weekly.isEmpty())
+            figures << nameOf(code) + QStringLiteral(": ") + weekly.join(QStringLiteral("; "));
     }
     setRoundTicks(rate, std::max(1.0, highest * 1.2));
+    chRate_->setAccessibleDescription(figures.join(QLatin1Char('\n')));
 }
 
 void ProgressWindow::btExportClick()
