@@ -933,6 +933,10 @@ Die Adresse wurde in die Zwischenablage kopiert.</translation>
         <source>%1 s</source>
         <translation>%1 s</translation>
     </message>
+    <message>
+        <source>Pitch in semitones (st) above and below each voice&apos;s usual pitch: the model in blue, your answer in orange</source>
+        <translation>Tonhöhe in Halbtönen (st) über und unter der üblichen Tonhöhe jeder Stimme: das Vorbild in Blau, Ihre Antwort in Orange</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

@@ -933,6 +933,10 @@ La dirección se ha copiado al portapapeles.</translation>
         <source>%1 s</source>
         <translation>%1 s</translation>
     </message>
+    <message>
+        <source>Pitch in semitones (st) above and below each voice&apos;s usual pitch: the model in blue, your answer in orange</source>
+        <translation>Tono en semitonos (st) por encima y por debajo del tono habitual de cada voz: el modelo en azul, tu respuesta en naranja</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

@@ -933,6 +933,10 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
         <source>%1 s</source>
         <translation>%1 s</translation>
     </message>
+    <message>
+        <source>Pitch in semitones (st) above and below each voice&apos;s usual pitch: the model in blue, your answer in orange</source>
+        <translation>Hauteur en demi-tons (st) au-dessus et au-dessous de la hauteur habituelle de chaque voix&#xa0;: le modèle en bleu, votre réponse en orange</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

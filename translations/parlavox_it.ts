@@ -933,6 +933,10 @@ L&apos;indirizzo è stato copiato negli appunti.</translation>
         <source>%1 s</source>
         <translation>%1 s</translation>
     </message>
+    <message>
+        <source>Pitch in semitones (st) above and below each voice&apos;s usual pitch: the model in blue, your answer in orange</source>
+        <translation>Altezza in semitoni (st) sopra e sotto l&apos;altezza abituale di ogni voce: il modello in blu, la tua risposta in arancione</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

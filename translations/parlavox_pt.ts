@@ -933,6 +933,10 @@ O endereço foi copiado para a área de transferência.</translation>
         <source>%1 s</source>
         <translation>%1 s</translation>
     </message>
+    <message>
+        <source>Pitch in semitones (st) above and below each voice&apos;s usual pitch: the model in blue, your answer in orange</source>
+        <translation>Altura em meios-tons (st) acima e abaixo da altura habitual de cada voz: o modelo a azul, a sua resposta a laranja</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

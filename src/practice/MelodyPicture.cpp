@@ -20,6 +20,10 @@ constexpr float kQuietestDb = -60.0f;
 MelodyPicture::MelodyPicture(QWidget* parent) : QWidget(parent)
 {
     setAccessibleName(tr("Melody of the model and of your answer"));
+    // The axis counts in semitones ("st"): a step of the scale, from each voice's own middle
+    // pitch, so that a high and a low voice compare.
+    setToolTip(tr("Pitch in semitones (st) above and below each voice's usual pitch: the model in blue, "
+                  "your answer in orange"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setVisible(false);
 }
