@@ -104,6 +104,8 @@ private slots:
     void captionsFitAtTheSmallestSize();
     void translationsKeepEveryPlaceholder_data();
     void translationsKeepEveryPlaceholder();
+    void pluralsSayTheirCount_data();
+    void pluralsSayTheirCount();
     void desktopEntryAndMetainfoSpeakEveryLanguage();
     void mnemonicsNeverClash_data();
     void mnemonicsNeverClash();
@@ -296,15 +298,17 @@ void TestTranslations::translationsKeepEveryPlaceholder()
     // A carriage return is a <byte value="xd"/> element inside the text.
     const auto text = QXmlStreamReader::IncludeChildElements;
     QString source;
+    bool plural = false;
     QStringList wrong;
     int messages = 0;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
-        if (xml.name() == QLatin1String("source")) {
+        if (xml.name() == QLatin1String("message")) {
+            plural = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+        } else if (xml.name() == QLatin1String("source")) {
             source = xml.readElementText(text);
         } else if (xml.name() == QLatin1String("translation")) {
-            const bool plural = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
             QStringList forms;
             if (plural) {
                 while (xml.readNextStartElement())
@@ -313,17 +317,74 @@ void TestTranslations::translationsKeepEveryPlaceholder()
                 forms << xml.readElementText(text);
             }
             ++messages;
-            for (const QString& form : forms) {
+            for (qsizetype k = 0; k < forms.size(); ++k) {
+                const QString& form = forms.at(k);
                 // English translates only the plurals; a form left empty falls back to the source.
                 if (form.isEmpty() && language == QLatin1String("en"))
                     continue;
-                if (placeholders(form) != placeholders(source))
+                // The form for one may say it in words ("the first second"), without %n.
+                QStringList expected = placeholders(source);
+                if (plural && k == 0 && !form.contains(QLatin1String("%n")))
+                    expected.removeAll(QStringLiteral("%n"));
+                if (placeholders(form) != expected)
                     wrong << QString("\"%1\" -> \"%2\"").arg(source, form);
             }
         }
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     QVERIFY(messages > 0);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+}
+
+void TestTranslations::pluralsSayTheirCount_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString& code : InterfaceLanguage::codes())
+        QTest::newRow(qPrintable(code)) << code;
+}
+
+// Every count reads right for 1, 2 and 5 in every language: the number is said, and one and
+// many take different forms (each of these languages has two).
+void TestTranslations::pluralsSayTheirCount()
+{
+    QFETCH(QString, language);
+    QVERIFY(InterfaceLanguage::install(language, kBuilt));
+    QFile file(QStringLiteral(PARLAVOX_TS_DIR "/parlavox_") + language + QStringLiteral(".ts"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(file.readAll());
+    const auto text = QXmlStreamReader::IncludeChildElements;
+    QString context;
+    QString source;
+    bool plural = false;
+    QStringList wrong;
+    int plurals = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("message")) {
+            plural = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+        } else if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText(text);
+        } else if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText(text);
+        } else if (xml.name() == QLatin1String("translation") && plural
+            && source.contains(QLatin1String("%n"))) {
+            ++plurals;
+            QStringList said;
+            for (int n : { 1, 2, 5 }) {
+                const QString translated = QCoreApplication::translate(
+                    context.toUtf8().constData(), source.toUtf8().constData(), nullptr, n);
+                said << translated;
+                // One may be said in words ("the first second").
+                if (n > 1 && !translated.contains(QLocale().toString(n)))
+                    wrong << QString("%1 for %2: \"%3\"").arg(source).arg(n).arg(translated);
+            }
+            const bool sameWords = source.startsWith(QLatin1String(" %n of the skipped")); // "of" takes none
+            if (!sameWords && QString(said.at(0)).replace('1', '5') == said.at(2))
+                wrong << QString("%1: one and five read alike: \"%2\"").arg(source, said.at(0));
+        }
+    }
+    QVERIFY(plurals > 0);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
 }
 
