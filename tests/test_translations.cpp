@@ -39,6 +39,63 @@ QList<QWidget*> allWindows(ProgramWindows& windows)
         windows.languageEdit(), windows.about(), windows.progress(), importWindow };
 }
 
+// A row for each language the interface speaks, in a column "language".
+void addLanguageRows()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString& code : InterfaceLanguage::codes())
+        QTest::newRow(qPrintable(code)) << code;
+}
+
+// One message of a translation file: its translation, or each of its plural forms.
+struct TsMessage {
+    QString context;
+    QString source;
+    bool plural = false;
+    QStringList forms;
+};
+
+// The messages of translations/parlavox_<language>.ts; empty, and `why` set, when the file
+// cannot be read whole.
+QList<TsMessage> tsMessages(const QString& language, QString* why)
+{
+    QFile file(QStringLiteral(PARLAVOX_TS_DIR "/parlavox_") + language + QStringLiteral(".ts"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        *why = file.errorString();
+        return {};
+    }
+    QXmlStreamReader xml(file.readAll());
+    // A carriage return is a <byte value="xd"/> element inside the text.
+    const auto text = QXmlStreamReader::IncludeChildElements;
+    QList<TsMessage> messages;
+    TsMessage message;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            message.context = xml.readElementText(text);
+        } else if (xml.name() == QLatin1String("message")) {
+            message.plural = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+        } else if (xml.name() == QLatin1String("source")) {
+            message.source = xml.readElementText(text);
+        } else if (xml.name() == QLatin1String("translation")) {
+            message.forms.clear();
+            if (message.plural) {
+                while (xml.readNextStartElement())
+                    message.forms << xml.readElementText(text);
+            } else {
+                message.forms << xml.readElementText(text);
+            }
+            messages << message;
+        }
+    }
+    if (xml.hasError()) {
+        *why = xml.errorString();
+        return {};
+    }
+    return messages;
+}
+
 // The letter Alt+ reaches a control by ("&Next" gives 'n'); none when it has no mnemonic.
 QChar mnemonicOf(const QString& text)
 {
@@ -273,9 +330,7 @@ void TestTranslations::pluralsReadRightInEnglish()
 
 void TestTranslations::translationsKeepEveryPlaceholder_data()
 {
-    QTest::addColumn<QString>("language");
-    for (const QString& code : InterfaceLanguage::codes())
-        QTest::newRow(qPrintable(code)) << code;
+    addLanguageRows();
 }
 
 // A translation that loses a %1, or says %2 where the source has none, shows the learner a
@@ -283,8 +338,9 @@ void TestTranslations::translationsKeepEveryPlaceholder_data()
 void TestTranslations::translationsKeepEveryPlaceholder()
 {
     QFETCH(QString, language);
-    QFile file(QStringLiteral(PARLAVOX_TS_DIR "/parlavox_") + language + QStringLiteral(".ts"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
+    QString why;
+    const QList<TsMessage> messages = tsMessages(language, &why);
+    QVERIFY2(!messages.isEmpty(), qPrintable(why));
     const QRegularExpression placeholder(QStringLiteral("%(\\d|n)"));
     const auto placeholders = [&placeholder](const QString& text) {
         QStringList found;
@@ -294,53 +350,27 @@ void TestTranslations::translationsKeepEveryPlaceholder()
         found.removeDuplicates();
         return found;
     };
-    QXmlStreamReader xml(file.readAll());
-    // A carriage return is a <byte value="xd"/> element inside the text.
-    const auto text = QXmlStreamReader::IncludeChildElements;
-    QString source;
-    bool plural = false;
     QStringList wrong;
-    int messages = 0;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == QLatin1String("message")) {
-            plural = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
-        } else if (xml.name() == QLatin1String("source")) {
-            source = xml.readElementText(text);
-        } else if (xml.name() == QLatin1String("translation")) {
-            QStringList forms;
-            if (plural) {
-                while (xml.readNextStartElement())
-                    forms << xml.readElementText(text);
-            } else {
-                forms << xml.readElementText(text);
-            }
-            ++messages;
-            for (qsizetype k = 0; k < forms.size(); ++k) {
-                const QString& form = forms.at(k);
-                // English translates only the plurals; a form left empty falls back to the source.
-                if (form.isEmpty() && language == QLatin1String("en"))
-                    continue;
-                // The form for one may say it in words ("the first second"), without %n.
-                QStringList expected = placeholders(source);
-                if (plural && k == 0 && !form.contains(QLatin1String("%n")))
-                    expected.removeAll(QStringLiteral("%n"));
-                if (placeholders(form) != expected)
-                    wrong << QString("\"%1\" -> \"%2\"").arg(source, form);
-            }
+    for (const TsMessage& message : messages) {
+        for (qsizetype k = 0; k < message.forms.size(); ++k) {
+            const QString& form = message.forms.at(k);
+            // English translates only the plurals; a form left empty falls back to the source.
+            if (form.isEmpty() && language == QLatin1String("en"))
+                continue;
+            // The form for one may say it in words ("the first second"), without %n.
+            QStringList expected = placeholders(message.source);
+            if (message.plural && k == 0 && !form.contains(QLatin1String("%n")))
+                expected.removeAll(QStringLiteral("%n"));
+            if (placeholders(form) != expected)
+                wrong << QString("\"%1\" -> \"%2\"").arg(message.source, form);
         }
     }
-    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-    QVERIFY(messages > 0);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
 }
 
 void TestTranslations::pluralsSayTheirCount_data()
 {
-    QTest::addColumn<QString>("language");
-    for (const QString& code : InterfaceLanguage::codes())
-        QTest::newRow(qPrintable(code)) << code;
+    addLanguageRows();
 }
 
 // Every count reads right for 1, 2 and 5 in every language: the number is said, and one and
@@ -349,40 +379,30 @@ void TestTranslations::pluralsSayTheirCount()
 {
     QFETCH(QString, language);
     QVERIFY(InterfaceLanguage::install(language, kBuilt));
-    QFile file(QStringLiteral(PARLAVOX_TS_DIR "/parlavox_") + language + QStringLiteral(".ts"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QXmlStreamReader xml(file.readAll());
-    const auto text = QXmlStreamReader::IncludeChildElements;
-    QString context;
-    QString source;
-    bool plural = false;
+    QString why;
+    const QList<TsMessage> messages = tsMessages(language, &why);
+    QVERIFY2(!messages.isEmpty(), qPrintable(why));
     QStringList wrong;
     int plurals = 0;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
+    for (const TsMessage& message : messages) {
+        if (!message.plural || !message.source.contains(QLatin1String("%n")))
             continue;
-        if (xml.name() == QLatin1String("message")) {
-            plural = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
-        } else if (xml.name() == QLatin1String("name")) {
-            context = xml.readElementText(text);
-        } else if (xml.name() == QLatin1String("source")) {
-            source = xml.readElementText(text);
-        } else if (xml.name() == QLatin1String("translation") && plural
-            && source.contains(QLatin1String("%n"))) {
-            ++plurals;
-            QStringList said;
-            for (int n : { 1, 2, 5 }) {
-                const QString translated = QCoreApplication::translate(
-                    context.toUtf8().constData(), source.toUtf8().constData(), nullptr, n);
-                said << translated;
-                // One may be said in words ("the first second").
-                if (n > 1 && !translated.contains(QLocale().toString(n)))
-                    wrong << QString("%1 for %2: \"%3\"").arg(source).arg(n).arg(translated);
-            }
-            const bool sameWords = source.startsWith(QLatin1String(" %n of the skipped")); // "of" takes none
-            if (!sameWords && QString(said.at(0)).replace('1', '5') == said.at(2))
-                wrong << QString("%1: one and five read alike: \"%2\"").arg(source, said.at(0));
+        ++plurals;
+        const QByteArray context = message.context.toUtf8();
+        const QByteArray source = message.source.toUtf8();
+        QStringList said;
+        for (int n : { 1, 2, 5 }) {
+            const QString translated
+                = QCoreApplication::translate(context.constData(), source.constData(), nullptr, n);
+            said << translated;
+            // One may be said in words ("the first second").
+            if (n > 1 && !translated.contains(QLocale().toString(n)))
+                wrong << QString("%1 for %2: \"%3\"").arg(message.source).arg(n).arg(translated);
         }
+        const bool sameWords
+            = message.source.startsWith(QLatin1String(" %n of the skipped")); // "of" takes none
+        if (!sameWords && QString(said.at(0)).replace('1', '5') == said.at(2))
+            wrong << QString("%1: one and five read alike: \"%2\"").arg(message.source, said.at(0));
     }
     QVERIFY(plurals > 0);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
@@ -429,9 +449,7 @@ void TestTranslations::desktopEntryAndMetainfoSpeakEveryLanguage()
 
 void TestTranslations::mnemonicsNeverClash_data()
 {
-    QTest::addColumn<QString>("language");
-    for (const QString& code : InterfaceLanguage::codes())
-        QTest::newRow(qPrintable(code)) << code;
+    addLanguageRows();
 }
 
 // Alt and a letter reach one control of a window; in the main window the letters of the
@@ -467,9 +485,7 @@ void TestTranslations::mnemonicsNeverClash()
 
 void TestTranslations::captionsFitAtTheSmallestSize_data()
 {
-    QTest::addColumn<QString>("language");
-    for (const QString& code : InterfaceLanguage::codes())
-        QTest::newRow(qPrintable(code)) << code;
+    addLanguageRows();
 }
 
 void TestTranslations::captionsFitAtTheSmallestSize()

@@ -298,12 +298,17 @@ void PracticeSession::setRecording(bool record)
 
 void PracticeSession::setRepeatAfterMe(bool on)
 {
+    applyRepeatAfterMe(on);
+    context_.config.storeValue(ConfigStore::kShadow, on ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void PracticeSession::applyRepeatAfterMe(bool on)
+{
     repeat_->setOn(on);
     readAloud_->setRepeatAfterMe(on);
     recording_->setRecordingRepetitions(on);
     if (!on)
         view_.setRepeatState(true, {});
-    context_.config.storeValue(ConfigStore::kShadow, on ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void PracticeSession::setSpeakEachQuestion(bool speak)
@@ -345,9 +350,7 @@ bool PracticeSession::applySetting(const QString& key, const QString& value)
     } else if (key == QLatin1String(ConfigStore::kShadow)) {
         const bool on = flag();
         view_.setRepeatChecked(on);
-        repeat_->setOn(on);
-        readAloud_->setRepeatAfterMe(on);
-        recording_->setRecordingRepetitions(on);
+        applyRepeatAfterMe(on);
     } else if (key == QLatin1String(ConfigStore::kKeepRecordings)) {
         keepRecordingsDays_ = qMax(0, readStoredNumber(value, key, path));
     } else if (key == QLatin1String(ConfigStore::kMicrophone)) {

@@ -147,6 +147,8 @@ private:
     // Start, Pause and Next as the state allows.
     void showControls();
     bool canStart() const;
+    // Repeat after me on or off, as set or as stored (setRepeatAfterMe also stores it).
+    void applyRepeatAfterMe(bool on);
     // Repeat after me: whether the question on display can be repeated after.
     bool repeatsThisQuestion();
     // The feedback line for the answer `serial`: its question, then its figures.

@@ -32,6 +32,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -100,6 +101,22 @@ QStringList dayLabels(const ProgressReport& report)
                          : QString(i + 1, QChar(0x200B)));
     }
     return labels;
+}
+
+// The figures of a chart by day, for a screen reader: `entry` says a day's (given its index
+// and its date as the charts write it), or nothing for a day without any; "; " between.
+QString describedByDay(
+    const ProgressReport& report, const std::function<QString(std::size_t day, const QString& date)>& entry)
+{
+    const QLocale locale;
+    const QString format = dayMonthFormat(locale);
+    QStringList described;
+    for (std::size_t i = 0; i < report.days.size(); ++i) {
+        const QString said = entry(i, locale.toString(report.days[i], format));
+        if (!said.isEmpty())
+            described << said;
+    }
+    return described.join(QStringLiteral("; "));
 }
 
 // A value axis from 0 with round steps, one decimal when the steps are smaller than 1, and
@@ -261,15 +278,11 @@ void ProgressWindow::fillMinutes(const ProgressReport& report)
     chart->addAxis(minutes, Qt::AlignLeft);
     series->attachAxis(minutes);
     // The figures themselves, for a screen reader: the days practised.
-    const QLocale locale;
-    QStringList figures;
-    for (std::size_t i = 0; i < perDay.size(); ++i) {
-        if (perDay[i] > 0)
-            figures << tr("%1: %2 min")
-                           .arg(locale.toString(report.days[i], dayMonthFormat(locale)),
-                               locale.toString(perDay[i], 'f', 1));
-    }
-    chMinutes_->setAccessibleDescription(figures.join(QStringLiteral("; ")));
+    chMinutes_->setAccessibleDescription(
+        describedByDay(report, [&perDay](std::size_t i, const QString& date) {
+            return perDay[i] > 0 ? tr("%1: %2 min").arg(date, QLocale().toString(perDay[i], 'f', 1))
+                                 : QString();
+        }));
 }
 
 void ProgressWindow::fillAnswers(const ProgressReport& report)
@@ -295,14 +308,11 @@ void ProgressWindow::fillAnswers(const ProgressReport& report)
     count->setLabelFormat(QStringLiteral("%.0f")); // answers come whole
     chart->addAxis(count, Qt::AlignLeft);
     series->attachAxis(count);
-    const QLocale locale;
-    QStringList figures;
-    for (std::size_t i = 0; i < report.answers.size(); ++i) {
-        if (report.answers[i] > 0)
-            figures << tr("%1: %2").arg(
-                locale.toString(report.days[i], dayMonthFormat(locale)), locale.toString(report.answers[i]));
-    }
-    chAnswers_->setAccessibleDescription(figures.join(QStringLiteral("; ")));
+    chAnswers_->setAccessibleDescription(
+        describedByDay(report, [&report](std::size_t i, const QString& date) {
+            return report.answers[i] > 0 ? tr("%1: %2").arg(date, QLocale().toString(report.answers[i]))
+                                         : QString();
+        }));
 }
 
 void ProgressWindow::fillRate(const ProgressReport& report)
@@ -327,6 +337,7 @@ void ProgressWindow::fillRate(const ProgressReport& report)
               QScatterSeries::MarkerShapeTriangle, QScatterSeries::MarkerShapeRotatedRectangle,
               QScatterSeries::MarkerShapeStar, QScatterSeries::MarkerShapePentagon };
     const QLocale locale;
+    const QString dayFormat = dayMonthFormat(locale);
     QStringList figures;
     for (qsizetype k = 0; k < report.codes.size(); ++k) {
         const QString& code = report.codes.at(k);
@@ -344,7 +355,7 @@ void ProgressWindow::fillRate(const ProgressReport& report)
             line->append(at, *values[i]);
             points->append(at, *values[i]);
             highest = std::max(highest, *values[i]);
-            weekly << locale.toString(report.weeks[i], dayMonthFormat(locale)) + QLatin1Char(' ')
+            weekly << locale.toString(report.weeks[i], dayFormat) + QLatin1Char(' ')
                     + locale.toString(*values[i], 'f', 1);
         }
         for (QAbstractSeries* series :
