@@ -62,7 +62,7 @@ void TestPracticeLog::answersAreLoggedWithTheirSchema()
     const qint64 recorded = log.add(answer("de", 7, 0, "de-7-20261214-101500.wav"));
     const qint64 unrecorded = log.add(answer("fr", 3, 1));
     QVERIFY(recorded > 0 && unrecorded > recorded);
-    QCOMPARE(dir.select("practice.sqlite", "PRAGMA user_version;"), QStringList({ "1" }));
+    QCOMPARE(dir.select("practice.sqlite", "PRAGMA user_version;"), QStringList({ "2" }));
     QCOMPARE(dir.select("practice.sqlite",
                  "SELECT shown_at, code, question_id, question, answer_ms, spoken_ms, syllables, pauses, "
                  "longest_pause_ms, recording, similarity FROM answers ORDER BY id;"),

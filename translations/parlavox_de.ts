@@ -592,6 +592,13 @@ ALL the sentences in ALL the languages?</source>
     </message>
 </context>
 <context>
+    <name>HardQuestions</name>
+    <message>
+        <source>Hard questions cannot be brought back: %1</source>
+        <translation>Schwierige Fragen können nicht wiederholt werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>HistoryTools</name>
     <message>
         <source>The help address is not a web address (http or https), so it was not opened: %1</source>
@@ -901,6 +908,21 @@ Die Adresse wurde in die Zwischenablage kopiert.</translation>
     <message>
         <source>Session status</source>
         <translation>Status der Übung</translation>
+    </message>
+    <message>
+        <source>Daily goal</source>
+        <translation>Tagesziel</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n minutes today</source>
+        <translation>
+            <numerusform>heute %1 von %n Minute</numerusform>
+            <numerusform>heute %1 von %n Minuten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Today&apos;s goal is reached!</source>
+        <translation>Tagesziel erreicht!</translation>
     </message>
 </context>
 <context>
@@ -1387,6 +1409,33 @@ Die Adresse wurde in die Zwischenablage kopiert.</translation>
     <message>
         <source>Speech:</source>
         <translation>Sprachausgabe:</translation>
+    </message>
+    <message>
+        <source>Bring back hard questions</source>
+        <translation>Schwierige Fragen wiederholen</translation>
+    </message>
+    <message>
+        <source>A question you answered with silence, a long pause, slow speech or a low match comes back after five other questions, then after a day, three days, a week and three weeks while you answer it well.</source>
+        <translation>Eine Frage, auf die Sie geschwiegen, lange gezögert, langsam gesprochen oder wenig übereinstimmend geantwortet haben, kommt nach fünf anderen Fragen wieder, dann nach einem Tag, drei Tagen, einer Woche und drei Wochen, solange Sie gut antworten.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keines</translation>
+    </message>
+    <message>
+        <source>Minutes to speak each day; the main window shows how many you have today.</source>
+        <translation>Minuten, die Sie täglich sprechen möchten; das Hauptfenster zeigt, wie viele es heute sind.</translation>
+    </message>
+    <message numerus="yes">
+        <source> minutes</source>
+        <translation>
+            <numerusform> Minute</numerusform>
+            <numerusform> Minuten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Daily goal:</source>
+        <translation>Tagesziel:</translation>
     </message>
 </context>
 <context>

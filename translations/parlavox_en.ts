@@ -109,6 +109,13 @@
             <numerusform>%n questions in the database.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 of %n minutes today</source>
+        <translation>
+            <numerusform>%1 of %n minute today</numerusform>
+            <numerusform>%1 of %n minutes today</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindow</name>
@@ -154,6 +161,13 @@
         <translation>
             <numerusform> day</numerusform>
             <numerusform> days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> minutes</source>
+        <translation>
+            <numerusform> minute</numerusform>
+            <numerusform> minutes</numerusform>
         </translation>
     </message>
 </context>

@@ -592,6 +592,13 @@ TODAS las preguntas de TODOS los idiomas?</translation>
     </message>
 </context>
 <context>
+    <name>HardQuestions</name>
+    <message>
+        <source>Hard questions cannot be brought back: %1</source>
+        <translation>Las preguntas difíciles no pueden volver: %1</translation>
+    </message>
+</context>
+<context>
     <name>HistoryTools</name>
     <message>
         <source>The help address is not a web address (http or https), so it was not opened: %1</source>
@@ -901,6 +908,21 @@ La dirección se ha copiado al portapapeles.</translation>
     <message>
         <source>Session status</source>
         <translation>Estado de la sesión</translation>
+    </message>
+    <message>
+        <source>Daily goal</source>
+        <translation>Objetivo diario</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n minutes today</source>
+        <translation>
+            <numerusform>%1 de %n minuto hoy</numerusform>
+            <numerusform>%1 de %n minutos hoy</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Today&apos;s goal is reached!</source>
+        <translation>¡Objetivo de hoy alcanzado!</translation>
     </message>
 </context>
 <context>
@@ -1387,6 +1409,33 @@ La dirección se ha copiado al portapapeles.</translation>
     <message>
         <source>Speech:</source>
         <translation>Voz:</translation>
+    </message>
+    <message>
+        <source>Bring back hard questions</source>
+        <translation>Repasar preguntas difíciles</translation>
+    </message>
+    <message>
+        <source>A question you answered with silence, a long pause, slow speech or a low match comes back after five other questions, then after a day, three days, a week and three weeks while you answer it well.</source>
+        <translation>Una pregunta que respondió con silencio, una pausa larga, habla lenta o poca similitud vuelve tras otras cinco preguntas, luego tras un día, tres días, una semana y tres semanas mientras la responda bien.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Minutes to speak each day; the main window shows how many you have today.</source>
+        <translation>Minutos que hablar cada día; la ventana principal muestra cuántos lleva hoy.</translation>
+    </message>
+    <message numerus="yes">
+        <source> minutes</source>
+        <translation>
+            <numerusform> minuto</numerusform>
+            <numerusform> minutos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Daily goal:</source>
+        <translation>Objetivo diario:</translation>
     </message>
 </context>
 <context>

@@ -592,6 +592,13 @@ TOUTES les questions de TOUTES les langues&#x202f;?</translation>
     </message>
 </context>
 <context>
+    <name>HardQuestions</name>
+    <message>
+        <source>Hard questions cannot be brought back: %1</source>
+        <translation>Les questions difficiles ne peuvent pas revenir&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>HistoryTools</name>
     <message>
         <source>The help address is not a web address (http or https), so it was not opened: %1</source>
@@ -901,6 +908,21 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
     <message>
         <source>Session status</source>
         <translation>État de la séance</translation>
+    </message>
+    <message>
+        <source>Daily goal</source>
+        <translation>Objectif du jour</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n minutes today</source>
+        <translation>
+            <numerusform>%1 sur %n minute aujourd’hui</numerusform>
+            <numerusform>%1 sur %n minutes aujourd’hui</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Today&apos;s goal is reached!</source>
+        <translation>Objectif du jour atteint&#x202f;!</translation>
     </message>
 </context>
 <context>
@@ -1387,6 +1409,33 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
     <message>
         <source>Speech:</source>
         <translation>Voix&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Bring back hard questions</source>
+        <translation>Revoir les questions difficiles</translation>
+    </message>
+    <message>
+        <source>A question you answered with silence, a long pause, slow speech or a low match comes back after five other questions, then after a day, three days, a week and three weeks while you answer it well.</source>
+        <translation>Une question à laquelle vous avez répondu par un silence, une longue pause, un débit lent ou une faible ressemblance revient après cinq autres questions, puis après un jour, trois jours, une semaine et trois semaines tant que vous y répondez bien.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Minutes to speak each day; the main window shows how many you have today.</source>
+        <translation>Minutes à parler chaque jour&#x202f;; la fenêtre principale montre où vous en êtes aujourd’hui.</translation>
+    </message>
+    <message numerus="yes">
+        <source> minutes</source>
+        <translation>
+            <numerusform> minute</numerusform>
+            <numerusform> minutes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Daily goal:</source>
+        <translation>Objectif quotidien&#xa0;:</translation>
     </message>
 </context>
 <context>

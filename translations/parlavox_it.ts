@@ -592,6 +592,13 @@ TUTTE le domande di TUTTE le lingue?</translation>
     </message>
 </context>
 <context>
+    <name>HardQuestions</name>
+    <message>
+        <source>Hard questions cannot be brought back: %1</source>
+        <translation>Le domande difficili non possono tornare: %1</translation>
+    </message>
+</context>
+<context>
     <name>HistoryTools</name>
     <message>
         <source>The help address is not a web address (http or https), so it was not opened: %1</source>
@@ -901,6 +908,21 @@ L&apos;indirizzo è stato copiato negli appunti.</translation>
     <message>
         <source>Session status</source>
         <translation>Stato della sessione</translation>
+    </message>
+    <message>
+        <source>Daily goal</source>
+        <translation>Obiettivo giornaliero</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n minutes today</source>
+        <translation>
+            <numerusform>%1 di %n minuto oggi</numerusform>
+            <numerusform>%1 di %n minuti oggi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Today&apos;s goal is reached!</source>
+        <translation>Obiettivo di oggi raggiunto!</translation>
     </message>
 </context>
 <context>
@@ -1387,6 +1409,33 @@ L&apos;indirizzo è stato copiato negli appunti.</translation>
     <message>
         <source>Speech:</source>
         <translation>Voce:</translation>
+    </message>
+    <message>
+        <source>Bring back hard questions</source>
+        <translation>Ripeti le domande difficili</translation>
+    </message>
+    <message>
+        <source>A question you answered with silence, a long pause, slow speech or a low match comes back after five other questions, then after a day, three days, a week and three weeks while you answer it well.</source>
+        <translation>Una domanda a cui ha risposto con il silenzio, una lunga pausa, un parlato lento o una bassa somiglianza torna dopo altre cinque domande, poi dopo un giorno, tre giorni, una settimana e tre settimane finché risponde bene.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Minutes to speak each day; the main window shows how many you have today.</source>
+        <translation>Minuti da parlare ogni giorno; la finestra principale mostra quanti ne ha oggi.</translation>
+    </message>
+    <message numerus="yes">
+        <source> minutes</source>
+        <translation>
+            <numerusform> minuto</numerusform>
+            <numerusform> minuti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Daily goal:</source>
+        <translation>Obiettivo giornaliero:</translation>
     </message>
 </context>
 <context>

@@ -592,6 +592,13 @@ TODAS as perguntas de TODAS as línguas?</translation>
     </message>
 </context>
 <context>
+    <name>HardQuestions</name>
+    <message>
+        <source>Hard questions cannot be brought back: %1</source>
+        <translation>As perguntas difíceis não podem voltar: %1</translation>
+    </message>
+</context>
+<context>
     <name>HistoryTools</name>
     <message>
         <source>The help address is not a web address (http or https), so it was not opened: %1</source>
@@ -901,6 +908,21 @@ O endereço foi copiado para a área de transferência.</translation>
     <message>
         <source>Session status</source>
         <translation>Estado da sessão</translation>
+    </message>
+    <message>
+        <source>Daily goal</source>
+        <translation>Objetivo diário</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n minutes today</source>
+        <translation>
+            <numerusform>%1 de %n minuto hoje</numerusform>
+            <numerusform>%1 de %n minutos hoje</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Today&apos;s goal is reached!</source>
+        <translation>Objetivo de hoje alcançado!</translation>
     </message>
 </context>
 <context>
@@ -1387,6 +1409,33 @@ O endereço foi copiado para a área de transferência.</translation>
     <message>
         <source>Speech:</source>
         <translation>Voz:</translation>
+    </message>
+    <message>
+        <source>Bring back hard questions</source>
+        <translation>Rever perguntas difíceis</translation>
+    </message>
+    <message>
+        <source>A question you answered with silence, a long pause, slow speech or a low match comes back after five other questions, then after a day, three days, a week and three weeks while you answer it well.</source>
+        <translation>Uma pergunta a que respondeu com silêncio, uma pausa longa, fala lenta ou pouca semelhança volta após outras cinco perguntas, depois após um dia, três dias, uma semana e três semanas enquanto a responder bem.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Minutes to speak each day; the main window shows how many you have today.</source>
+        <translation>Minutos a falar por dia; a janela principal mostra quantos leva hoje.</translation>
+    </message>
+    <message numerus="yes">
+        <source> minutes</source>
+        <translation>
+            <numerusform> minuto</numerusform>
+            <numerusform> minutos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Daily goal:</source>
+        <translation>Objetivo diário:</translation>
     </message>
 </context>
 <context>

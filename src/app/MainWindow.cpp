@@ -251,7 +251,23 @@ void MainWindow::buildControls()
     lblSentenceCount_ = makeLabel("lblSentenceCount", tr("%n questions in the database.", nullptr, 0), lower);
     lblSentenceCount_->setFont(Fonts::styled(font(), 11, Fonts::Italic));
     lblSentenceCount_->setFixedHeight(15);
-    lowerLayout->addWidget(lblSentenceCount_);
+    // Today's minutes against the daily goal, a thin bar at the count's right.
+    pnStatusRow_ = new QWidget(lower);
+    auto* statusRow = new QHBoxLayout(pnStatusRow_);
+    statusRow->setContentsMargins(0, 0, 4, 0);
+    statusRow->addWidget(lblSentenceCount_, 1);
+    lbGoal_ = makeLabel("lbGoal", QString(), pnStatusRow_);
+    lbGoal_->setFont(lblSentenceCount_->font());
+    lbGoal_->setFixedHeight(15);
+    statusRow->addWidget(lbGoal_);
+    pbGoal_ = new QProgressBar(pnStatusRow_);
+    pbGoal_->setObjectName(QStringLiteral("pbGoal"));
+    pbGoal_->setAccessibleName(tr("Daily goal"));
+    pbGoal_->setFont(lblSentenceCount_->font());
+    pbGoal_->setFixedSize(220, 15);
+    pbGoal_->setVisible(false);
+    statusRow->addWidget(pbGoal_);
+    lowerLayout->addWidget(pnStatusRow_);
 
     auto* pnlBottom = pnlBottom_ = new QWidget(lower);
     pnlBottom->setObjectName(QStringLiteral("pnlBottom"));
@@ -494,6 +510,21 @@ void MainWindow::setCatalogueHint(int index, const QString& hint)
     cgLanguages_->setItemHint(index, hint);
 }
 
+void MainWindow::setDailyGoal(int spokenMinutes, int goalMinutes)
+{
+    pbGoal_->setVisible(goalMinutes > 0);
+    lbGoal_->setVisible(goalMinutes > 0);
+    if (goalMinutes <= 0)
+        return;
+    pbGoal_->setRange(0, goalMinutes);
+    pbGoal_->setValue(qMin(spokenMinutes, goalMinutes));
+    const QString text
+        = tr("%1 of %n minutes today", nullptr, goalMinutes).arg(QLocale().toString(spokenMinutes));
+    pbGoal_->setFormat(text);
+    pbGoal_->setAccessibleDescription(text);
+    lbGoal_->setText(spokenMinutes >= goalMinutes ? tr("Today's goal is reached!") : QString());
+}
+
 void MainWindow::setQuestionCountText(const QString& text)
 {
     lblSentenceCount_->setText(text);
@@ -729,7 +760,7 @@ void MainWindow::setPracticeFullScreen(bool fullScreen)
 {
     // In full screen the question panel has the whole screen; the keys drive the session.
     for (QWidget* part : { static_cast<QWidget*>(cgLanguages_), static_cast<QWidget*>(gbTimer_), pnToolBar_,
-             static_cast<QWidget*>(gbHistory_), static_cast<QWidget*>(lblSentenceCount_), pnlBottom_ })
+             static_cast<QWidget*>(gbHistory_), pnStatusRow_, pnlBottom_ })
         part->setVisible(!fullScreen);
     if (fullScreen)
         showFullScreen();

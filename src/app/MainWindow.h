@@ -83,6 +83,7 @@ public:
     void setRepeatChecked(bool checked) override;
     void setRecordUnavailable(const QString& why) override;
     void setScoreText(const QString& text) override;
+    void setDailyGoal(int spokenMinutes, int goalMinutes) override;
     void setMelodies(const Repetition::Melodies& melodies) override;
     void setLanguageCaption(const QString& caption) override;
     QString languageCaption() const override;
@@ -154,6 +155,9 @@ private:
     QLabel* lbScore_ = nullptr;
     MelodyPicture* wdCompare_ = nullptr;
     QLabel* lblSentenceCount_ = nullptr;
+    QWidget* pnStatusRow_ = nullptr;
+    QLabel* lbGoal_ = nullptr;
+    QProgressBar* pbGoal_ = nullptr;
     QGroupBox* gbHistory_ = nullptr;
     QListView* lstHistory_ = nullptr;
     QWidget* pnlSentence_ = nullptr;

@@ -44,6 +44,10 @@ SettingsWindow* ProgramWindows::settings() const
     QObject::connect(frmSettings_, &SettingsWindow::questionFontChosen, main, &MainWindow::setQuestionFont);
     QObject::connect(frmSettings_, &SettingsWindow::speakChanged, main,
         [main](bool speak) { main->practice().setSpeakEachQuestion(speak); });
+    QObject::connect(frmSettings_, &SettingsWindow::reviewChanged, main,
+        [main](bool on) { main->practice().setBringBack(on); });
+    QObject::connect(frmSettings_, &SettingsWindow::dailyGoalChanged, main,
+        [main](int minutes) { main->practice().setDailyGoal(minutes); });
     QObject::connect(frmSettings_, &SettingsWindow::microphoneChanged, main,
         [main](const QString& microphone) { main->practice().setMicrophone(microphone); });
     return frmSettings_;

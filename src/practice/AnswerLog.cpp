@@ -29,8 +29,9 @@ AnswerLog::AnswerLog(const QString& dataDirectory, QObject* parent)
     connect(&retry_, &QTimer::timeout, this, &AnswerLog::writeWaiting);
     connect(measuring_, &AnswerMeasuring::measured, this,
         [this](qint64 serial, const SpeechMeasures::Measures& measures) {
-            emit measured(serial, feedbackText(measures));
+            // Logged first: whoever hears of it reads the log with this answer's figures in it.
             stored(serial, logged(measures));
+            emit measured(serial, feedbackText(measures));
         });
     connect(measuring_, &AnswerMeasuring::failed, this, [this](qint64 serial, const QString& why) {
         emit measured(serial, tr("Your answer could not be measured: %1").arg(why));

@@ -45,12 +45,15 @@ public:
     void measureLeftOver();
 
     AnswerMeasuring& measuring() { return *measuring_; }
+    // The log itself, for what keeps its own table in the log's file (the review schedule).
+    PracticeLog& log() { return log_; }
 
     // How often answers waiting for a locked log are tried again.
     static constexpr int kRetryMs = 2000;
 
 signals:
-    // How the answer of the history entry `serial` was spoken, in words.
+    // How the answer of the history entry `serial` was spoken, in words (its figures are in
+    // the log by then, unless the log waits).
     void measured(qint64 serial, const QString& feedback);
     // The left-over recordings measureLeftOver() found have all been tried.
     void leftOverMeasured();

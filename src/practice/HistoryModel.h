@@ -12,12 +12,13 @@ class HistoryModel : public QAbstractListModel {
 
 public:
     struct Entry {
-        QString text; // "(" + language + ") " + question
+        QString text; // "(" + language + ") " + question, after "↻ " for a review
         qint64 id; // the question's id
         QString fileName; // the language file, as listed in the catalogue
         QString recording = {}; // the learner's recorded answer, if one was kept
         qint64 serial = 0; // given by prepend(): which entry this is, whatever its row
         QString feedback = {}; // how the recorded answer was spoken, once measured
+        bool review = false; // shown because it was due for review (its line says so)
     };
 
     using QAbstractListModel::QAbstractListModel;

@@ -10,6 +10,7 @@ struct QuestionShown {
     QString code; // the language's code
     qint64 questionId = 0;
     qint64 serial = 0;
+    bool review = false; // shown because it was due for review
 };
 
 // The learner's answer to a shown question, from the moment the answer phase began.

@@ -4,6 +4,8 @@
 #include "AnswerMeasuring.h"
 #include "AnswerRecording.h"
 #include "Catalogue.h"
+#include "DailyGoal.h"
+#include "HardQuestions.h"
 #include "HistoryModel.h"
 #include "HistoryTools.h"
 #include "PracticeDisplay.h"
@@ -35,7 +37,10 @@ PracticeSession::PracticeSession(AppContext& context, PracticeView& view, Interv
       readAloud_(new ReadAloud(*display_, view, speaker, this)),
       recording_(new AnswerRecording(context.programDirectory, view, *history_, this)),
       log_(new AnswerLog(context.programDirectory, this)),
-      repeat_(new RepeatAfterMe(this))
+      repeat_(new RepeatAfterMe(this)),
+      hard_(new HardQuestions(log_->log(), this)),
+      goal_(std::make_unique<DailyGoal>(log_->log(), view)),
+      clock_([] { return QDateTime::currentDateTimeUtc(); })
 {
     // The answer under way ends before the draw writes: a full disk freed of its part file
     // lets the draw mark its question used.
@@ -43,6 +48,7 @@ PracticeSession::PracticeSession(AppContext& context, PracticeView& view, Interv
         context_, *catalogue_, *display_, *history_, [this] { questionDrawn(); }, [this] { answerEnds(); });
     // Ready from the start: recall and the draw wait only for a draw under way.
     draw_->setReady();
+    draw_->bringBack(hard_);
     timing_ = std::make_unique<SessionTiming>(view_, nextTimer, countdownTimer);
     historyTools_ = std::make_unique<HistoryTools>(context_, view_, *display_, *history_, *draw_);
 
@@ -68,6 +74,9 @@ PracticeSession::PracticeSession(AppContext& context, PracticeView& view, Interv
             view_.setRepeatState(false, why);
     });
     connect(log_, &AnswerLog::problem, this, &PracticeSession::say);
+    connect(hard_, &HardQuestions::problem, this, &PracticeSession::say);
+    connect(this, &PracticeSession::questionShown, hard_, &HardQuestions::questionShown);
+    connect(&log_->measuring(), &AnswerMeasuring::measured, hard_, &HardQuestions::answerMeasured);
     connect(this, &PracticeSession::answerEnded, log_, &AnswerLog::answerEnded);
     connect(recording_, &AnswerRecording::levelHeard, repeat_, &RepeatAfterMe::levelHeard);
     connect(repeat_, &RepeatAfterMe::modelReady, this, [this](const QString& whyNot) {
@@ -83,12 +92,15 @@ PracticeSession::PracticeSession(AppContext& context, PracticeView& view, Interv
     connect(repeat_, &RepeatAfterMe::scored, this, [this](const RepeatAfterMe::Result& result) {
         view_.setScoreText(scoreText(result));
         view_.setMelodies(result.melodies);
-        if (result.why.isEmpty() && result.heard)
+        if (result.why.isEmpty() && result.heard) {
             log_->setSimilarity(result.serial, result.value);
+            hard_->answerScored(result.serial, result.value);
+        }
     });
     connect(log_, &AnswerLog::measured, this, [this](qint64 serial, const QString& feedback) {
         history_->setFeedback(serial, feedback);
         view_.setFeedbackText(feedbackLine(serial, feedback));
+        goal_->update();
     });
     // Replay and Compare follow the newest answer's recording and the selected line.
     const auto followReplay
@@ -316,6 +328,23 @@ void PracticeSession::setSpeakEachQuestion(bool speak)
     readAloud_->setSpeakEachQuestion(speak);
 }
 
+void PracticeSession::setBringBack(bool on)
+{
+    hard_->setOn(on);
+}
+
+void PracticeSession::setDailyGoal(int minutes)
+{
+    goal_->setMinutes(minutes);
+}
+
+void PracticeSession::setClock(std::function<QDateTime()> clock)
+{
+    clock_ = clock;
+    goal_->setClock(clock);
+    hard_->setClock(std::move(clock));
+}
+
 void PracticeSession::languageTicked(int index)
 {
     // Start follows the tick even when storing it fails (the problem is said, the tick stays).
@@ -357,6 +386,10 @@ bool PracticeSession::applySetting(const QString& key, const QString& value)
         setMicrophone(value);
     } else if (key == QLatin1String(ConfigStore::kSpeak)) {
         readAloud_->setSpeakEachQuestion(flag());
+    } else if (key == QLatin1String(ConfigStore::kReview)) {
+        hard_->setOn(flag());
+    } else if (key == QLatin1String(ConfigStore::kDailyGoal)) {
+        goal_->setMinutes(ConfigStore::dailyGoalMinutes(readStoredNumber(value, key, path)));
     } else {
         return false;
     }
@@ -380,6 +413,8 @@ void PracticeSession::windowShown()
 void PracticeSession::measureLeftOver()
 {
     log_->measureLeftOver();
+    // Behind the window too: the log is opened after the first paint.
+    goal_->update();
 }
 
 void PracticeSession::setMicrophone(const QString& description)
@@ -451,7 +486,7 @@ void PracticeSession::questionDrawn()
     comparing_.clear();
     if (history_->rowCount() > 0) {
         const HistoryModel::Entry& entry = history_->entry(0);
-        emit questionShown({ display_->languageCode(), entry.id, entry.serial });
+        emit questionShown({ display_->languageCode(), entry.id, entry.serial, entry.review });
     }
     repeatsQuestion_ = repeatsThisQuestion() && history_->rowCount() > 0;
     if (repeatsQuestion_) {
@@ -484,8 +519,8 @@ void PracticeSession::answerBegins()
     const HistoryModel::Entry& entry = history_->entry(0);
     if (entry.id <= 0)
         return;
-    answer_ = AnswerStarted { display_->languageCode(), entry.id, entry.serial, display_->question(),
-        QDateTime::currentDateTimeUtc() };
+    answer_
+        = AnswerStarted { display_->languageCode(), entry.id, entry.serial, display_->question(), clock_() };
     answerClock_.start();
     recording_->answerBegins(answer_->code, entry.id, entry.serial, answer_->question);
     repeat_->answerBegins(entry.serial);

@@ -15,6 +15,8 @@
 class AnswerLog;
 class AnswerRecording;
 class Catalogue;
+class DailyGoal;
+class HardQuestions;
 class HistoryModel;
 class HistoryTools;
 class IntervalTimer;
@@ -80,6 +82,10 @@ public:
     void setRecording(bool record);
     void setRepeatAfterMe(bool on);
     void setSpeakEachQuestion(bool speak);
+    // Bring back hard questions, on or off; the minutes to speak a day (0: no goal). The
+    // settings window stores both.
+    void setBringBack(bool on);
+    void setDailyGoal(int minutes);
     // The learner ticked or unticked the language at `index`.
     void languageTicked(int index);
     void intervalChanged();
@@ -89,6 +95,9 @@ public:
     void listenApproached();
 
     void setMicrophone(const QString& description);
+    // Where the session's time comes from (UTC): the answers' times and the review's
+    // schedule. Tests step it instead of waiting.
+    void setClock(std::function<QDateTime()> clock);
 
     // The window's life. At start-up each stored setting of the flow's is taken by
     // `applySetting` (true when it was one of the flow's); `begin` then loads the catalogue
@@ -124,6 +133,7 @@ public:
     AnswerRecording& recording() { return *recording_; }
     AnswerLog& answerLog() { return *log_; }
     RepeatAfterMe& repeatAfterMe() { return *repeat_; }
+    HardQuestions& hardQuestions() { return *hard_; }
 
     // After a repetition heard to its end, the next question comes this much later.
     static constexpr int kAfterRepetitionMs = 2000;
@@ -170,6 +180,9 @@ private:
     AnswerRecording* recording_;
     AnswerLog* log_;
     RepeatAfterMe* repeat_;
+    HardQuestions* hard_;
+    std::unique_ptr<DailyGoal> goal_;
+    std::function<QDateTime()> clock_;
     std::optional<AnswerStarted> answer_;
     QString comparing_; // the recording to play once the question has been read
     QStringList told_; // what the status line said this session

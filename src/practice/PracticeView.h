@@ -50,6 +50,8 @@ public:
     virtual void setRecordUnavailable(const QString& why) = 0;
     virtual void setScoreText(const QString& text) = 0;
     virtual void setMelodies(const Repetition::Melodies& melodies) = 0;
+    // Today's whole minutes spoken against the daily goal; a goal of 0: none, nothing shown.
+    virtual void setDailyGoal(int spokenMinutes, int goalMinutes) = 0;
 
     // The question on display: the language label, the question label and the flag.
     virtual void setLanguageCaption(const QString& caption) = 0;

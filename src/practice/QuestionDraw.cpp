@@ -1,6 +1,7 @@
 #include "QuestionDraw.h"
 
 #include "Catalogue.h"
+#include "HardQuestions.h"
 #include "HistoryModel.h"
 #include "PracticeDisplay.h"
 #include "storage/LanguageFile.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr const char* kResetAll = "update questions set used = 0 WHERE 1;";
 constexpr const char* kMarkUsed = "update questions set used = 1 WHERE id = :id;";
+constexpr const char* kQuestionById = "SELECT id, content, used FROM questions WHERE id = :id;";
 constexpr int kDrawBusyTimeoutMs = 500;
 
 } // namespace
@@ -67,8 +69,21 @@ void QuestionDraw::drawNextQuestion()
     const QStringList candidates = catalogue_.tickedFiles();
     if (candidates.isEmpty())
         return;
-    std::uniform_int_distribution<qsizetype> pick(0, candidates.size() - 1);
-    const QString fileName = candidates.at(pick(context_.random));
+    // A question due for review comes first; otherwise a ticked language at random.
+    std::optional<HardQuestions::Due> due;
+    QString fileName;
+    if (hardQuestions_ && hardQuestions_->isOn()) {
+        QStringList codes;
+        for (const QString& candidate : candidates)
+            codes << LanguageFile::languageCode(candidate);
+        due = hardQuestions_->due(codes);
+        if (due)
+            fileName = candidates.at(codes.indexOf(due->code));
+    }
+    if (!due) {
+        std::uniform_int_distribution<qsizetype> pick(0, candidates.size() - 1);
+        fileName = candidates.at(pick(context_.random));
+    }
     const QString path = context_.filePath(fileName);
 
     // One unit of storage work from here to the used mark's commit: nothing in between returns
@@ -83,7 +98,14 @@ void QuestionDraw::drawNextQuestion()
     display_.setLanguage(label + QStringLiteral("  "));
 
     bool startedOver = false;
-    const std::optional<Question> taken = takeUnusedQuestion(path, startedOver);
+    // A question shown again for review that was used already stays used, and counts nowhere.
+    bool wasUnused = true;
+    std::optional<Question> taken;
+    if (due)
+        taken = takeReviewQuestion(due->code, due->questionId, wasUnused);
+    const bool review = taken.has_value();
+    if (!taken)
+        taken = takeUnusedQuestion(path, startedOver);
     // An empty language shows no question and leaves the question's hint blank.
     const Question question = taken.value_or(Question {});
     if (taken)
@@ -91,19 +113,37 @@ void QuestionDraw::drawNextQuestion()
     display_.setLanguageVoice({ LanguageFile::languageCode(fileName), info.voice.value_or(QString()),
         info.voiceRate.value_or(QString()) });
 
-    session.run(kMarkUsed, { Param(":id", question.id) });
-    session.commit();
-    unused_.markedUsed(path, question.id);
+    if (wasUnused) {
+        session.run(kMarkUsed, { Param(":id", question.id) });
+        session.commit();
+        unused_.markedUsed(path, question.id);
+    }
 
     display_.showFlag(info.image.value_or(QString()));
 
-    history_.prepend({ QStringLiteral("(") + LanguageFile::trimmed(display_.language()) + QStringLiteral(") ")
-            + display_.question(),
-        question.id, fileName });
-    if (taken)
+    const QString reviewMark = review ? QStringLiteral("\u21bb ") : QString();
+    history_.prepend({ reviewMark + QStringLiteral("(") + LanguageFile::trimmed(display_.language())
+            + QStringLiteral(") ") + display_.question(),
+        question.id, fileName, {}, 0, {}, review });
+    if (taken && wasUnused)
         catalogue_.noteQuestionShown(fileName, startedOver);
     if (afterDraw_)
         afterDraw_();
+}
+
+std::optional<QuestionDraw::Question> QuestionDraw::takeReviewQuestion(
+    const QString& code, qint64 id, bool& wasUnused)
+{
+    std::optional<Question> found;
+    context_.session.forEachRow(kQuestionById, { Param(":id", id) }, [&](const Row& row) {
+        found = Question { row.integer(0), row.text(1) };
+        wasUnused = row.integer(2) == 0;
+    });
+    if (!found) {
+        wasUnused = true;
+        hardQuestions_->questionGone(code, id);
+    }
+    return found;
 }
 
 std::optional<QuestionDraw::Question> QuestionDraw::takeUnusedQuestion(const QString& path, bool& startedOver)

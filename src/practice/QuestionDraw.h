@@ -7,6 +7,7 @@
 #include <optional>
 
 class Catalogue;
+class HardQuestions;
 class HistoryModel;
 class PracticeDisplay;
 
@@ -29,12 +30,18 @@ public:
     const UnusedQuestions& unusedQuestions() const { return unused_; }
     // Start-up and every catalogue load make the draw ready again.
     void setReady() { ready_ = true; }
+    // Where questions due for review come from; each draw asks it first.
+    void bringBack(HardQuestions* hardQuestions) { hardQuestions_ = hardQuestions; }
 
 private:
     using Question = UnusedQuestions::Question; // id 0 matches no question: ids start at 1
     // One random unused question; when none is left, every mark of the file is reset first
     // (and `startedOver` set). Nothing when the language has no question at all.
     std::optional<Question> takeUnusedQuestion(const QString& path, bool& startedOver);
+    // The question due for review, from the file the session points at; nothing when its
+    // language no longer has it (it then leaves the review). `wasUnused` says whether it was
+    // still unused.
+    std::optional<Question> takeReviewQuestion(const QString& code, qint64 id, bool& wasUnused);
 
     AppContext& context_;
     Catalogue& catalogue_;
@@ -42,6 +49,7 @@ private:
     HistoryModel& history_;
     std::function<void()> afterDraw_;
     std::function<void()> beforeDraw_;
+    HardQuestions* hardQuestions_ = nullptr;
     UnusedQuestions unused_;
     bool ready_ = false;
 };

@@ -3,6 +3,7 @@
 #include "sound/Recorder.h"
 #include "storage/ConfigStore.h"
 #include "storage/LanguageFile.h"
+#include "storage/StoredNumber.h"
 #include "ui/BusyCursor.h"
 #include "ui/ClickableLabel.h"
 #include "ui/ErrorGuard.h"
@@ -78,6 +79,28 @@ SettingsWindow::SettingsWindow(AppContext& context, QWidget* parent) : QDialog(p
     cbSpeak_->setToolTip(
         tr("Every new question is read aloud; the time to answer starts when the reading ends."));
     layout->addWidget(cbSpeak_);
+    cbReview_ = new QCheckBox(tr("Bring back hard questions"), this);
+    cbReview_->setObjectName(QStringLiteral("cbReview"));
+    cbReview_->setToolTip(tr("A question you answered with silence, a long pause, slow speech or a low "
+                             "match comes back after five other questions, then after a day, three "
+                             "days, a week and three weeks while you answer it well."));
+    layout->addWidget(cbReview_);
+    spGoal_ = new QSpinBox(this);
+    spGoal_->setObjectName(QStringLiteral("spGoal"));
+    spGoal_->setRange(0, ConfigStore::kMostDailyGoalMinutes);
+    spGoal_->setSpecialValueText(tr("None"));
+    spGoal_->setToolTip(tr("Minutes to speak each day; the main window shows how many you have today."));
+    const auto followMinutes = [this](int minutes) { spGoal_->setSuffix(tr(" minutes", nullptr, minutes)); };
+    followMinutes(spGoal_->value());
+    connect(spGoal_, &QSpinBox::valueChanged, this, followMinutes);
+    auto* lblGoal = new QLabel(tr("Daily goal:"), this);
+    lblGoal->setObjectName(QStringLiteral("lblGoal"));
+    nameByLabel(lblGoal, spGoal_);
+    auto* goalRow = new QHBoxLayout;
+    goalRow->addWidget(lblGoal);
+    goalRow->addWidget(spGoal_);
+    goalRow->addStretch(1);
+    layout->addLayout(goalRow);
 
     // Who reads aloud: the program's own engine, or the desktop's service for voices only it has.
     cbSpeech_ = new QComboBox(this);
@@ -178,6 +201,14 @@ SettingsWindow::SettingsWindow(AppContext& context, QWidget* parent) : QDialog(p
         btTestMicrophone, &QPushButton::clicked, this, guard.guarded([this] { btTestMicrophoneClick(); }));
     connect(tester_, &Recorder::problem, this,
         guard.guarded([this](const QString& text) { context_.interaction.message(this, text); }));
+    connect(cbReview_, &QCheckBox::clicked, this, guard.guarded([this](bool on) {
+        context_.config.storeValue(ConfigStore::kReview, on ? QStringLiteral("1") : QStringLiteral("0"));
+        emit reviewChanged(on);
+    }));
+    connect(spGoal_, &QSpinBox::editingFinished, this, guard.guarded([this] {
+        context_.config.storeValue(ConfigStore::kDailyGoal, QString::number(spGoal_->value()));
+        emit dailyGoalChanged(spGoal_->value());
+    }));
     connect(cbSpeak_, &QCheckBox::clicked, this, guard.guarded([this](bool speak) {
         context_.config.storeValue(ConfigStore::kSpeak, speak ? QStringLiteral("1") : QStringLiteral("0"));
         emit speakChanged(speak);
@@ -206,6 +237,10 @@ void SettingsWindow::btSettingsClick(const QFont& languageFont, const QFont& que
     txtHelpURL_->setText(stored);
     // A value that is not a number reads as the design's "off" here; start-up reports it.
     cbSpeak_->setChecked(config.value(ConfigStore::kSpeak, QStringLiteral("0")).trimmed().toInt() != 0);
+    cbReview_->setChecked(config.value(ConfigStore::kReview, QStringLiteral("0")).trimmed().toInt() != 0);
+    // A value that is not a number shows the default here; start-up reports it.
+    spGoal_->setValue(ConfigStore::dailyGoalMinutes(
+        parseStoredNumber(config.value(ConfigStore::kDailyGoal, QString()).trimmed())));
     // The system's default first, then every microphone there is now.
     const QString microphone = config.value(ConfigStore::kMicrophone, QString());
     cbMicrophone_->clear();

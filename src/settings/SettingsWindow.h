@@ -36,6 +36,8 @@ public:
     QComboBox* cbUiLanguage() const { return cbUiLanguage_; }
     QComboBox* cbSpeech() const { return cbSpeech_; }
     QSpinBox* seKeepDays() const { return seKeepDays_; }
+    QCheckBox* cbReview() const { return cbReview_; }
+    QSpinBox* spGoal() const { return spGoal_; }
 
     // Shows the microphone's level for three seconds, so the learner can check it hears them.
     void btTestMicrophoneClick();
@@ -43,6 +45,10 @@ public:
 signals:
     // The learner switched reading every question aloud on or off (already stored).
     void speakChanged(bool speak);
+    // The learner switched bringing back hard questions on or off (already stored).
+    void reviewChanged(bool on);
+    // The learner set the minutes to speak a day (already stored); 0: no goal.
+    void dailyGoalChanged(int minutes);
     // The learner chose another microphone (already stored); empty: the system's default.
     void microphoneChanged(const QString& description);
     // The learner chose the typeface and size of the language label or the question (already
@@ -69,6 +75,8 @@ private:
     QComboBox* cbUiLanguage_;
     QComboBox* cbSpeech_;
     QSpinBox* seKeepDays_;
+    QCheckBox* cbReview_;
+    QSpinBox* spGoal_;
     QProgressBar* pbTestLevel_;
     Recorder* tester_;
     ClickableLabel* lblLanguageLabel_;

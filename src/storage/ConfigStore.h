@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // The configuration database "parlavox.sqlite" in the program directory: table `config` of
 // key/value rows. Every access points the shared session at the file; nothing is cached.
@@ -29,7 +30,16 @@ public:
     static constexpr const char* kSpeechEngine = "speechengine";
     static constexpr const char* kBuiltInSpeech = "builtin";
     static constexpr const char* kDesktopSpeech = "desktop";
+    static constexpr const char* kReview = "review"; // "1": bring back hard questions
+    static constexpr const char* kDailyGoal = "dailygoal"; // minutes spoken a day; 0: none
     static constexpr int kDefaultKeepRecordingsDays = 30;
+    static constexpr int kDefaultDailyGoalMinutes = 10;
+    static constexpr int kMostDailyGoalMinutes = 600;
+    // The daily goal a stored number means (nothing: none was stored, or not a number).
+    static int dailyGoalMinutes(std::optional<int> stored)
+    {
+        return stored ? qBound(0, *stored, kMostDailyGoalMinutes) : kDefaultDailyGoalMinutes;
+    }
     // The help address used while the configuration holds none.
     static constexpr const char* kBuiltInHelpUrl = "https://translate.google.com/#auto/en/[TEXT]";
 

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimeZone>
 
 namespace {
 
@@ -20,9 +21,18 @@ constexpr const char* kCreateAnswers = "CREATE TABLE IF NOT EXISTS answers ("
                                        "longest_pause_ms INTEGER, "
                                        "recording TEXT, "
                                        "similarity INTEGER);";
+// The questions that come back (reviews): one row per question, by its language's code and
+// id. Its time is in UTC text like `shown_at`, so that text order is time order.
+constexpr const char* kCreateReviews = "CREATE TABLE IF NOT EXISTS reviews ("
+                                       "code TEXT NOT NULL, "
+                                       "question_id INTEGER NOT NULL, "
+                                       "box INTEGER NOT NULL, "
+                                       "due_at TEXT NOT NULL, "
+                                       "PRIMARY KEY (code, question_id));";
+constexpr const char* kCreateReviewsDue = "CREATE INDEX IF NOT EXISTS reviews_due ON reviews (due_at);";
 constexpr const char* kQuickCheck = "PRAGMA quick_check;";
 constexpr const char* kReadVersion = "PRAGMA user_version;";
-constexpr const char* kWriteVersion = "PRAGMA user_version = 1;";
+constexpr const char* kWriteVersion = "PRAGMA user_version = 2;";
 constexpr const char* kInsert
     = "INSERT INTO answers (shown_at, code, question_id, question, answer_ms, recording) "
       "VALUES (:shown_at, :code, :question_id, :question, :answer_ms, NULLIF(:recording, ''));";
@@ -42,6 +52,23 @@ constexpr const char* kUnmeasured
 constexpr const char* kRecordingsOf
     = "SELECT recording FROM answers WHERE recording IS NOT NULL AND code = :code;";
 constexpr const char* kForget = "UPDATE answers SET recording = NULL WHERE recording = :recording;";
+constexpr const char* kReviewOf
+    = "SELECT box, due_at FROM reviews WHERE code = :code AND question_id = :question_id;";
+constexpr const char* kPutReview = "INSERT OR REPLACE INTO reviews (code, question_id, box, due_at) "
+                                   "VALUES (:code, :question_id, :box, :due_at);";
+constexpr const char* kDropReview = "DELETE FROM reviews WHERE code = :code AND question_id = :question_id;";
+// `:codes` is the ticked languages' codes between commas (",de,fr,"): a value, never SQL.
+constexpr const char* kMostOverdue
+    = "SELECT code, question_id, box, due_at FROM reviews WHERE due_at <= :now "
+      "AND instr(:codes, ',' || code || ',') > 0 ORDER BY due_at, code, question_id LIMIT 1;";
+constexpr const char* kDueByCode
+    = "SELECT code, count(*) FROM reviews WHERE due_at <= :until GROUP BY code ORDER BY code;";
+// The latest answers' rates, newest first, for the learner's usual pace in a language.
+constexpr const char* kLatestRates
+    = "SELECT syllables, spoken_ms FROM answers WHERE code = :code AND spoken_ms > 0 AND syllables > 0 "
+      "ORDER BY id DESC LIMIT :most;";
+constexpr const char* kSpokenBetween
+    = "SELECT coalesce(sum(spoken_ms), 0) FROM answers WHERE shown_at >= :from AND shown_at < :to;";
 
 // A file that SQLite would refuse as "not a database": not empty, and without its header.
 bool looksDamaged(const QString& path)
@@ -134,8 +161,14 @@ void PracticeLog::prepareSchema()
                                .arg(version));
     if (version == kSchemaVersion)
         return;
-    // Version 0 is a new file; later versions add their steps here, each from the one before.
-    session_.run(kCreateAnswers);
+    // Version 0 is a new file; each later version adds its step to the one before, so a log
+    // of any earlier version comes up to date with its answers kept.
+    if (version < 1)
+        session_.run(kCreateAnswers);
+    if (version < 2) {
+        session_.run(kCreateReviews);
+        session_.run(kCreateReviewsDue);
+    }
     session_.run(kWriteVersion);
     session_.commit();
 }
@@ -180,9 +213,8 @@ void PracticeLog::writeMeasures(qint64 id, const Measures& measures)
 QStringList PracticeLog::recordings(const char* sql, std::initializer_list<Param> params)
 {
     // No log yet: no recording is known to be the program's. Asking makes no file.
-    if (!prepared_ && !QFileInfo::exists(path_))
+    if (!existsOrOpen())
         return {};
-    open();
     QStringList names;
     session_.forEachRow(sql, params, [&](const Row& row) { names << row.text(0); });
     session_.commit();
@@ -191,9 +223,8 @@ QStringList PracticeLog::recordings(const char* sql, std::initializer_list<Param
 
 std::vector<PracticeLog::Unmeasured> PracticeLog::unmeasured()
 {
-    if (!prepared_ && !QFileInfo::exists(path_))
+    if (!existsOrOpen())
         return {};
-    open();
     std::vector<Unmeasured> found;
     session_.forEachRow(kUnmeasured, { { ":back", kUnmeasuredLookBack } }, [&](const Row& row) {
         found.push_back({ row.integer(0), row.text(1) });
@@ -219,4 +250,95 @@ void PracticeLog::forgetRecordings(const QStringList& names)
     open();
     session_.runForEach(kForget, ":recording", names);
     session_.commit();
+}
+
+bool PracticeLog::existsOrOpen()
+{
+    if (!prepared_ && !QFileInfo::exists(path_))
+        return false;
+    open();
+    return true;
+}
+
+std::optional<PracticeLog::Review> PracticeLog::review(const QString& code, qint64 questionId)
+{
+    if (!existsOrOpen())
+        return std::nullopt;
+    std::optional<Review> found;
+    session_.forEachRow(
+        kReviewOf, { { ":code", code }, { ":question_id", questionId } }, [&](const Row& row) {
+            found = Review { code, questionId, int(row.integer(0)), timeOf(row.text(1)) };
+        });
+    session_.commit();
+    return found;
+}
+
+void PracticeLog::putReview(const Review& review)
+{
+    open();
+    session_.run(kPutReview,
+        { { ":code", review.code }, { ":question_id", review.questionId }, { ":box", review.box },
+            { ":due_at", timeText(review.dueAt) } });
+    session_.commit();
+}
+
+void PracticeLog::dropReview(const QString& code, qint64 questionId)
+{
+    if (!existsOrOpen())
+        return;
+    session_.run(kDropReview, { { ":code", code }, { ":question_id", questionId } });
+    session_.commit();
+}
+
+std::optional<PracticeLog::Review> PracticeLog::mostOverdue(const QStringList& codes, const QDateTime& now)
+{
+    if (codes.isEmpty() || !existsOrOpen())
+        return std::nullopt;
+    const QString list = QLatin1Char(',') + codes.join(QLatin1Char(',')) + QLatin1Char(',');
+    std::optional<Review> found;
+    session_.forEachRow(kMostOverdue, { { ":now", timeText(now) }, { ":codes", list } }, [&](const Row& row) {
+        found = Review { row.text(0), row.integer(1), int(row.integer(2)), timeOf(row.text(3)) };
+    });
+    session_.commit();
+    return found;
+}
+
+std::vector<std::pair<QString, int>> PracticeLog::reviewsDueBy(const QDateTime& until)
+{
+    std::vector<std::pair<QString, int>> counts;
+    if (!existsOrOpen())
+        return counts;
+    session_.forEachRow(kDueByCode, { { ":until", timeText(until) } },
+        [&](const Row& row) { counts.emplace_back(row.text(0), int(row.integer(1))); });
+    session_.commit();
+    return counts;
+}
+
+std::vector<double> PracticeLog::latestRates(const QString& code, int most)
+{
+    std::vector<double> rates;
+    if (!existsOrOpen())
+        return rates;
+    session_.forEachRow(kLatestRates, { { ":code", code }, { ":most", most } },
+        [&](const Row& row) { rates.push_back(double(row.integer(0)) * 1000.0 / double(row.integer(1))); });
+    session_.commit();
+    return rates;
+}
+
+qint64 PracticeLog::spokenMsBetween(const QDateTime& from, const QDateTime& to)
+{
+    if (!existsOrOpen())
+        return 0;
+    qint64 spoken = 0;
+    session_.forEachRow(kSpokenBetween, { { ":from", timeText(from) }, { ":to", timeText(to) } },
+        [&](const Row& row) { spoken = row.integer(0); });
+    session_.commit();
+    return spoken;
+}
+
+QDateTime PracticeLog::timeOf(const QString& text)
+{
+    QDateTime when = QDateTime::fromString(text, Qt::ISODateWithMs);
+    when.setTimeZone(QTimeZone::utc());
+    return when;
 }

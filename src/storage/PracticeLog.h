@@ -21,7 +21,7 @@
 class PracticeLog {
 public:
     static constexpr const char* kFileName = "practice.sqlite";
-    static constexpr int kSchemaVersion = 1;
+    static constexpr int kSchemaVersion = 2;
 
     // How an answer was spoken; absent (NULL) when nothing was recorded.
     struct Measures {
@@ -70,8 +70,33 @@ public:
     // How many of the latest answers unmeasured() looks at: those of the last sessions.
     static constexpr int kUnmeasuredLookBack = 1000;
 
-    // The time text stored in `shown_at`: UTC, ISO 8601 with milliseconds.
+    // A question that comes back for review: in which box it is and when it is due.
+    struct Review {
+        QString code;
+        qint64 questionId = 0;
+        int box = 1;
+        QDateTime dueAt;
+    };
+    // The question's review; nothing when it is not under review.
+    std::optional<Review> review(const QString& code, qint64 questionId);
+    // Puts the question under review, or moves it to another box or time.
+    void putReview(const Review& review);
+    // The question leaves the review (its last box passed, or it is gone from its language).
+    void dropReview(const QString& code, qint64 questionId);
+    // The review of one of the languages `codes` that has been due the longest by `now`
+    // (ties in code, then id order); nothing when none is due.
+    std::optional<Review> mostOverdue(const QStringList& codes, const QDateTime& now);
+    // How many reviews are due by `until`, per language code, in code order.
+    std::vector<std::pair<QString, int>> reviewsDueBy(const QDateTime& until);
+    // The speech rates (syllables a second) of the latest `most` measured answers in the
+    // language `code`, newest first.
+    std::vector<double> latestRates(const QString& code, int most);
+    // The speaking time of the answers begun from `from` until before `to`.
+    qint64 spokenMsBetween(const QDateTime& from, const QDateTime& to);
+
+    // The time text stored in `shown_at` and `due_at`: UTC, ISO 8601 with milliseconds.
     static QString timeText(const QDateTime& when);
+    static QDateTime timeOf(const QString& text);
 
 private:
     // Opens the log, making it or bringing an older one up to date; a damaged file, or one
@@ -83,6 +108,8 @@ private:
     // Renames the log (and its journal) aside under a name with the time.
     void setAside();
     void prepareSchema();
+    // Opens a log that exists (or was opened already); false, making no file, when there is none.
+    bool existsOrOpen();
     void writeMeasures(qint64 id, const Measures& measures);
     QStringList recordings(const char* sql, std::initializer_list<Param> params);
 

@@ -107,6 +107,8 @@ public:
     }
     bool record = false, repeat = false;
     QString recordHint;
+    void setDailyGoal(int spokenMinutes, int goalMinutes) override { goal = { spokenMinutes, goalMinutes }; }
+    QPair<int, int> goal { -1, -1 }; // minutes spoken today and the goal, as last shown
 };
 
 // The session as the main window makes it, minus the window: the timers are there to be looked
