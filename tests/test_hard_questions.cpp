@@ -9,6 +9,7 @@
 
 #include <SQLiteCpp/Database.h>
 
+#include <QTimeZone>
 #include <QtTest>
 
 #include <ctime>

@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QtTest>
 #include <SQLiteCpp/Database.h>
 
@@ -53,6 +54,7 @@ private slots:
     void startUpKeepsFilesTheProgramDidNotRecord();
     void removingALanguageRemovesOnlyItsLoggedRecordings();
     void recordingsLeftUnmeasuredAreMeasuredAtTheNextStart();
+    void logOfTheFirstVersionIsBroughtUpToDate();
 };
 
 void TestPracticeLog::answersAreLoggedWithTheirSchema()
@@ -332,6 +334,34 @@ void TestPracticeLog::removingALanguageRemovesOnlyItsLoggedRecordings()
     QCOMPARE(RecordingFiles::removeForLanguage(dir.path(), log, "de"), 1);
     QCOMPARE(filesIn(dir.file("recordings")),
         QStringList({ "de-2-20261214-090000.wav", "fr-1-20261214-090000.wav" }));
+}
+
+void TestPracticeLog::logOfTheFirstVersionIsBroughtUpToDate()
+{
+    // A log written before the review schedule: its answers stay, and the schedule is added.
+    ProgramDir dir;
+    {
+        SQLite::Database old(
+            dir.file("practice.sqlite").toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        old.exec("CREATE TABLE answers (id INTEGER PRIMARY KEY, shown_at TEXT NOT NULL, code TEXT NOT NULL, "
+                 "question_id INTEGER NOT NULL, question TEXT NOT NULL, answer_ms INTEGER NOT NULL, "
+                 "spoken_ms INTEGER, syllables INTEGER, pauses INTEGER, longest_pause_ms INTEGER, "
+                 "recording TEXT, similarity INTEGER);"
+                 "INSERT INTO answers (shown_at, code, question_id, question, answer_ms, spoken_ms) "
+                 "VALUES ('2026-12-01T10:00:00.000Z', 'de', 4, 'Vier?', 5000, 4000);"
+                 "PRAGMA user_version = 1;");
+    }
+    PracticeLog log(dir.path());
+    const QDateTime due(QDate(2026, 12, 2), QTime(10, 0), QTimeZone::utc());
+    log.putReview({ "de", 4, 2, due });
+    QCOMPARE(dir.select("practice.sqlite", "PRAGMA user_version;"), QStringList({ "2" }));
+    QCOMPARE(dir.select("practice.sqlite", "SELECT code, question_id, spoken_ms FROM answers;"),
+        QStringList({ "de|4|4000" }));
+    QCOMPARE(dir.select("practice.sqlite", "SELECT * FROM reviews;"),
+        QStringList({ "de|4|2|2026-12-02T10:00:00.000Z" }));
+    QCOMPARE(log.spokenMsBetween(due.addDays(-2), due), qint64(4000));
+    QVERIFY(log.review("de", 4) && log.review("de", 4)->dueAt == due);
+    QVERIFY(!log.review("de", 5));
 }
 
 QTEST_MAIN(TestPracticeLog)

@@ -38,6 +38,17 @@ PracticeLog::Answer answerAt(const QString& code, int daysAgo,
     return { noon.toUTC(), code, 1, question, 120000, {}, measures };
 }
 
+// An answer `daysAgo` days before today to the question `id`, measured as given.
+PracticeLog::Answer measuredAnswer(const QString& code, qint64 id, int daysAgo, qint64 spokenMs,
+    qint64 syllables, qint64 longestPauseMs, const QString& question)
+{
+    PracticeLog::Answer answer
+        = answerAt(code, daysAgo, PracticeLog::Measures { spokenMs, syllables, 1, longestPauseMs }, question);
+    answer.questionId = id;
+    answer.answerMs = spokenMs; // the log holds no more speech than the answer's time
+    return answer;
+}
+
 QByteArray fileBytes(const QString& path)
 {
     QFile file(path);
@@ -63,6 +74,8 @@ private slots:
     void chartsWriteNumbersAndDaysAsTheLanguageDoes_data();
     void chartsWriteNumbersAndDaysAsTheLanguageDoes();
     void fourQuestionsShownAreFourRowsAndFourExportedLines();
+    void goalRunRemindersAndWeakestQuestions();
+    void weakQuestionIsPractisedFromTheProgressWindow();
 };
 
 void TestProgress::reportCountsDaysWeeksAndTheRun()
@@ -452,6 +465,92 @@ void TestProgress::fourQuestionsShownAreFourRowsAndFourExportedLines()
     for (int i = 1; i <= 4; ++i)
         QVERIFY2(lines.at(i).contains(",de,") && lines.at(i).endsWith(",,,,,,\r"), lines.at(i));
     QCOMPARE(interaction.errors, QStringList());
+}
+
+void TestProgress::goalRunRemindersAndWeakestQuestions()
+{
+    ProgramDir dir;
+    PracticeLog log(dir.path());
+    // Ten minutes spoken yesterday and the day before, five three days ago; today not yet.
+    for (int daysAgo : { 1, 2 })
+        log.add(measuredAnswer("de", 1, daysAgo, 600000, 2000, 500, "Eins?"));
+    log.add(measuredAnswer("de", 1, 3, 300000, 1000, 500, "Eins?"));
+    log.add(measuredAnswer("de", 1, 4, 600000, 2000, 500, "Eins?"));
+    // Weak by their latest answer: nothing heard, a long pause, a low match; question 5 was
+    // weak once but its latest answer is good, and a weak answer of 40 days ago is too old.
+    log.add(measuredAnswer("de", 2, 5, 3000, 0, 0, "Zwei?"));
+    log.add(measuredAnswer("fr", 3, 1, 4000, 20, 3400, "Trois?"));
+    const qint64 matched = log.add(measuredAnswer("de", 4, 0, 4000, 20, 300, "Vier?"));
+    log.setSimilarity(matched, 35);
+    log.add(measuredAnswer("de", 5, 6, 3000, 0, 0, "Fünf?"));
+    log.add(measuredAnswer("de", 5, 2, 3000, 15, 0, "Fünf?"));
+    log.add(measuredAnswer("de", 6, 40, 3000, 0, 0, "Sechs?"));
+    log.putReview({ "de", 2, 1, QDateTime::currentDateTimeUtc().addSecs(-60) });
+    log.putReview({ "de", 4, 2, QDate::currentDate().startOfDay().addSecs(23 * 3600).toUTC() });
+    log.putReview({ "fr", 3, 3, QDateTime::currentDateTimeUtc().addDays(-2) });
+    log.putReview({ "fr", 7, 3, QDateTime::currentDateTimeUtc().addDays(3) }); // not today
+
+    const ProgressReport report = ProgressReport::read(log.path(), QDate::currentDate(), 10);
+    QCOMPARE(report.goalDaysInARow, 2);
+    QCOMPARE(report.daysInARow, 7);
+    QCOMPARE(ProgressReport::read(log.path(), QDate::currentDate(), 0).goalDaysInARow, 0);
+    QCOMPARE(ProgressReport::read(log.path(), QDate::currentDate(), 5).goalDaysInARow, 4);
+    const std::vector<std::pair<QString, int>> due { { "de", 2 }, { "fr", 1 } };
+    QCOMPARE(report.reviewsDue, due);
+    QStringList weakest;
+    for (const ProgressReport::WeakQuestion& weak : report.weakest)
+        weakest << QString("%1 %2 %3 %4 %5")
+                       .arg(weak.code, weak.question)
+                       .arg(weak.noSpeech)
+                       .arg(weak.longestPauseMs)
+                       .arg(weak.match.value_or(-1));
+    QCOMPARE(weakest, QStringList({ "de Zwei? 1 0 -1", "de Vier? 0 300 35", "fr Trois? 0 3400 -1" }));
+}
+
+// The weakest question listed in the Progress window is a button away: Practise now closes the
+// window and shows the question in the main window, as a recall.
+void TestProgress::weakQuestionIsPractisedFromTheProgressWindow()
+{
+    ProgramDir dir;
+    dir.writeConfig({ { "interval", "10" }, { "dailygoal", "1" } });
+    dir.writeLanguage("data_de.lgd", { { "name", "Deutsch" }, { "active", "1" }, { "selected", "1" } },
+        { "Eins?", "Zwei?", "Drei?" });
+    {
+        PracticeLog log(dir.path());
+        log.add(measuredAnswer("de", 2, 0, 3000, 0, 0, "Zwei?"));
+        log.add(measuredAnswer("de", 1, 1, 60000, 200, 0, "Eins?"));
+        log.add(measuredAnswer("de", 3, 2, 60000, 200, 0, "Drei?"));
+        log.putReview({ "de", 2, 1, QDateTime::currentDateTimeUtc().addSecs(-60) });
+        log.putReview({ "de", 3, 2, QDateTime::currentDateTimeUtc().addSecs(-60) });
+    }
+    ScriptedInteraction interaction;
+    ProgramWindows windows(dir.path(), interaction, 1);
+    MainWindow& main = *windows.frmMain;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QString reviewsDue, goalDays, weakLine;
+    interaction.modalScripts.push_back([&](QDialog& dialog) {
+        auto* progress = qobject_cast<ProgressWindow*>(&dialog);
+        if (!progress)
+            return 0;
+        QSignalSpy shown(progress, &ProgressWindow::shown);
+        if (progress->isReading() && !shown.wait(5000))
+            return 0;
+        reviewsDue = progress->findChild<QLabel*>("lbReviewsDue")->text();
+        goalDays = progress->findChild<QLabel*>("lbGoalDays")->text();
+        weakLine = progress->findChild<QLabel*>("lbWeak0")->text();
+        if (progress->findChild<QLabel*>("lbWeak1"))
+            weakLine += " (and another)";
+        progress->findChild<QPushButton*>("btPractise0")->click();
+        return progress->isVisible() ? 0 : 1;
+    });
+    QTest::keyClick(&main, Qt::Key_P);
+    QCOMPARE(interaction.modalsShown.size(), 1);
+    QCOMPARE(reviewsDue, QString("Deutsch: 2 questions to review today"));
+    QCOMPARE(goalDays, QString("2 days in a row")); // today's minute is not spoken yet
+    QCOMPARE(weakLine, QString("\u201cZwei?\u201d \u2014 Deutsch \u2014 no speech"));
+    QCOMPARE(main.findChild<QLabel*>("lblQuestion")->text(), QString("Zwei?"));
+    QCOMPARE(main.findChild<QLabel*>("lblLanguage")->text().trimmed(), QString("Deutsch"));
 }
 
 QTEST_MAIN(TestProgress)

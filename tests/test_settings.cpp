@@ -1,4 +1,5 @@
 // The settings window (help address and display fonts) and the about window.
+#include "practice/HardQuestions.h"
 #include "practice/PracticeSession.h"
 #include "practice/ReadAloud.h"
 #include "settings/AboutWindow.h"
@@ -14,6 +15,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QSpinBox>
 
 using Rows = ProgramDir::Rows;
@@ -34,6 +36,7 @@ private slots:
     void speakEachQuestionIsStoredAndApplied();
     void speechEngineIsStoredForTheNextStart();
     void recordingOptionsAreStored();
+    void reviewAndDailyGoalAreStoredAndApplied();
     void aboutTexts();
     void aboutKeys();
     void aboutStartsOnOkAtEveryOpening();
@@ -310,6 +313,53 @@ void TestSettings::speechEngineIsStoredForTheNextStart()
     f.dir.exec("parlavox.sqlite", "DELETE FROM config WHERE key = 'speechengine';");
     openSettings(f, [&](SettingsWindow& w) { shown = w.cbSpeech()->currentData().toString(); });
     QCOMPARE(shown, QString("builtin"));
+}
+
+void TestSettings::reviewAndDailyGoalAreStoredAndApplied()
+{
+    DatabaseWindowFixture f;
+    f.dir.writeConfig({ { "interval", "10" }, { "dailygoal", "12" } });
+    f.start();
+    MainWindow& main = *f.windows->frmMain;
+    auto* bar = main.findChild<QProgressBar*>("pbGoal");
+    QVERIFY(!main.practice().hardQuestions().isOn()); // off unless the learner says so
+    QString shownGoal;
+    bool shownReview = true;
+    openSettings(f, [&](SettingsWindow& w) {
+        shownGoal = w.spGoal()->text();
+        shownReview = w.cbReview()->isChecked();
+        QTest::mouseClick(w.cbReview(), Qt::LeftButton);
+        w.spGoal()->setValue(1);
+        emit w.spGoal()->editingFinished();
+    });
+    QCOMPARE(shownGoal, QString("12 minutes"));
+    QVERIFY(!shownReview);
+    QCOMPARE(f.dir.values("parlavox.sqlite", "config", "review"), QStringList({ "1" }));
+    QCOMPARE(f.dir.values("parlavox.sqlite", "config", "dailygoal"), QStringList({ "1" }));
+    QVERIFY(main.practice().hardQuestions().isOn());
+    QCOMPARE(main.practice().dailyGoal(), 1);
+    QVERIFY(!bar->isHidden());
+    QCOMPARE(bar->text(), QString("0 of 1 minutes today"));
+    // No goal: no bar.
+    openSettings(f, [&](SettingsWindow& w) {
+        w.spGoal()->setValue(0);
+        shownGoal = w.spGoal()->text();
+        emit w.spGoal()->editingFinished();
+    });
+    QCOMPARE(shownGoal, QString("None"));
+    QVERIFY(bar->isHidden());
+
+    // Stored, both hold at the next start; nothing stored, the goal is ten minutes.
+    DatabaseWindowFixture again;
+    again.dir.writeConfig({ { "interval", "10" }, { "review", "1" } });
+    again.start();
+    QVERIFY(again.windows->frmMain->practice().hardQuestions().isOn());
+    QCOMPARE(again.windows->frmMain->practice().dailyGoal(), 10);
+    DatabaseWindowFixture broken;
+    broken.dir.writeConfig({ { "interval", "10" }, { "dailygoal", "ten" } });
+    broken.start();
+    QCOMPARE(broken.interaction.errors.size(), 1);
+    QVERIFY(broken.interaction.errors.first().contains("\"dailygoal\""));
 }
 
 void TestSettings::recordingOptionsAreStored()

@@ -1131,6 +1131,60 @@ Die Adresse wurde in die Zwischenablage kopiert.</translation>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Daily goal met</source>
+        <translation>Tagesziel erreicht</translation>
+    </message>
+    <message>
+        <source>Weakest questions of the last 30 days</source>
+        <translation>Schwächste Fragen der letzten 30 Tage</translation>
+    </message>
+    <message>
+        <source>To practise</source>
+        <translation>Zu üben</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days in a row</source>
+        <translation>
+            <numerusform>%n Tag in Folge</numerusform>
+            <numerusform>%n Tage in Folge</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no speech</source>
+        <translation>nichts gesprochen</translation>
+    </message>
+    <message>
+        <source>match %1</source>
+        <translation>Übereinstimmung %1</translation>
+    </message>
+    <message>
+        <source>long pause %1&#xa0;s</source>
+        <translation>lange Pause %1&#xa0;s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n questions to review today</source>
+        <translation>
+            <numerusform>%1: heute %n Frage zu wiederholen</numerusform>
+            <numerusform>%1: heute %n Fragen zu wiederholen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No question is due for review today.</source>
+        <translation>Heute ist keine Frage zu wiederholen.</translation>
+    </message>
+    <message>
+        <source>“%1” — %2 — %3</source>
+        <translation>„%1“ — %2 — %3</translation>
+    </message>
+    <message>
+        <source>Practise now</source>
+        <translation>Jetzt üben</translation>
+    </message>
+    <message>
+        <source>Show this question in the main window</source>
+        <translation>Diese Frage im Hauptfenster zeigen</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

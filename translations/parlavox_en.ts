@@ -133,6 +133,20 @@
             <numerusform>%n answers exported to %1.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n days in a row</source>
+        <translation>
+            <numerusform>%n day in a row</numerusform>
+            <numerusform>%n days in a row</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n questions to review today</source>
+        <translation>
+            <numerusform>%1: %n question to review today</numerusform>
+            <numerusform>%1: %n questions to review today</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RepeatAfterMe</name>

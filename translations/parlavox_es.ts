@@ -1131,6 +1131,60 @@ La dirección se ha copiado al portapapeles.</translation>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Daily goal met</source>
+        <translation>Objetivo diario cumplido</translation>
+    </message>
+    <message>
+        <source>Weakest questions of the last 30 days</source>
+        <translation>Preguntas más flojas de los últimos 30 días</translation>
+    </message>
+    <message>
+        <source>To practise</source>
+        <translation>Para practicar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days in a row</source>
+        <translation>
+            <numerusform>%n día seguido</numerusform>
+            <numerusform>%n días seguidos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no speech</source>
+        <translation>sin habla</translation>
+    </message>
+    <message>
+        <source>match %1</source>
+        <translation>similitud %1</translation>
+    </message>
+    <message>
+        <source>long pause %1&#xa0;s</source>
+        <translation>pausa larga %1&#xa0;s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n questions to review today</source>
+        <translation>
+            <numerusform>%1: %n pregunta para repasar hoy</numerusform>
+            <numerusform>%1: %n preguntas para repasar hoy</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No question is due for review today.</source>
+        <translation>Hoy no hay preguntas para repasar.</translation>
+    </message>
+    <message>
+        <source>“%1” — %2 — %3</source>
+        <translation>«%1» — %2 — %3</translation>
+    </message>
+    <message>
+        <source>Practise now</source>
+        <translation>Practicar ahora</translation>
+    </message>
+    <message>
+        <source>Show this question in the main window</source>
+        <translation>Mostrar esta pregunta en la ventana principal</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1131,6 +1131,60 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
         <source>%1: %2</source>
         <translation>%1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>Daily goal met</source>
+        <translation>Objectif du jour atteint</translation>
+    </message>
+    <message>
+        <source>Weakest questions of the last 30 days</source>
+        <translation>Questions les plus faibles des 30 derniers jours</translation>
+    </message>
+    <message>
+        <source>To practise</source>
+        <translation>À travailler</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days in a row</source>
+        <translation>
+            <numerusform>%n jour d’affilée</numerusform>
+            <numerusform>%n jours d’affilée</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no speech</source>
+        <translation>aucune parole</translation>
+    </message>
+    <message>
+        <source>match %1</source>
+        <translation>ressemblance %1</translation>
+    </message>
+    <message>
+        <source>long pause %1&#xa0;s</source>
+        <translation>longue pause %1&#xa0;s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n questions to review today</source>
+        <translation>
+            <numerusform>%1&#xa0;: %n question à revoir aujourd’hui</numerusform>
+            <numerusform>%1&#xa0;: %n questions à revoir aujourd’hui</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No question is due for review today.</source>
+        <translation>Aucune question à revoir aujourd’hui.</translation>
+    </message>
+    <message>
+        <source>“%1” — %2 — %3</source>
+        <translation>«&#x202f;%1&#x202f;» — %2 — %3</translation>
+    </message>
+    <message>
+        <source>Practise now</source>
+        <translation>Travailler maintenant</translation>
+    </message>
+    <message>
+        <source>Show this question in the main window</source>
+        <translation>Afficher cette question dans la fenêtre principale</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

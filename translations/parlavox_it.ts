@@ -1131,6 +1131,60 @@ L&apos;indirizzo è stato copiato negli appunti.</translation>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Daily goal met</source>
+        <translation>Obiettivo giornaliero raggiunto</translation>
+    </message>
+    <message>
+        <source>Weakest questions of the last 30 days</source>
+        <translation>Domande più deboli degli ultimi 30 giorni</translation>
+    </message>
+    <message>
+        <source>To practise</source>
+        <translation>Da esercitare</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days in a row</source>
+        <translation>
+            <numerusform>%n giorno di fila</numerusform>
+            <numerusform>%n giorni di fila</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no speech</source>
+        <translation>nessun parlato</translation>
+    </message>
+    <message>
+        <source>match %1</source>
+        <translation>somiglianza %1</translation>
+    </message>
+    <message>
+        <source>long pause %1&#xa0;s</source>
+        <translation>pausa lunga %1&#xa0;s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n questions to review today</source>
+        <translation>
+            <numerusform>%1: %n domanda da ripassare oggi</numerusform>
+            <numerusform>%1: %n domande da ripassare oggi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No question is due for review today.</source>
+        <translation>Oggi nessuna domanda da ripassare.</translation>
+    </message>
+    <message>
+        <source>“%1” — %2 — %3</source>
+        <translation>«%1» — %2 — %3</translation>
+    </message>
+    <message>
+        <source>Practise now</source>
+        <translation>Esercitati ora</translation>
+    </message>
+    <message>
+        <source>Show this question in the main window</source>
+        <translation>Mostra questa domanda nella finestra principale</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

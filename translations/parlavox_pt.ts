@@ -1131,6 +1131,60 @@ O endereço foi copiado para a área de transferência.</translation>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Daily goal met</source>
+        <translation>Objetivo diário cumprido</translation>
+    </message>
+    <message>
+        <source>Weakest questions of the last 30 days</source>
+        <translation>Perguntas mais fracas dos últimos 30 dias</translation>
+    </message>
+    <message>
+        <source>To practise</source>
+        <translation>Para praticar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days in a row</source>
+        <translation>
+            <numerusform>%n dia seguido</numerusform>
+            <numerusform>%n dias seguidos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no speech</source>
+        <translation>sem fala</translation>
+    </message>
+    <message>
+        <source>match %1</source>
+        <translation>semelhança %1</translation>
+    </message>
+    <message>
+        <source>long pause %1&#xa0;s</source>
+        <translation>pausa longa %1&#xa0;s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n questions to review today</source>
+        <translation>
+            <numerusform>%1: %n pergunta para rever hoje</numerusform>
+            <numerusform>%1: %n perguntas para rever hoje</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No question is due for review today.</source>
+        <translation>Hoje não há perguntas para rever.</translation>
+    </message>
+    <message>
+        <source>“%1” — %2 — %3</source>
+        <translation>«%1» — %2 — %3</translation>
+    </message>
+    <message>
+        <source>Practise now</source>
+        <translation>Praticar agora</translation>
+    </message>
+    <message>
+        <source>Show this question in the main window</source>
+        <translation>Mostrar esta pergunta na janela principal</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

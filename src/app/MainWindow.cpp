@@ -481,6 +481,7 @@ void MainWindow::btProgressClick()
     if (!progress)
         return;
     progress->setLanguageNames(session_->languageNames());
+    progress->setDailyGoal(session_->dailyGoal());
     progress->startReading();
     context_.interaction.showModal(*progress);
 }

@@ -62,8 +62,13 @@ AboutWindow* ProgramWindows::about() const
 
 ProgressWindow* ProgramWindows::progress() const
 {
-    if (!frmProgress_)
-        frmProgress_ = new ProgressWindow(*context_, frmMain.get());
+    if (frmProgress_)
+        return frmProgress_;
+    frmProgress_ = new ProgressWindow(*context_, frmMain.get());
+    // The button that asks for it runs in the error guard, and so does this.
+    MainWindow* main = frmMain.get();
+    QObject::connect(frmProgress_, &ProgressWindow::practiseQuestion, main,
+        [main](const QString& code, qint64 id) { main->practice().recall(code, id); });
     return frmProgress_;
 }
 

@@ -3,6 +3,7 @@
 #include "PracticeEvents.h"
 #include "analysis/SpeechMeasures.h"
 #include "storage/PracticeLog.h"
+#include "storage/WeakAnswers.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -61,12 +62,11 @@ public:
 
     static constexpr int kLastBox = 5;
     static constexpr int kOtherQuestions = 5;
-    static constexpr int kWeakMatch = 60;
-    static constexpr qint64 kLongPauseMs = 2000;
-    static constexpr double kSlowShare = 0.6;
-    // The usual rate is known once the log holds this many measured answers in the language,
-    // and taken from the latest kRatesRead of them.
-    static constexpr int kRatesNeeded = 20;
+    static constexpr int kWeakMatch = WeakAnswers::kLowMatch;
+    static constexpr qint64 kLongPauseMs = WeakAnswers::kLongPauseMs;
+    static constexpr double kSlowShare = WeakAnswers::kSlowShare;
+    // The usual rate is taken from the latest kRatesRead measured answers in the language.
+    static constexpr int kRatesNeeded = WeakAnswers::kRatesNeeded;
     static constexpr int kRatesRead = 200;
     // How long a question waits in `box` before it is due.
     static qint64 waitSeconds(int box);

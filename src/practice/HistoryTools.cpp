@@ -30,16 +30,22 @@ void HistoryTools::recallSelected()
     if (history_.rowCount() == 0 || !selected || !draw_.isReady())
         return;
     const HistoryModel::Entry entry = history_.entry(*selected);
+    recall(entry.fileName, entry.id);
+}
 
+void HistoryTools::recall(const QString& fileName, qint64 id)
+{
+    if (!draw_.isReady())
+        return;
     display_.clearFlag();
     BusyCursor busy;
     display_.clearCaptions();
 
-    const QString path = context_.filePath(entry.fileName);
+    const QString path = context_.filePath(fileName);
     DatabaseSession& session = context_.session;
     session.point(path);
     const LanguageFile::Info info = LanguageFile::readInfo(session);
-    display_.setLanguage(LanguageFile::languageCode(entry.fileName) + QStringLiteral("  "));
+    display_.setLanguage(LanguageFile::languageCode(fileName) + QStringLiteral("  "));
     if (info.name) {
         display_.setLanguage(*info.name + QStringLiteral("  "));
         display_.setLanguageHint(*info.name);
@@ -49,13 +55,13 @@ void HistoryTools::recallSelected()
         display_.showFlag(image);
 
     session.point(path);
-    session.forEachRow(kQuestionById, { Param(":id", entry.id) },
+    session.forEachRow(kQuestionById, { Param(":id", id) },
         [&](const Row& row) { display_.setQuestion(row.text("content")); });
-    display_.setLanguageVoice({ LanguageFile::languageCode(entry.fileName), info.voice.value_or(QString()),
+    display_.setLanguageVoice({ LanguageFile::languageCode(fileName), info.voice.value_or(QString()),
         info.voiceRate.value_or(QString()) });
 
     session.point(path);
-    session.run(kMarkUsed, { Param(":id", entry.id) });
+    session.run(kMarkUsed, { Param(":id", id) });
     session.commit();
 }
 

@@ -19,6 +19,9 @@ public:
 
     // The selected history line shown again ("lstHistoryDblClick").
     void recallSelected();
+    // The question `id` of the language file `fileName` shown as a recall is (from the
+    // Progress window's list, say); no new answer begins.
+    void recall(const QString& fileName, qint64 id);
     // "btSentenceCopyClick".
     void copyQuestion();
     // With no question on display there is nothing to look up: an empty search helps no one.

@@ -15,6 +15,7 @@
 #include "RepeatAfterMe.h"
 #include "SessionTiming.h"
 #include "storage/ConfigStore.h"
+#include "storage/LanguageFile.h"
 #include "storage/StoredNumber.h"
 #include "ui/AppContext.h"
 #include "ui/ErrorGuard.h"
@@ -260,6 +261,19 @@ void PracticeSession::recall()
     readAloud_->questionShown(false);
 }
 
+bool PracticeSession::recall(const QString& code, qint64 questionId)
+{
+    for (const QString& fileName : catalogue_->lbLanguages()) {
+        if (LanguageFile::languageCode(fileName) != code)
+            continue;
+        comparing_.clear();
+        historyTools_->recall(fileName, questionId);
+        readAloud_->questionShown(false);
+        return true;
+    }
+    return false;
+}
+
 void PracticeSession::listen()
 {
     readAloud_->btListenClick();
@@ -336,6 +350,11 @@ void PracticeSession::setBringBack(bool on)
 void PracticeSession::setDailyGoal(int minutes)
 {
     goal_->setMinutes(minutes);
+}
+
+int PracticeSession::dailyGoal() const
+{
+    return goal_->minutes();
 }
 
 void PracticeSession::setClock(std::function<QDateTime()> clock)

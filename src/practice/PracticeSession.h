@@ -71,6 +71,9 @@ public:
     // Intents of the learner's that are not events of the flow.
     // The history line the view has selected is shown again (no new answer begins).
     void recall();
+    // A question the Progress window named is shown as a recall: the language's file of that
+    // code, if listed. False when no listed language has that code.
+    bool recall(const QString& code, qint64 questionId);
     void listen();
     void replay();
     // The question read aloud, then the learner's recorded answer to it: the selected history
@@ -86,6 +89,7 @@ public:
     // settings window stores both.
     void setBringBack(bool on);
     void setDailyGoal(int minutes);
+    int dailyGoal() const;
     // The learner ticked or unticked the language at `index`.
     void languageTicked(int index);
     void intervalChanged();

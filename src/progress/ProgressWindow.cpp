@@ -3,6 +3,7 @@
 #include "storage/PracticeLog.h"
 #include "storage/PracticeLogCsv.h"
 #include "storage/StorageError.h"
+#include "storage/WeakAnswers.h"
 #include "ui/AppContext.h"
 #include "ui/ErrorGuard.h"
 #include "ui/FormHelpers.h"
@@ -158,6 +159,11 @@ ProgressWindow::ProgressWindow(AppContext& context, QWidget* parent) : QDialog(p
     figures->addWidget(lbToday_, 1, 0);
     figures->addWidget(lbThisWeek_, 1, 1);
     figures->addWidget(lbDaysInARow_, 1, 2);
+    lblGoalDays_ = caption("lblGoalDays", tr("Daily goal met"));
+    lbGoalDays_ = makeLabel("lbGoalDays", QString(), this);
+    lbGoalDays_->setAccessibleName(tr("Daily goal met"));
+    figures->addWidget(lblGoalDays_, 0, 3);
+    figures->addWidget(lbGoalDays_, 1, 3);
     root->addLayout(figures);
 
     lbHint_ = makeLabel("lbHint", QString(), this);
@@ -174,6 +180,21 @@ ProgressWindow::ProgressWindow(AppContext& context, QWidget* parent) : QDialog(p
     charts_->addTab(chMinutes_, tr("Minutes spoken"));
     charts_->addTab(chAnswers_, tr("Questions answered"));
     charts_->addTab(chRate_, tr("Speech rate"));
+    // What to practise next: the reviews due and the weakest questions, each a button away.
+    tabPractise_ = new QWidget(charts_);
+    tabPractise_->setObjectName(QStringLiteral("tabPractise"));
+    auto* practiseLayout = new QVBoxLayout(tabPractise_);
+    lbReviewsDue_ = makeLabel("lbReviewsDue", QString(), tabPractise_);
+    lbReviewsDue_->setWordWrap(true);
+    lbReviewsDue_->setTextFormat(Qt::PlainText);
+    practiseLayout->addWidget(lbReviewsDue_);
+    lbWeakest_ = caption("lbWeakest", tr("Weakest questions of the last 30 days"));
+    practiseLayout->addWidget(lbWeakest_);
+    weakestRows_ = new QGridLayout;
+    weakestRows_->setColumnStretch(0, 1);
+    practiseLayout->addLayout(weakestRows_);
+    practiseLayout->addStretch(1);
+    charts_->addTab(tabPractise_, tr("To practise"));
     root->addWidget(charts_, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -202,7 +223,10 @@ void ProgressWindow::startReading()
     lbHint_->show();
     charts_->hide();
     OffThread::attempt(
-        this, [path = logPath(), today = QDate::currentDate()] { return ProgressReport::read(path, today); },
+        this,
+        [path = logPath(), today = QDate::currentDate(), goal = goalMinutes_] {
+            return ProgressReport::read(path, today, goal);
+        },
         [this, number](OffThread::Outcome<ProgressReport> read) {
             if (number != readingNumber_)
                 return; // read again since: the newer reading shows
@@ -234,6 +258,9 @@ void ProgressWindow::showReport(const ProgressReport& report)
     lbThisWeek_->setText(
         answersText(report.weekAnswers) + QStringLiteral(" \u00b7 ") + minutesText(report.weekSpokenMs));
     lbDaysInARow_->setText(QString::number(report.daysInARow));
+    lblGoalDays_->setVisible(goalMinutes_ > 0);
+    lbGoalDays_->setVisible(goalMinutes_ > 0);
+    lbGoalDays_->setText(tr("%n days in a row", nullptr, report.goalDaysInARow));
     if (report.isEmpty()) {
         lbHint_->setText(tr("No answers are logged yet. Start a practice session: every question you "
                             "answer is counted here, and with \"Record my answers\" ticked, how long "
@@ -246,7 +273,50 @@ void ProgressWindow::showReport(const ProgressReport& report)
     fillMinutes(report);
     fillAnswers(report);
     fillRate(report);
+    fillToPractise(report);
     charts_->show();
+}
+
+// Why a question is among the weakest, in a few words.
+QString ProgressWindow::whyWeak(const ProgressReport::WeakQuestion& weak)
+{
+    if (weak.noSpeech)
+        return tr("no speech");
+    if (weak.match && *weak.match < WeakAnswers::kLowMatch)
+        return tr("match %1").arg(QLocale().toString(*weak.match));
+    return tr("long pause %1 s").arg(QLocale().toString(weak.longestPauseMs / 1000.0, 'f', 1));
+}
+
+void ProgressWindow::fillToPractise(const ProgressReport& report)
+{
+    QStringList due;
+    for (const auto& [code, count] : report.reviewsDue)
+        due << tr("%1: %n questions to review today", nullptr, count).arg(nameOf(code));
+    lbReviewsDue_->setText(
+        due.isEmpty() ? tr("No question is due for review today.") : due.join(QLatin1Char('\n')));
+    while (QLayoutItem* item = weakestRows_->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    lbWeakest_->setVisible(!report.weakest.empty());
+    int row = 0;
+    for (const ProgressReport::WeakQuestion& weak : report.weakest) {
+        const QString text
+            = tr("\u201c%1\u201d \u2014 %2 \u2014 %3").arg(weak.question, nameOf(weak.code), whyWeak(weak));
+        QLabel* line = makeLabel(qPrintable(QStringLiteral("lbWeak%1").arg(row)), text, tabPractise_);
+        line->setTextFormat(Qt::PlainText);
+        line->setWordWrap(true);
+        auto* practise = makeHintedButton(qPrintable(QStringLiteral("btPractise%1").arg(row)),
+            tr("Practise now"), tr("Show this question in the main window"), tabPractise_);
+        practise->setAccessibleDescription(text);
+        connect(practise, &QPushButton::clicked, this, context_.guard.guarded([this, weak] {
+            accept();
+            emit practiseQuestion(weak.code, weak.questionId);
+        }));
+        weakestRows_->addWidget(line, row, 0);
+        weakestRows_->addWidget(practise, row, 1);
+        ++row;
+    }
 }
 
 void ProgressWindow::fillMinutes(const ProgressReport& report)

@@ -13,7 +13,9 @@ struct AppContext;
 
 // frmProgress: how the learner's speaking grows, from the practice log: minutes spoken per day
 // for the last 30 days (stacked by language), questions answered per day, and speech rate per
-// week per language, with the figures of today, this week and the days in a row. The log is
+// week per language, with the figures of today, this week and the days in a row (with the
+// daily goal met, too), and what to practise next: the reviews due today and the weakest
+// questions of the last 30 days, each to be practised at once. The log is
 // read on a thread of the pool, so the window opens at once; an empty log gets a hint instead
 // of empty charts. Export... writes the whole log as CSV, also on a thread of the pool.
 class ProgressWindow : public QDialog {
@@ -24,6 +26,8 @@ public:
 
     // The names the charts give each language code (the code itself for any not named).
     void setLanguageNames(const QHash<QString, QString>& names) { names_ = names; }
+    // The daily goal in minutes (0: none), for the days in a row it was met.
+    void setDailyGoal(int minutes) { goalMinutes_ = minutes; }
     // Reads the log afresh; `shown` follows once the figures and charts are in place.
     void startReading();
     bool isReading() const { return reading_; }
@@ -34,6 +38,8 @@ public:
 
 signals:
     void shown();
+    // The learner asked to practise a question of the list now (the window has closed).
+    void practiseQuestion(const QString& code, qint64 questionId);
     // An export asked for has ended: written whole, or not at all (the reason said).
     void exported(bool written);
 
@@ -41,17 +47,26 @@ private:
     void showReport(const ProgressReport& report);
     void showProblem(const QString& text);
     QString nameOf(const QString& code) const;
+    static QString whyWeak(const ProgressReport::WeakQuestion& weak);
     void fillMinutes(const ProgressReport& report);
     void fillAnswers(const ProgressReport& report);
     void fillRate(const ProgressReport& report);
+    void fillToPractise(const ProgressReport& report);
 
     AppContext& context_;
     QHash<QString, QString> names_;
     bool reading_ = false;
+    int goalMinutes_ = 0;
     qint64 readingNumber_ = 0;
     QLabel* lbToday_;
     QLabel* lbThisWeek_;
     QLabel* lbDaysInARow_;
+    QLabel* lblGoalDays_;
+    QLabel* lbGoalDays_;
+    QWidget* tabPractise_;
+    QLabel* lbReviewsDue_;
+    QLabel* lbWeakest_;
+    class QGridLayout* weakestRows_;
     QLabel* lbHint_;
     QTabWidget* charts_;
     QChartView* chMinutes_;

@@ -30,6 +30,8 @@ constexpr const char* kCreateReviews = "CREATE TABLE IF NOT EXISTS reviews ("
                                        "due_at TEXT NOT NULL, "
                                        "PRIMARY KEY (code, question_id));";
 constexpr const char* kCreateReviewsDue = "CREATE INDEX IF NOT EXISTS reviews_due ON reviews (due_at);";
+// Today's speaking time is read after every measured answer: a range of this index, not a scan.
+constexpr const char* kCreateAnswersShown = "CREATE INDEX IF NOT EXISTS answers_shown ON answers (shown_at);";
 constexpr const char* kQuickCheck = "PRAGMA quick_check;";
 constexpr const char* kReadVersion = "PRAGMA user_version;";
 constexpr const char* kWriteVersion = "PRAGMA user_version = 2;";
@@ -168,6 +170,7 @@ void PracticeLog::prepareSchema()
     if (version < 2) {
         session_.run(kCreateReviews);
         session_.run(kCreateReviewsDue);
+        session_.run(kCreateAnswersShown);
     }
     session_.run(kWriteVersion);
     session_.commit();

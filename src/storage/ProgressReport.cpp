@@ -1,6 +1,7 @@
 #include "ProgressReport.h"
 
 #include "DatabaseSession.h"
+#include "WeakAnswers.h"
 
 #include <QFileInfo>
 
@@ -13,8 +14,20 @@ constexpr const char* kByDay
 constexpr const char* kRateByWeek
     = "SELECT date(shown_at, 'localtime', 'weekday 0', '-6 days') AS monday, code, total(syllables), "
       "total(spoken_ms) FROM answers WHERE shown_at >= :since AND spoken_ms > 0 GROUP BY monday, code;";
-constexpr const char* kAnswerDays
-    = "SELECT DISTINCT date(shown_at, 'localtime') AS day FROM answers ORDER BY day DESC;";
+constexpr const char* kAnswerDays = "SELECT date(shown_at, 'localtime') AS day, total(spoken_ms) FROM "
+                                    "answers GROUP BY day ORDER BY day DESC;";
+constexpr const char* kReviewsDue
+    = "SELECT code, count(*) FROM reviews WHERE due_at < :until GROUP BY code ORDER BY code;";
+// Each question's latest answer of the period, kept when it was weak: nothing heard, a long
+// pause or a low match; those with nothing heard first, then by match, then by pause.
+constexpr const char* kWeakest
+    = "SELECT a.code, a.question_id, a.question, a.syllables, a.longest_pause_ms, a.similarity "
+      "FROM answers a JOIN (SELECT max(id) AS id FROM answers WHERE shown_at >= :since "
+      "GROUP BY code, question_id) latest ON a.id = latest.id "
+      "WHERE a.spoken_ms IS NOT NULL AND (a.syllables = 0 OR a.longest_pause_ms > :pause "
+      "OR a.similarity < :match) "
+      "ORDER BY a.syllables = 0 DESC, coalesce(a.similarity, 101), a.longest_pause_ms DESC, a.id DESC "
+      "LIMIT :most;";
 constexpr const char* kCount = "SELECT count(*) FROM answers;";
 constexpr const char* kSchema = "SELECT count(*) FROM sqlite_master;";
 
@@ -23,6 +36,34 @@ QString sinceText(const QDate& day)
     // A day early: the comparison is on UTC text, and local midnight may be the day before.
     return day.addDays(-1).startOfDay(Qt::UTC).toString(Qt::ISODateWithMs);
 }
+
+// Days in a row, given the days that count newest first: today counts when it does, and a day
+// not over yet does not break the run.
+class DaysInARow {
+public:
+    explicit DaysInARow(const QDate& today) : today_(today), expected_(today) { }
+    void add(const QDate& day)
+    {
+        if (!expected_.isValid() || day > expected_)
+            return;
+        if (first_ && day == today_.addDays(-1))
+            expected_ = day;
+        first_ = false;
+        if (day == expected_) {
+            ++count_;
+            expected_ = expected_.addDays(-1);
+        } else {
+            expected_ = QDate(); // the run is over
+        }
+    }
+    int count() const { return count_; }
+
+private:
+    QDate today_;
+    QDate expected_;
+    bool first_ = true;
+    int count_ = 0;
+};
 
 int indexOf(const std::vector<QDate>& dates, const QDate& date)
 {
@@ -35,7 +76,7 @@ int indexOf(const std::vector<QDate>& dates, const QDate& date)
 
 } // namespace
 
-ProgressReport ProgressReport::read(const QString& logPath, const QDate& today)
+ProgressReport ProgressReport::read(const QString& logPath, const QDate& today, int goalMinutes)
 {
     ProgressReport report;
     report.today = today;
@@ -91,23 +132,31 @@ ProgressReport ProgressReport::read(const QString& logPath, const QDate& today)
         language(code);
         report.syllablesPerSecond[code][std::size_t(at)] = row.text(2).toDouble() / spokenSeconds;
     });
-    // Days in a row: today counts when practised, and a day not over yet does not break the run.
-    QDate expected = today;
-    bool first = true;
+    DaysInARow practised(today);
+    DaysInARow goalMet(today);
     session.forEachRow(kAnswerDays, [&](const Row& row) {
         const QDate day = QDate::fromString(row.text(0), Qt::ISODate);
-        if (!expected.isValid() || day > expected)
-            return;
-        if (first && day == today.addDays(-1))
-            expected = day;
-        first = false;
-        if (day == expected) {
-            ++report.daysInARow;
-            expected = expected.addDays(-1);
-        } else {
-            expected = QDate(); // the run is over
-        }
+        practised.add(day);
+        if (goalMinutes > 0 && row.text(1).toDouble() >= goalMinutes * 60000.0)
+            goalMet.add(day);
     });
+    report.daysInARow = practised.count();
+    report.goalDaysInARow = goalMet.count();
+    if (session.hasTable("reviews")) {
+        const QString endOfToday = today.addDays(1).startOfDay().toUTC().toString(Qt::ISODateWithMs);
+        session.forEachRow(kReviewsDue, { { ":until", endOfToday } },
+            [&](const Row& row) { report.reviewsDue.emplace_back(row.text(0), int(row.integer(1))); });
+    }
+    session.forEachRow(kWeakest,
+        { { ":since", sinceText(report.days.front()) }, { ":pause", WeakAnswers::kLongPauseMs },
+            { ":match", WeakAnswers::kLowMatch }, { ":most", kWeakestShown } },
+        [&](const Row& row) {
+            WeakQuestion weak { row.text(0), row.integer(1), row.text(2), row.integer(3) == 0, row.integer(4),
+                std::nullopt };
+            if (!row.text(5).isEmpty())
+                weak.match = int(row.integer(5));
+            report.weakest.push_back(weak);
+        });
     session.close();
     report.codes.sort();
     return report;

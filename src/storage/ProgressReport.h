@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 // What the practice log says of the learner's progress: speaking time and answers per day for
@@ -29,11 +30,27 @@ struct ProgressReport {
     qint64 weekAnswers = 0;
     qint64 weekSpokenMs = 0;
     int daysInARow = 0; // ending today, or yesterday when nothing was answered today yet
+    // Days in a row with the daily goal's minutes spoken, counted alike (0 without a goal).
+    int goalDaysInARow = 0;
+    // Questions due for review by the end of today, per language code, in code order.
+    std::vector<std::pair<QString, int>> reviewsDue;
+    // The weakest questions of the last kDays days by their latest answer, weakest first.
+    struct WeakQuestion {
+        QString code;
+        qint64 questionId = 0;
+        QString question;
+        bool noSpeech = false;
+        qint64 longestPauseMs = 0;
+        std::optional<int> match; // the Repeat-after-me match, when there was one
+    };
+    std::vector<WeakQuestion> weakest;
+    static constexpr int kWeakestShown = 10;
     qint64 loggedAnswers = 0; // in the whole log
 
     bool isEmpty() const { return loggedAnswers == 0; }
 
-    // Reads the log at `logPath` (nothing when there is none yet). Raises StorageError when it
-    // cannot be read. Safe on any thread: it has a connection of its own.
-    static ProgressReport read(const QString& logPath, const QDate& today);
+    // Reads the log at `logPath` (nothing when there is none yet), with `goalMinutes` as the
+    // daily goal (0: none). Raises StorageError when it cannot be read. Safe on any thread: it
+    // has a connection of its own.
+    static ProgressReport read(const QString& logPath, const QDate& today, int goalMinutes = 0);
 };
