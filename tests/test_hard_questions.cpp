@@ -1,9 +1,12 @@
 // Bringing back hard questions: a weak answer's question returns on the schedule of boxes,
 // the draw is unchanged with the review off, and the schedule survives a damaged or odd log.
 // The daily goal reads today's speaking time from the log by the learner's local day.
+#include "practice/AnswerLog.h"
+#include "practice/AnswerMeasuring.h"
 #include "practice/DailyGoal.h"
 #include "practice/HardQuestions.h"
 #include "practice/PracticeSession.h"
+#include "practice/RepeatAfterMe.h"
 #include "storage/PracticeLog.h"
 #include "support/PracticeFixture.h"
 
@@ -52,8 +55,20 @@ struct Review {
     }
     qint64 shownSerial() const { return f.history->entry(0).serial; }
     bool shownForReview() const { return f.history->entry(0).review; }
-    // The answer to the question on display was measured as `measures`.
-    void answered(const Measures& measures) { hard().answerMeasured(shownSerial(), measures); }
+    // The answer to the question on display was measured as `measures`, or its repetition
+    // scored `match`: said as the measuring and the scoring say it.
+    void answered(const Measures& measures)
+    {
+        emit f.session->answerLog().measuring().measured(shownSerial(), measures);
+    }
+    void scored(int match)
+    {
+        RepeatAfterMe::Result result;
+        result.serial = shownSerial();
+        result.heard = true;
+        result.value = match;
+        emit f.session->repeatAfterMe().scored(result);
+    }
     QStringList reviews() const
     {
         if (!f.dir.exists("practice.sqlite"))
@@ -237,10 +252,10 @@ void TestHardQuestions::aLowMatchIsWeakWhateverCameFirst()
             QVERIFY(r.start());
             r.draw();
             if (scoreFirst)
-                r.hard().answerScored(r.shownSerial(), match);
+                r.scored(match);
             r.answered(kGood);
             if (!scoreFirst)
-                r.hard().answerScored(r.shownSerial(), match);
+                r.scored(match);
             QCOMPARE(r.reviews().size(), match < HardQuestions::kWeakMatch ? 1 : 0);
         }
     }
@@ -362,6 +377,13 @@ void TestHardQuestions::scheduleSurvivesOddLogs()
     QCOMPARE(r.f.interaction.messages.size(), 0);
     const QStringList about = r.f.said.filter("Hard questions");
     QCOMPARE(about.size(), said ? 1 : 0);
+    if (odd == "locked") {
+        // Freed again, the log is tried once the pause is over: its due question comes.
+        holder.reset();
+        r.wait(31);
+        QCOMPARE(r.draw(), QString("Q1?"));
+        QVERIFY(r.shownForReview());
+    }
     if (odd == "damaged") {
         // Set aside, and a new log holds the schedule: six questions, the seventh draw having
         // brought the first back.

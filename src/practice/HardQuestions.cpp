@@ -47,11 +47,17 @@ HardQuestions::Weakness HardQuestions::weaknessOf(
 
 template <typename Work> bool HardQuestions::tried(Work&& work)
 {
+    // A log another program holds is left alone for a while: each draw would otherwise wait
+    // for it, and the window with it.
+    if (busyUntil_.isValid() && now() < busyUntil_)
+        return false;
     try {
         work();
         return true;
     } catch (const StorageError& error) {
-        if (error.cause() != StorageError::Cause::Busy && !told_) {
+        if (error.cause() == StorageError::Cause::Busy)
+            busyUntil_ = now().addSecs(kBusyPauseSeconds);
+        else if (!told_) {
             told_ = true;
             emit problem(
                 tr("Hard questions cannot be brought back: %1").arg(QString::fromUtf8(error.what())));

@@ -95,6 +95,8 @@ private:
     Clock clock_;
     bool on_ = false;
     bool told_ = false;
+    QDateTime busyUntil_;
+    static constexpr int kBusyPauseSeconds = 30;
     qint64 drawsShown_ = 0;
     QHash<qint64, Shown> shown_; // by history serial, for the answers still being judged
     QHash<Key, qint64> dueByCount_; // first-box questions: due once this many draws were shown
