@@ -136,6 +136,33 @@ void writePracticeLog(const QString& path, qint64 answers, int days)
     sqlite3_close(db);
 }
 
+void writeReviews(const QString& path, const char* code, qint64 reviews, qint64 questions)
+{
+    sqlite3* db = open(path);
+    exec(db,
+        "CREATE TABLE IF NOT EXISTS reviews (code TEXT NOT NULL, question_id INTEGER NOT NULL, box INTEGER "
+        "NOT NULL, due_at TEXT NOT NULL, PRIMARY KEY (code, question_id));");
+    exec(db, "BEGIN");
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(db,
+        "INSERT OR REPLACE INTO reviews (code, question_id, box, due_at) VALUES (?, ?, ?, ?);", -1, &insert,
+        nullptr);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (qint64 i = 0; i < reviews; ++i) {
+        const QByteArray due
+            = now.addSecs(3600 + (i * 7919) % (21 * 86400)).toString(Qt::ISODateWithMs).toUtf8();
+        sqlite3_bind_text(insert, 1, code, -1, SQLITE_STATIC);
+        sqlite3_bind_int64(insert, 2, 1 + (i * 104729) % qMax<qint64>(1, questions));
+        sqlite3_bind_int(insert, 3, 1 + int(i % 5));
+        sqlite3_bind_text(insert, 4, due.constData(), int(due.size()), SQLITE_TRANSIENT);
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    exec(db, "COMMIT");
+    sqlite3_close(db);
+}
+
 void writeWave(const QString& path, const QByteArray& pcm, int sampleRate)
 {
     QFile file(path);

@@ -320,6 +320,24 @@ Medians measureDraws(const QString& dir, const QString& file, int repeats, QStri
     return medians;
 }
 
+// The draw with "Bring back hard questions" on, over a practice log of many answers and many
+// questions under review, none due: each draw asks the log first, then draws as usual.
+Result benchDrawWithReview(QTemporaryDir& root, const Sizes& sizes)
+{
+    const qint64 n = sizes.draw.last();
+    const qint64 reviews = qMin<qint64>(10000, n / 2);
+    const auto made = freshDirectoryWithLanguage(root, QStringLiteral("draw-review"), n);
+    BenchData::setConfigValue(made.dir, "review", "1");
+    const QString log = made.dir + QLatin1String(PracticeLog::kFileName);
+    BenchData::writePracticeLog(log, sizes.loggedAnswers, 300);
+    BenchData::writeReviews(log, "aa", reviews, n);
+    const Medians medians = measureDraws(made.dir, made.file, sizes.repeats * 3);
+    return { QStringLiteral("draw with review on, %1 questions").arg(count(n)), medians.program,
+        medians.floor, 1.2,
+        QStringLiteral("%1 logged answers, %2 questions under review (none due); floor: the bare draw")
+            .arg(count(sizes.loggedAnswers), count(reviews)) };
+}
+
 QList<Result> benchDraw(QTemporaryDir& root, const Sizes& sizes)
 {
     QList<Result> results;
@@ -337,6 +355,7 @@ QList<Result> benchDraw(QTemporaryDir& root, const Sizes& sizes)
                     .arg(memory) });
     }
     const qint64 largest = sizes.draw.last();
+    results.append(benchDrawWithReview(root, sizes));
     const auto made = freshDirectoryWithLanguage(root, QStringLiteral("draw-noflush"), largest);
     const NoFlushes noFlushes;
     const Medians medians = measureDraws(made.dir, made.file, sizes.repeats * 3);
