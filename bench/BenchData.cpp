@@ -99,7 +99,13 @@ void writePracticeLog(const QString& path, qint64 answers, int days)
         "question_id INTEGER NOT NULL, question TEXT NOT NULL, answer_ms INTEGER NOT NULL, spoken_ms "
         "INTEGER, "
         "syllables INTEGER, pauses INTEGER, longest_pause_ms INTEGER, recording TEXT, similarity INTEGER);");
-    exec(db, "PRAGMA user_version = 1;");
+    // As the program keeps it: with the review schedule and the answers' time index.
+    exec(db,
+        "CREATE TABLE IF NOT EXISTS reviews (code TEXT NOT NULL, question_id INTEGER NOT NULL, box INTEGER "
+        "NOT NULL, due_at TEXT NOT NULL, PRIMARY KEY (code, question_id));");
+    exec(db, "CREATE INDEX IF NOT EXISTS reviews_due ON reviews (due_at);");
+    exec(db, "CREATE INDEX IF NOT EXISTS answers_shown ON answers (shown_at, spoken_ms);");
+    exec(db, "PRAGMA user_version = 2;");
     exec(db, "BEGIN");
     sqlite3_stmt* insert = nullptr;
     sqlite3_prepare_v2(db,
@@ -139,9 +145,6 @@ void writePracticeLog(const QString& path, qint64 answers, int days)
 void writeReviews(const QString& path, const char* code, qint64 reviews, qint64 questions)
 {
     sqlite3* db = open(path);
-    exec(db,
-        "CREATE TABLE IF NOT EXISTS reviews (code TEXT NOT NULL, question_id INTEGER NOT NULL, box INTEGER "
-        "NOT NULL, due_at TEXT NOT NULL, PRIMARY KEY (code, question_id));");
     exec(db, "BEGIN");
     sqlite3_stmt* insert = nullptr;
     sqlite3_prepare_v2(db,

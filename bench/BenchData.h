@@ -20,7 +20,7 @@ void writeLanguage(const QString& path, const QString& name, qint64 questions, b
 // in three of them measured.
 void writePracticeLog(const QString& path, qint64 answers, int days);
 // `reviews` questions of the language `code` under review in the practice log at `path` (made
-// by writePracticeLog), every one due in the next three weeks, none now.
+// by writePracticeLog first), every one due in the next three weeks, none now.
 void writeReviews(const QString& path, const char* code, qint64 reviews, qint64 questions);
 // A WAV file of 16-bit mono samples.
 void writeWave(const QString& path, const QByteArray& pcm, int sampleRate);

@@ -1166,6 +1166,8 @@ Result benchProgressWindow(QTemporaryDir& root, const Sizes& sizes)
     BenchInteraction interaction;
     ProgramWindows windows(dir, interaction, 1);
     ProgressWindow* progress = windows.progress();
+    // The days in a row with the goal met are counted too, as they are with the default goal.
+    progress->setDailyGoal(10);
     const auto painted = [](QWidget& widget) {
         bool done = false;
         AfterPaint::once(widget, [&done] { done = true; });

@@ -313,8 +313,13 @@ void TestHardQuestions::mostOverdueFirstAndOnlyTickedLanguages()
         if (r.f.view.languages.at(i).label.contains("Fran"))
             r.f.tick(i);
     }
+    // Two due at the same moment: in code order, then id order.
+    log.putReview({ "en", 9, 1, r.now.addDays(-1) });
+    log.putReview({ "de", 8, 1, r.now.addDays(-1) });
     QCOMPARE(r.draw(), QString("Q5?"));
     QCOMPARE(r.draw(), QString("F2?"));
+    QCOMPARE(r.draw(), QString("F8?"));
+    QCOMPARE(r.draw(), QString("Q9?"));
     QVERIFY(!r.draw().startsWith("R"));
     QVERIFY(!r.shownForReview());
 }

@@ -136,6 +136,17 @@ void TestProgress::runGoesOnFromYesterdayUntilTodayIsOver()
     QCOMPARE(ProgressReport::read(log.path(), QDate::currentDate().addDays(1)).daysInARow, 0);
     log.add(answerAt("de", 0));
     QCOMPARE(ProgressReport::read(log.path(), QDate::currentDate()).daysInARow, 4);
+
+    // A run longer than the days read first is counted whole, the goal's run too.
+    ProgramDir longer;
+    PracticeLog longLog(longer.path());
+    for (int daysAgo = 0; daysAgo < 100; ++daysAgo) {
+        PracticeLog::Answer answer = answerAt("de", daysAgo, PracticeLog::Measures { 120000, 300, 0, 0 });
+        longLog.add(answer);
+    }
+    const ProgressReport report = ProgressReport::read(longLog.path(), QDate::currentDate(), 2);
+    QCOMPARE(report.daysInARow, 100);
+    QCOMPARE(report.goalDaysInARow, 100);
 }
 
 void TestProgress::missingLogIsAnEmptyReportAndMakesNoFile()

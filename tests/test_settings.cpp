@@ -4,6 +4,7 @@
 #include "practice/ReadAloud.h"
 #include "settings/AboutWindow.h"
 #include "settings/SettingsWindow.h"
+#include "storage/PracticeLog.h"
 #include "support/DatabaseWindowFixture.h"
 #include "ui/ClickableLabel.h"
 #include "ui/IntervalTimer.h"
@@ -319,12 +320,22 @@ void TestSettings::reviewAndDailyGoalAreStoredAndApplied()
 {
     DatabaseWindowFixture f;
     f.dir.writeConfig({ { "interval", "10" }, { "dailygoal", "12" } });
+    // A minute and a half spoken today already.
+    PracticeLog(f.dir.path())
+        .add({ QDateTime::currentDateTimeUtc(), "de", 1, "Eins?", 90000, {},
+            PracticeLog::Measures { 90000, 300, 0, 0 } });
     f.start();
     MainWindow& main = *f.windows->frmMain;
     auto* bar = main.findChild<QProgressBar*>("pbGoal");
     QVERIFY(!main.practice().hardQuestions().isOn()); // off unless the learner says so
     QString shownGoal;
     bool shownReview = true;
+    // Today's minutes are read once the window is on the screen.
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QTRY_VERIFY_WITH_TIMEOUT(!bar->isHidden(), 5000);
+    const QString goalBefore = bar->text();
+    const QString reachedBefore = main.findChild<QLabel*>("lbGoal")->text();
     openSettings(f, [&](SettingsWindow& w) {
         shownGoal = w.spGoal()->text();
         shownReview = w.cbReview()->isChecked();
@@ -333,13 +344,16 @@ void TestSettings::reviewAndDailyGoalAreStoredAndApplied()
         emit w.spGoal()->editingFinished();
     });
     QCOMPARE(shownGoal, QString("12 minutes"));
+    QCOMPARE(goalBefore, QString("1 of 12 minutes today"));
+    QCOMPARE(reachedBefore, QString());
     QVERIFY(!shownReview);
     QCOMPARE(f.dir.values("parlavox.sqlite", "config", "review"), QStringList({ "1" }));
     QCOMPARE(f.dir.values("parlavox.sqlite", "config", "dailygoal"), QStringList({ "1" }));
     QVERIFY(main.practice().hardQuestions().isOn());
     QCOMPARE(main.practice().dailyGoal(), 1);
     QVERIFY(!bar->isHidden());
-    QCOMPARE(bar->text(), QString("0 of 1 minutes today"));
+    QCOMPARE(bar->text(), QString("1 of 1 minutes today"));
+    QCOMPARE(main.findChild<QLabel*>("lbGoal")->text(), QString("Today's goal is reached!"));
     // No goal: no bar.
     openSettings(f, [&](SettingsWindow& w) {
         w.spGoal()->setValue(0);

@@ -30,8 +30,10 @@ constexpr const char* kCreateReviews = "CREATE TABLE IF NOT EXISTS reviews ("
                                        "due_at TEXT NOT NULL, "
                                        "PRIMARY KEY (code, question_id));";
 constexpr const char* kCreateReviewsDue = "CREATE INDEX IF NOT EXISTS reviews_due ON reviews (due_at);";
-// Today's speaking time is read after every measured answer: a range of this index, not a scan.
-constexpr const char* kCreateAnswersShown = "CREATE INDEX IF NOT EXISTS answers_shown ON answers (shown_at);";
+// A day's speaking time is read after every measured answer, and day by day for the runs of days
+// in Progress: a range of this index, which holds it, not a scan of the log.
+constexpr const char* kCreateAnswersShown
+    = "CREATE INDEX IF NOT EXISTS answers_shown ON answers (shown_at, spoken_ms);";
 constexpr const char* kQuickCheck = "PRAGMA quick_check;";
 constexpr const char* kReadVersion = "PRAGMA user_version;";
 constexpr const char* kWriteVersion = "PRAGMA user_version = 2;";

@@ -5,17 +5,22 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <string_view>
+
 namespace {
 
-// Days are counted in local time: an answer at 00:30 belongs to the day the learner lived it.
-constexpr const char* kByDay
-    = "SELECT date(shown_at, 'localtime') AS day, code, count(*), total(spoken_ms) FROM answers "
-      "WHERE shown_at >= :since GROUP BY day, code;";
-constexpr const char* kRateByWeek
-    = "SELECT date(shown_at, 'localtime', 'weekday 0', '-6 days') AS monday, code, total(syllables), "
-      "total(spoken_ms) FROM answers WHERE shown_at >= :since AND spoken_ms > 0 GROUP BY monday, code;";
-constexpr const char* kAnswerDays = "SELECT date(shown_at, 'localtime') AS day, total(spoken_ms) FROM "
-                                    "answers GROUP BY day ORDER BY day DESC;";
+// One local day's answers, by the UTC times of its midnights: a range of the log's time index
+// (which also holds the speaking time), day after day back until a run ends.
+constexpr const char* kAnsweredOn
+    = "SELECT EXISTS (SELECT 1 FROM answers WHERE shown_at >= :from AND shown_at < :to);";
+constexpr const char* kSpokenOn
+    = "SELECT total(spoken_ms) FROM answers WHERE shown_at >= :from AND shown_at < :to;";
+// Every answer of the weeks shown, with what the charts need of it (NULL measures as 0).
+constexpr const char* kShownSince = "SELECT shown_at, code, coalesce(spoken_ms, 0), coalesce(syllables, 0) "
+                                    "FROM answers WHERE shown_at >= :from AND shown_at < :to;";
 constexpr const char* kReviewsDue
     = "SELECT code, count(*) FROM reviews WHERE due_at < :until GROUP BY code ORDER BY code;";
 // Each question's latest answer of the period, kept when it was weak: nothing heard, a long
@@ -31,47 +36,26 @@ constexpr const char* kWeakest
 constexpr const char* kCount = "SELECT count(*) FROM answers;";
 constexpr const char* kSchema = "SELECT count(*) FROM sqlite_master;";
 
-QString sinceText(const QDate& day)
+// The UTC time texts of the local midnights that begin each date, and the one after the last
+// date's `days` days: the bounds of their answers' `shown_at`.
+std::vector<std::string> midnightsOf(const std::vector<QDate>& dates, int days = 1)
 {
-    // A day early: the comparison is on UTC text, and local midnight may be the day before.
-    return day.addDays(-1).startOfDay(Qt::UTC).toString(Qt::ISODateWithMs);
+    std::vector<std::string> starts;
+    for (const QDate& date : dates)
+        starts.push_back(date.startOfDay().toUTC().toString(Qt::ISODateWithMs).toStdString());
+    starts.push_back(
+        dates.back().addDays(days).startOfDay().toUTC().toString(Qt::ISODateWithMs).toStdString());
+    return starts;
 }
 
-// Days in a row, given the days that count newest first: today counts when it does, and a day
-// not over yet does not break the run.
-class DaysInARow {
-public:
-    explicit DaysInARow(const QDate& today) : today_(today), expected_(today) { }
-    void add(const QDate& day)
-    {
-        if (!expected_.isValid() || day > expected_)
-            return;
-        if (first_ && day == today_.addDays(-1))
-            expected_ = day;
-        first_ = false;
-        if (day == expected_) {
-            ++count_;
-            expected_ = expected_.addDays(-1);
-        } else {
-            expected_ = QDate(); // the run is over
-        }
-    }
-    int count() const { return count_; }
-
-private:
-    QDate today_;
-    QDate expected_;
-    bool first_ = true;
-    int count_ = 0;
-};
-
-int indexOf(const std::vector<QDate>& dates, const QDate& date)
+// Which of the spans between `starts` holds the time text `shown`; -1 for none.
+int bucketOf(const std::vector<std::string>& starts, std::string_view shown)
 {
-    for (std::size_t i = 0; i < dates.size(); ++i) {
-        if (dates[i] == date)
-            return int(i);
-    }
-    return -1;
+    if (shown < std::string_view(starts.front()) || shown >= std::string_view(starts.back()))
+        return -1;
+    const auto after = std::upper_bound(starts.begin(), starts.end(), shown,
+        [](std::string_view text, const std::string& start) { return text < std::string_view(start); });
+    return int(after - starts.begin()) - 1;
 }
 
 } // namespace
@@ -103,52 +87,73 @@ ProgressReport ProgressReport::read(const QString& logPath, const QDate& today, 
             report.syllablesPerSecond.insert(code, std::vector<std::optional<double>>(report.weeks.size()));
         }
     };
-    session.forEachRow(kByDay, { { ":since", sinceText(report.days.front()) } }, [&](const Row& row) {
-        const QDate day = QDate::fromString(row.text(0), Qt::ISODate);
-        const int at = indexOf(report.days, day);
-        if (at < 0)
-            return;
-        const QString code = row.text(1);
-        language(code);
-        const qint64 answers = row.integer(2);
-        const double spokenMs = QString(row.text(3)).toDouble();
-        report.answers[std::size_t(at)] += answers;
-        report.minutesSpoken[code][std::size_t(at)] += spokenMs / 60000.0;
-        if (day == today) {
-            report.todayAnswers += answers;
-            report.todaySpokenMs += qint64(spokenMs);
+    // One pass over the answers of the weeks shown, each put in its local day and week by its
+    // time text against the UTC texts of their midnights: no date arithmetic per answer.
+    const std::vector<std::string> dayStarts = midnightsOf(report.days);
+    const std::vector<std::string> weekStarts = midnightsOf(report.weeks, 7);
+    std::vector<QHash<QString, std::pair<double, double>>> weekly(report.weeks.size()); // syllables, ms
+    const std::string& mondayStart = weekStarts[weekStarts.size() - 2];
+    session.forEachRow(kShownSince,
+        { { ":from", QString::fromStdString(std::min(dayStarts.front(), weekStarts.front())) },
+            { ":to", QString::fromStdString(dayStarts.back()) } },
+        [&](const Row& row) {
+            const std::string_view shown = row.utf8(0);
+            const QString code = row.text(1);
+            const double spokenMs = double(row.integer(2));
+            const int day = bucketOf(dayStarts, shown);
+            if (day >= 0) {
+                language(code);
+                report.answers[std::size_t(day)] += 1;
+                report.minutesSpoken[code][std::size_t(day)] += spokenMs / 60000.0;
+                if (day == int(report.days.size()) - 1) {
+                    report.todayAnswers += 1;
+                    report.todaySpokenMs += qint64(spokenMs);
+                }
+                if (shown >= std::string_view(mondayStart)) {
+                    report.weekAnswers += 1;
+                    report.weekSpokenMs += qint64(spokenMs);
+                }
+            }
+            const int week = bucketOf(weekStarts, shown);
+            if (week >= 0 && spokenMs > 0) {
+                std::pair<double, double>& sums = weekly[std::size_t(week)][code];
+                sums.first += double(row.integer(3));
+                sums.second += spokenMs;
+            }
+        });
+    for (std::size_t week = 0; week < weekly.size(); ++week) {
+        for (auto it = weekly[week].cbegin(); it != weekly[week].cend(); ++it) {
+            language(it.key());
+            report.syllablesPerSecond[it.key()][week] = it.value().first / (it.value().second / 1000.0);
         }
-        if (day >= monday) {
-            report.weekAnswers += answers;
-            report.weekSpokenMs += qint64(spokenMs);
+    }
+    // Days in a row, counted back from today: today counts once it does, and a day not over yet
+    // does not break the run.
+    const auto daysInARow = [&](const char* sql, const std::function<bool(const Row&)>& counts) {
+        int run = 0;
+        for (QDate day = today;; day = day.addDays(-1)) {
+            bool counted = false;
+            session.forEachRow(sql,
+                { { ":from", day.startOfDay().toUTC().toString(Qt::ISODateWithMs) },
+                    { ":to", day.addDays(1).startOfDay().toUTC().toString(Qt::ISODateWithMs) } },
+                [&](const Row& row) { counted = counts(row); });
+            if (counted)
+                ++run;
+            else if (day != today)
+                return run;
         }
-    });
-    session.forEachRow(kRateByWeek, { { ":since", sinceText(report.weeks.front()) } }, [&](const Row& row) {
-        const int at = indexOf(report.weeks, QDate::fromString(row.text(0), Qt::ISODate));
-        const double spokenSeconds = row.text(3).toDouble() / 1000.0;
-        if (at < 0 || spokenSeconds <= 0)
-            return;
-        const QString code = row.text(1);
-        language(code);
-        report.syllablesPerSecond[code][std::size_t(at)] = row.text(2).toDouble() / spokenSeconds;
-    });
-    DaysInARow practised(today);
-    DaysInARow goalMet(today);
-    session.forEachRow(kAnswerDays, [&](const Row& row) {
-        const QDate day = QDate::fromString(row.text(0), Qt::ISODate);
-        practised.add(day);
-        if (goalMinutes > 0 && row.text(1).toDouble() >= goalMinutes * 60000.0)
-            goalMet.add(day);
-    });
-    report.daysInARow = practised.count();
-    report.goalDaysInARow = goalMet.count();
+    };
+    report.daysInARow = daysInARow(kAnsweredOn, [](const Row& row) { return row.integer(0) != 0; });
+    if (goalMinutes > 0)
+        report.goalDaysInARow = daysInARow(kSpokenOn,
+            [goalMinutes](const Row& row) { return row.text(0).toDouble() >= goalMinutes * 60000.0; });
     if (session.hasTable("reviews")) {
         const QString endOfToday = today.addDays(1).startOfDay().toUTC().toString(Qt::ISODateWithMs);
         session.forEachRow(kReviewsDue, { { ":until", endOfToday } },
             [&](const Row& row) { report.reviewsDue.emplace_back(row.text(0), int(row.integer(1))); });
     }
     session.forEachRow(kWeakest,
-        { { ":since", sinceText(report.days.front()) }, { ":pause", WeakAnswers::kLongPauseMs },
+        { { ":since", QString::fromStdString(dayStarts.front()) }, { ":pause", WeakAnswers::kLongPauseMs },
             { ":match", WeakAnswers::kLowMatch }, { ":most", kWeakestShown } },
         [&](const Row& row) {
             WeakQuestion weak { row.text(0), row.integer(1), row.text(2), row.integer(3) == 0, row.integer(4),
