@@ -1,4 +1,4 @@
-// parlavox-bench [--tiny] [--repeats N]
+// parlavox-bench [--tiny] [--repeats N] [--only CASE] [--list] [--help]
 // Measures the program's own code paths and, in the same run, a floor: the same work done
 // directly with the SQLite C API on the same files. Prints a table of medians and ratios.
 #include "BenchData.h"
@@ -45,11 +45,17 @@
 #include <QThread>
 #include <QTimer>
 
+#include <array>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <string>
+
 #include <optional>
 #include <random>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -1407,8 +1413,63 @@ void quietOffscreenWarnings(QtMsgType type, const QMessageLogContext&, const QSt
         std::abort();
 }
 
+// The cases --only can name, in the order a whole run takes them, with what each measures.
+constexpr std::array<std::pair<const char*, const char*>, 16> kCases { {
+    { "draw", "a draw at 1k, 100k and 1M questions, with the review on, and with flushes off" },
+    { "cycle", "a whole cycle of draws: the slowest ones and the history's memory" },
+    { "late", "a draw with 99.9 % of the questions used" },
+    { "list", "the question list at 10k, 1M and 3M: first rows, then the count" },
+    { "search", "finding questions among 1M" },
+    { "import", "importing 1.5M lines" },
+    { "bulk", "adding 100k questions at once" },
+    { "startup", "the whole program started, to its first paint" },
+    { "many", "start-up and the database window with 10,000 languages" },
+    { "reset", "resetting the used marks of one language and of all" },
+    { "measures", "the measures of a 60 s answer" },
+    { "repetition", "scoring a repetition against its model" },
+    { "progress", "the Progress window at 100k logged answers" },
+    { "speaking", "the window made with reading aloud and recording on" },
+    { "sound", "Start to the question's first sound (needs a sound server)" },
+    { "speech", "a draw to the desktop speech service speaking" },
+} };
+
+void printUsage(std::FILE* to)
+{
+    std::fprintf(to,
+        "usage: parlavox-bench [--tiny] [--repeats N] [--only CASE]\n"
+        "       parlavox-bench --list | --help\n\n"
+        "Runs every case (full sizes take several minutes), or only CASE, and prints a table of\n"
+        "medians against floors measured in the same run. Cases:\n");
+    for (const auto& [name, what] : kCases)
+        std::fprintf(to, "  %-11s %s\n", name, what);
+}
+
+// The temporary data goes with the run, also when the run is stopped: the handler may only call
+// what is safe in a signal handler, so a child removes the folder, named beforehand.
+std::string temporaryRoot;
+
+extern "C" void removeDataAndExit(int signal)
+{
+    if (!temporaryRoot.empty()) {
+        const pid_t child = fork();
+        if (child == 0) {
+            execlp("rm", "rm", "-rf", "--", temporaryRoot.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        if (child > 0)
+            waitpid(child, nullptr, 0);
+    }
+    _exit(128 + signal);
+}
+
 int main(int argc, char* argv[])
 {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "--list") == 0) {
+            printUsage(stdout);
+            return 0;
+        }
+    }
     qInstallMessageHandler(quietOffscreenWarnings);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -1426,11 +1487,24 @@ int main(int argc, char* argv[])
     if (repeatsAt > 0 && repeatsAt + 1 < args.size())
         sizes.repeats = qMax(1, args.at(repeatsAt + 1).toInt());
 
+    const qsizetype onlyAt = args.indexOf(QStringLiteral("--only"));
+    const QString only = onlyAt > 0 && onlyAt + 1 < args.size() ? args.at(onlyAt + 1) : QString();
+    if (onlyAt > 0 && std::none_of(kCases.begin(), kCases.end(), [&](const auto& c) {
+            return only == QLatin1String(c.first);
+        })) {
+        std::fprintf(stderr, "parlavox-bench: no case \"%s\"\n\n", qPrintable(only));
+        printUsage(stderr);
+        return 2;
+    }
+
     QTemporaryDir root;
     if (!root.isValid()) {
         std::fprintf(stderr, "parlavox-bench: cannot make a temporary directory\n");
         return 1;
     }
+    temporaryRoot = QFile::encodeName(root.path()).toStdString();
+    std::signal(SIGINT, removeDataAndExit);
+    std::signal(SIGTERM, removeDataAndExit);
     std::printf("Parlavox benchmarks (%s sizes, median of %d runs)\n", tiny ? "tiny" : "full", sizes.repeats);
     std::printf("Machine: %s, %d cores, %s\n\n", qPrintable(cpuName()), QThread::idealThreadCount(),
         qPrintable(QSysInfo::prettyProductName()));
@@ -1461,10 +1535,7 @@ int main(int argc, char* argv[])
             std::printf("| %s | FAILED: %s |\n", name, error.what());
         }
     };
-    // --only NAME runs one case: draw, cycle, late, list, search, import, bulk, startup, many,
-    // reset, measures, repetition, progress, speaking, sound or speech.
-    const qsizetype onlyAt = args.indexOf(QStringLiteral("--only"));
-    const QString only = onlyAt > 0 && onlyAt + 1 < args.size() ? args.at(onlyAt + 1) : QString();
+    // --only NAME runs one of kCases.
     int ran = 0;
     const auto wanted = [&](const char* key) {
         const bool yes = only.isEmpty() || only == QLatin1String(key);
