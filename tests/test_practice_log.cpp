@@ -8,6 +8,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/PracticeFixture.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -16,6 +17,10 @@
 #include <QTimeZone>
 #include <QtTest>
 #include <SQLiteCpp/Database.h>
+
+#include <csignal>
+
+#include <unistd.h>
 
 namespace {
 
@@ -55,6 +60,7 @@ private slots:
     void removingALanguageRemovesOnlyItsLoggedRecordings();
     void recordingsLeftUnmeasuredAreMeasuredAtTheNextStart();
     void logOfTheFirstVersionIsBroughtUpToDate();
+    void answersOutliveTheProgramKilled();
 };
 
 void TestPracticeLog::answersAreLoggedWithTheirSchema()
@@ -364,7 +370,6 @@ void TestPracticeLog::logOfTheFirstVersionIsBroughtUpToDate()
     QVERIFY(!log.review("de", 5));
 }
 
-QTEST_MAIN(TestPracticeLog)
 void TestPracticeLog::recordingsLeftUnmeasuredAreMeasuredAtTheNextStart()
 {
     // A run that ended while its answers were being measured left rows with a recording and no
@@ -410,6 +415,49 @@ void TestPracticeLog::recordingsLeftUnmeasuredAreMeasuredAtTheNextStart()
     for (const PracticeLog::Unmeasured& row : log.unmeasured())
         left << row.id;
     QCOMPARE(left, QList<qint64>({ 2, 3, 4 }));
+}
+
+void TestPracticeLog::answersOutliveTheProgramKilled()
+{
+    // The log waits for no disk flush at each answer: what it committed is still there when the
+    // program is killed right after, with no chance to close anything.
+    ProgramDir dir;
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("PARLAVOX_KILLED_LOGGER", dir.path());
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(dir.select("practice.sqlite", "PRAGMA journal_mode;"), QStringList({ "wal" }));
+    QCOMPARE(dir.select("practice.sqlite", "SELECT question_id, spoken_ms FROM answers ORDER BY id;"),
+        QStringList({ "1|2900", "2|NULL", "3|NULL" }));
+}
+
+namespace {
+
+// answersOutliveTheProgramKilled's child: logs three answers, then dies by SIGKILL.
+int logThenDie(const QString& directory)
+{
+    PracticeLog log(directory);
+    const qint64 first = log.add(answer("de", 1, 0, "de-1.wav"));
+    log.setMeasures(first, { 2900, 16, 1, 1020 });
+    log.add(answer("de", 2, 0));
+    log.add(answer("fr", 3, 0));
+    ::kill(::getpid(), SIGKILL);
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (const QByteArray directory = qgetenv("PARLAVOX_KILLED_LOGGER"); !directory.isEmpty())
+        return logThenDie(QString::fromLocal8Bit(directory));
+    QApplication application(argc, argv);
+    TestPracticeLog test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
 }
 
 #include "test_practice_log.moc"

@@ -263,11 +263,9 @@ void TestProgress::csvThatCannotBeWrittenLeavesTheOldFile()
     QCOMPARE(fileBytes(target), QByteArray("the learner's own file"));
     QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList({ "export.csv" }));
     // A log that is not a database is said, not exported as empty.
-    QFile damaged(log.path());
-    QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    damaged.write(QByteArray(4096, 'x'));
-    damaged.close();
-    QVERIFY_THROWS_EXCEPTION(StorageError, PracticeLogCsv::write(log.path(), target));
+    ProgramDir other;
+    other.writeBytes(PracticeLog::kFileName, QByteArray(4096, 'x'));
+    QVERIFY_THROWS_EXCEPTION(StorageError, PracticeLogCsv::write(other.file(PracticeLog::kFileName), target));
     QCOMPARE(fileBytes(target), QByteArray("the learner's own file"));
 }
 

@@ -216,6 +216,7 @@ void PracticeSession::start()
     view_.setFeedbackText({});
     view_.setScoreText({});
     view_.setMelodies({});
+    goal_->update(); // the day may have changed since the last answer
     recording_->sessionBegins();
     // The session runs from the draw on (what follows the draw, a recording say, sees it);
     // a draw that fails leaves it as it was.

@@ -35,6 +35,13 @@ constexpr const char* kCreateReviewsDue = "CREATE INDEX IF NOT EXISTS reviews_du
 constexpr const char* kCreateAnswersShown
     = "CREATE INDEX IF NOT EXISTS answers_shown ON answers (shown_at, spoken_ms);";
 constexpr const char* kQuickCheck = "PRAGMA quick_check;";
+// Each answer's row is its own short transaction, several a minute in hands-free practice. With
+// a write-ahead log and NORMAL sync a commit waits for no disk flush: a commit survives the
+// program's crash (it is in the write-ahead file), and only a power cut can take the last
+// moments' answers. A file SQLite cannot put in that mode (on a file system without shared
+// memory, say) keeps its rollback journal and full sync.
+constexpr const char* kWriteAhead = "PRAGMA journal_mode = WAL;";
+constexpr const char* kNormalSync = "PRAGMA synchronous = NORMAL;";
 constexpr const char* kReadVersion = "PRAGMA user_version;";
 constexpr const char* kWriteVersion = "PRAGMA user_version = 2;";
 constexpr const char* kInsert
@@ -99,6 +106,7 @@ void PracticeLog::open()
 {
     if (prepared_) {
         session_.point(path_);
+        session_.forEachRow(kNormalSync, [](const Row&) {});
         return;
     }
     // The log is the program's own file: a link in its place is someone else's, left alone.
@@ -133,6 +141,8 @@ void PracticeLog::openChecked()
         if (row.text(0) != QLatin1String("ok"))
             throw StorageError(row.text(0), StorageError::Cause::Damaged);
     });
+    session_.forEachRow(kWriteAhead, [](const Row&) {});
+    session_.forEachRow(kNormalSync, [](const Row&) {});
     prepareSchema();
 }
 
