@@ -2,6 +2,7 @@
 // read off the window's thread, and the log exported as CSV.
 #include "app/ProgramWindows.h"
 #include "practice/HistoryModel.h"
+#include "progress/PracticeCalendar.h"
 #include "progress/ProgressWindow.h"
 #include "storage/PracticeLog.h"
 #include "storage/PracticeLogCsv.h"
@@ -75,6 +76,8 @@ private slots:
     void chartsWriteNumbersAndDaysAsTheLanguageDoes();
     void fourQuestionsShownAreFourRowsAndFourExportedLines();
     void goalRunRemindersAndWeakestQuestions();
+    void calendarShowsHalfAYearOfPracticeDays();
+    void daysUnderAMinuteAreDrawnInSeconds();
     void weakQuestionIsPractisedFromTheProgressWindow();
 };
 
@@ -537,7 +540,7 @@ void TestProgress::weakQuestionIsPractisedFromTheProgressWindow()
     MainWindow& main = *windows.frmMain;
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
-    QString reviewsDue, goalDays, weakLine;
+    QString reviewsDue, goalDays, weakLine, calendar, longestRun;
     interaction.modalScripts.push_back([&](QDialog& dialog) {
         auto* progress = qobject_cast<ProgressWindow*>(&dialog);
         if (!progress)
@@ -548,6 +551,8 @@ void TestProgress::weakQuestionIsPractisedFromTheProgressWindow()
         reviewsDue = progress->findChild<QLabel*>("lbReviewsDue")->text();
         goalDays = progress->findChild<QLabel*>("lbGoalDays")->text();
         weakLine = progress->findChild<QLabel*>("lbWeak0")->text();
+        calendar = progress->findChild<PracticeCalendar*>("wdCalendar")->accessibleDescription();
+        longestRun = progress->findChild<QLabel*>("lbLongestRun")->text();
         if (progress->findChild<QLabel*>("lbWeak1"))
             weakLine += " (and another)";
         progress->findChild<QPushButton*>("btPractise0")->click();
@@ -557,9 +562,64 @@ void TestProgress::weakQuestionIsPractisedFromTheProgressWindow()
     QCOMPARE(interaction.modalsShown.size(), 1);
     QCOMPARE(reviewsDue, QString("Deutsch: 2 questions to review today"));
     QCOMPARE(goalDays, QString("2 days in a row")); // today's minute is not spoken yet
+    QVERIFY2(calendar.startsWith("3 days practised from "), qPrintable(calendar));
+    QCOMPARE(longestRun, QString("Longest run in these 26 weeks: 3 days in a row; now: 3 days in a row"));
     QCOMPARE(weakLine, QString("\u201cZwei?\u201d \u2014 Deutsch \u2014 no speech"));
     QCOMPARE(main.findChild<QLabel*>("lblQuestion")->text(), QString("Zwei?"));
     QCOMPARE(main.findChild<QLabel*>("lblLanguage")->text().trimmed(), QString("Deutsch"));
+}
+
+void TestProgress::calendarShowsHalfAYearOfPracticeDays()
+{
+    ProgramDir dir;
+    PracticeLog log(dir.path());
+    // A run of five days ending 20 days ago, three days ending yesterday, and an answer of
+    // 200 days ago, before the calendar.
+    for (int daysAgo : { 20, 21, 22, 23, 24, 1, 2, 3, 200 })
+        log.add(measuredAnswer("de", 1, daysAgo, 60000 * (daysAgo % 4 + 1), 100, 0, "Eins?"));
+    const QDate today = QDate::currentDate();
+    const ProgressReport report = ProgressReport::read(log.path(), today);
+    QCOMPARE(report.calendarDays.front().dayOfWeek(), 1);
+    QCOMPARE(report.calendarDays.back(), today);
+    QCOMPARE(int(report.calendarDays.size()), 7 * (ProgressReport::kCalendarWeeks - 1) + today.dayOfWeek());
+    QCOMPARE(report.longestRun, 5);
+    QCOMPARE(report.daysInARow, 3);
+    const auto at = [&](int daysAgo) { return std::size_t(int(report.calendarDays.size()) - 1 - daysAgo); };
+    QCOMPARE(report.calendarPractised[at(0)], false);
+    QCOMPARE(report.calendarPractised[at(20)], true);
+    QCOMPARE(report.calendarMinutes[at(20)], 1.0);
+    QCOMPARE(report.calendarMinutes[at(23)], 4.0);
+    QCOMPARE(std::count(report.calendarPractised.begin(), report.calendarPractised.end(), true), 8);
+    // Drawn in five shades, none for a day without an answer.
+    const QList<int> shades { PracticeCalendar::shadeOf(0, false), PracticeCalendar::shadeOf(0, true),
+        PracticeCalendar::shadeOf(3, true), PracticeCalendar::shadeOf(10, true),
+        PracticeCalendar::shadeOf(45, true) };
+    QCOMPARE(shades, QList<int>({ 0, 1, 2, 3, 4 }));
+}
+
+void TestProgress::daysUnderAMinuteAreDrawnInSeconds()
+{
+    ProgramDir dir;
+    dir.writeConfig({ { "interval", "10" } });
+    {
+        PracticeLog log(dir.path());
+        log.add(measuredAnswer("de", 1, 0, 24000, 60, 0, "Eins?"));
+        log.add(measuredAnswer("de", 2, 1, 9000, 20, 0, "Zwei?"));
+    }
+    ScriptedInteraction interaction;
+    AppServices services(dir.path(), interaction, 1);
+    ProgressWindow window(services.context());
+    QSignalSpy shown(&window, &ProgressWindow::shown);
+    window.startReading();
+    QVERIFY(shown.wait(5000));
+    QChart* chart = window.findChild<QChartView*>("chMinutes")->chart();
+    QCOMPARE(chart->title(), QString("Seconds spoken per day, last 30 days"));
+    auto* stacked = qobject_cast<QStackedBarSeries*>(chart->series().first());
+    QCOMPARE(stacked->barSets().at(0)->at(ProgressReport::kDays - 1), 24.0);
+    QCOMPARE(stacked->barSets().at(0)->at(ProgressReport::kDays - 2), 9.0);
+    auto* axis = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).first());
+    QCOMPARE(axis->titleText(), QString("seconds"));
+    QVERIFY(axis->max() >= 24.0 && axis->max() <= 40.0);
 }
 
 QTEST_MAIN(TestProgress)

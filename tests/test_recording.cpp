@@ -458,7 +458,13 @@ void TestRecording::failedWriteEndsTheRecordingAtOnce()
     }
     QCOMPARE(f.window->practice().history().rowCount(), 2);
     QCOMPARE(f.interaction.errors, QStringList());
-    QCOMPARE(f.said.size(), 1);
+    // The recording's problem is said once. Under this limit the practice log's write-ahead
+    // file cannot grow either, and says so once, in its own words.
+    QCOMPARE(f.said.filter("was not kept").size(), 1);
+    for (const QString& said : f.said)
+        QVERIFY2(
+            said.contains("was not kept") || said.startsWith("Answers are not logged"), qPrintable(said));
+    QVERIFY(f.said.size() <= 2);
 }
 
 void TestRecording::folderThatCannotTakeRecordingsDisablesTheBox()

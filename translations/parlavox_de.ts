@@ -975,6 +975,28 @@ Die Adresse wurde in die Zwischenablage kopiert.</translation>
     </message>
 </context>
 <context>
+    <name>PracticeCalendar</name>
+    <message>
+        <source>Calendar of practice days</source>
+        <translation>Kalender der Übungstage</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days practised from %1 to %2, %3 minutes spoken</source>
+        <translation>
+            <numerusform>%n Tag geübt vom %1 bis %2, %3 Minuten gesprochen</numerusform>
+            <numerusform>%n Tage geübt vom %1 bis %2, %3 Minuten gesprochen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 min spoken</source>
+        <translation>%1: %2&#xa0;min gesprochen</translation>
+    </message>
+    <message>
+        <source>%1: no practice</source>
+        <translation>%1: nicht geübt</translation>
+    </message>
+</context>
+<context>
     <name>PracticeLog</name>
     <message>
         <source>The practice log %1 is damaged and could not be set aside.</source>
@@ -1184,6 +1206,25 @@ Die Adresse wurde in die Zwischenablage kopiert.</translation>
     <message>
         <source>Show this question in the main window</source>
         <translation>Diese Frage im Hauptfenster zeigen</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message numerus="yes">
+        <source>Longest run in these 26 weeks: %n days in a row; now: %1</source>
+        <translation>
+            <numerusform>Längste Folge in diesen 26 Wochen: %n Tag in Folge; jetzt: %1</numerusform>
+            <numerusform>Längste Folge in diesen 26 Wochen: %n Tage in Folge; jetzt: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Seconds spoken per day, last 30 days</source>
+        <translation>Gesprochene Sekunden pro Tag, letzte 30 Tage</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>Sekunden</translation>
     </message>
 </context>
 <context>

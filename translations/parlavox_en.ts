@@ -118,6 +118,16 @@
     </message>
 </context>
 <context>
+    <name>PracticeCalendar</name>
+    <message numerus="yes">
+        <source>%n days practised from %1 to %2, %3 minutes spoken</source>
+        <translation>
+            <numerusform>%n day practised from %1 to %2, %3 minutes spoken</numerusform>
+            <numerusform>%n days practised from %1 to %2, %3 minutes spoken</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ProgressWindow</name>
     <message numerus="yes">
         <source>%n questions answered</source>
@@ -145,6 +155,13 @@
         <translation>
             <numerusform>%1: %n question to review today</numerusform>
             <numerusform>%1: %n questions to review today</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Longest run in these 26 weeks: %n days in a row; now: %1</source>
+        <translation>
+            <numerusform>Longest run in these 26 weeks: %n day in a row; now: %1</numerusform>
+            <numerusform>Longest run in these 26 weeks: %n days in a row; now: %1</numerusform>
         </translation>
     </message>
 </context>

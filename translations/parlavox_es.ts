@@ -975,6 +975,28 @@ La dirección se ha copiado al portapapeles.</translation>
     </message>
 </context>
 <context>
+    <name>PracticeCalendar</name>
+    <message>
+        <source>Calendar of practice days</source>
+        <translation>Calendario de días de práctica</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days practised from %1 to %2, %3 minutes spoken</source>
+        <translation>
+            <numerusform>%n día de práctica del %1 al %2, %3 minutos hablados</numerusform>
+            <numerusform>%n días de práctica del %1 al %2, %3 minutos hablados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 min spoken</source>
+        <translation>%1: %2&#xa0;min hablados</translation>
+    </message>
+    <message>
+        <source>%1: no practice</source>
+        <translation>%1: sin práctica</translation>
+    </message>
+</context>
+<context>
     <name>PracticeLog</name>
     <message>
         <source>The practice log %1 is damaged and could not be set aside.</source>
@@ -1184,6 +1206,25 @@ La dirección se ha copiado al portapapeles.</translation>
     <message>
         <source>Show this question in the main window</source>
         <translation>Mostrar esta pregunta en la ventana principal</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendario</translation>
+    </message>
+    <message numerus="yes">
+        <source>Longest run in these 26 weeks: %n days in a row; now: %1</source>
+        <translation>
+            <numerusform>Racha más larga en estas 26 semanas: %n día seguido; ahora: %1</numerusform>
+            <numerusform>Racha más larga en estas 26 semanas: %n días seguidos; ahora: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Seconds spoken per day, last 30 days</source>
+        <translation>Segundos hablados por día, últimos 30 días</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>segundos</translation>
     </message>
 </context>
 <context>

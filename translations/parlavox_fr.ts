@@ -975,6 +975,28 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
     </message>
 </context>
 <context>
+    <name>PracticeCalendar</name>
+    <message>
+        <source>Calendar of practice days</source>
+        <translation>Calendrier des jours d’exercice</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days practised from %1 to %2, %3 minutes spoken</source>
+        <translation>
+            <numerusform>%n jour d’exercice du %1 au %2, %3 minutes parlées</numerusform>
+            <numerusform>%n jours d’exercice du %1 au %2, %3 minutes parlées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 min spoken</source>
+        <translation>%1&#xa0;: %2&#xa0;min parlées</translation>
+    </message>
+    <message>
+        <source>%1: no practice</source>
+        <translation>%1&#xa0;: pas d’exercice</translation>
+    </message>
+</context>
+<context>
     <name>PracticeLog</name>
     <message>
         <source>The practice log %1 is damaged and could not be set aside.</source>
@@ -1184,6 +1206,25 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
     <message>
         <source>Show this question in the main window</source>
         <translation>Afficher cette question dans la fenêtre principale</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendrier</translation>
+    </message>
+    <message numerus="yes">
+        <source>Longest run in these 26 weeks: %n days in a row; now: %1</source>
+        <translation>
+            <numerusform>Plus longue série de ces 26 semaines&#xa0;: %n jour d’affilée&#x202f;; maintenant&#xa0;: %1</numerusform>
+            <numerusform>Plus longue série de ces 26 semaines&#xa0;: %n jours d’affilée&#x202f;; maintenant&#xa0;: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Seconds spoken per day, last 30 days</source>
+        <translation>Secondes parlées par jour, 30 derniers jours</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondes</translation>
     </message>
 </context>
 <context>

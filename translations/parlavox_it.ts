@@ -975,6 +975,28 @@ L&apos;indirizzo è stato copiato negli appunti.</translation>
     </message>
 </context>
 <context>
+    <name>PracticeCalendar</name>
+    <message>
+        <source>Calendar of practice days</source>
+        <translation>Calendario dei giorni di esercizio</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days practised from %1 to %2, %3 minutes spoken</source>
+        <translation>
+            <numerusform>%n giorno di esercizio dal %1 al %2, %3 minuti parlati</numerusform>
+            <numerusform>%n giorni di esercizio dal %1 al %2, %3 minuti parlati</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 min spoken</source>
+        <translation>%1: %2&#xa0;min parlati</translation>
+    </message>
+    <message>
+        <source>%1: no practice</source>
+        <translation>%1: nessun esercizio</translation>
+    </message>
+</context>
+<context>
     <name>PracticeLog</name>
     <message>
         <source>The practice log %1 is damaged and could not be set aside.</source>
@@ -1184,6 +1206,25 @@ L&apos;indirizzo è stato copiato negli appunti.</translation>
     <message>
         <source>Show this question in the main window</source>
         <translation>Mostra questa domanda nella finestra principale</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendario</translation>
+    </message>
+    <message numerus="yes">
+        <source>Longest run in these 26 weeks: %n days in a row; now: %1</source>
+        <translation>
+            <numerusform>Serie più lunga in queste 26 settimane: %n giorno di fila; ora: %1</numerusform>
+            <numerusform>Serie più lunga in queste 26 settimane: %n giorni di fila; ora: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Seconds spoken per day, last 30 days</source>
+        <translation>Secondi parlati al giorno, ultimi 30 giorni</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondi</translation>
     </message>
 </context>
 <context>

@@ -975,6 +975,28 @@ O endereço foi copiado para a área de transferência.</translation>
     </message>
 </context>
 <context>
+    <name>PracticeCalendar</name>
+    <message>
+        <source>Calendar of practice days</source>
+        <translation>Calendário dos dias de prática</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days practised from %1 to %2, %3 minutes spoken</source>
+        <translation>
+            <numerusform>%n dia de prática de %1 a %2, %3 minutos falados</numerusform>
+            <numerusform>%n dias de prática de %1 a %2, %3 minutos falados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 min spoken</source>
+        <translation>%1: %2&#xa0;min falados</translation>
+    </message>
+    <message>
+        <source>%1: no practice</source>
+        <translation>%1: sem prática</translation>
+    </message>
+</context>
+<context>
     <name>PracticeLog</name>
     <message>
         <source>The practice log %1 is damaged and could not be set aside.</source>
@@ -1184,6 +1206,25 @@ O endereço foi copiado para a área de transferência.</translation>
     <message>
         <source>Show this question in the main window</source>
         <translation>Mostrar esta pergunta na janela principal</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendário</translation>
+    </message>
+    <message numerus="yes">
+        <source>Longest run in these 26 weeks: %n days in a row; now: %1</source>
+        <translation>
+            <numerusform>Sequência mais longa nestas 26 semanas: %n dia seguido; agora: %1</numerusform>
+            <numerusform>Sequência mais longa nestas 26 semanas: %n dias seguidos; agora: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Seconds spoken per day, last 30 days</source>
+        <translation>Segundos falados por dia, últimos 30 dias</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>segundos</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "ProgressWindow.h"
 
+#include "PracticeCalendar.h"
 #include "storage/PracticeLog.h"
 #include "storage/PracticeLogCsv.h"
 #include "storage/StorageError.h"
@@ -180,6 +181,17 @@ ProgressWindow::ProgressWindow(AppContext& context, QWidget* parent) : QDialog(p
     charts_->addTab(chMinutes_, tr("Minutes spoken"));
     charts_->addTab(chAnswers_, tr("Questions answered"));
     charts_->addTab(chRate_, tr("Speech rate"));
+    // The practice days of the last half year, with the longest run among them.
+    auto* calendarTab = new QWidget(charts_);
+    calendarTab->setObjectName(QStringLiteral("tabCalendar"));
+    auto* calendarLayout = new QVBoxLayout(calendarTab);
+    wdCalendar_ = new PracticeCalendar(calendarTab);
+    calendarLayout->addWidget(wdCalendar_, 0, Qt::AlignHCenter);
+    lbLongestRun_ = makeLabel("lbLongestRun", QString(), calendarTab);
+    lbLongestRun_->setAlignment(Qt::AlignCenter);
+    calendarLayout->addWidget(lbLongestRun_);
+    calendarLayout->addStretch(1);
+    charts_->addTab(calendarTab, tr("Calendar"));
     // What to practise next: the reviews due and the weakest questions, each a button away.
     tabPractise_ = new QWidget(charts_);
     tabPractise_->setObjectName(QStringLiteral("tabPractise"));
@@ -274,6 +286,10 @@ void ProgressWindow::showReport(const ProgressReport& report)
     fillAnswers(report);
     fillRate(report);
     fillToPractise(report);
+    wdCalendar_->setDays(report.calendarDays, report.calendarMinutes, report.calendarPractised);
+    lbLongestRun_->setText(
+        tr("Longest run in these 26 weeks: %n days in a row; now: %1", nullptr, report.longestRun)
+            .arg(tr("%n days in a row", nullptr, report.daysInARow)));
     charts_->show();
 }
 
@@ -321,21 +337,27 @@ void ProgressWindow::fillToPractise(const ProgressReport& report)
 
 void ProgressWindow::fillMinutes(const ProgressReport& report)
 {
-    QChart* chart = freshChart(chMinutes_, tr("Minutes spoken per day, last 30 days"));
-    auto* series = new QStackedBarSeries;
-    double highest = 0;
     std::vector<double> perDay(report.days.size(), 0.0);
     for (const QString& code : report.codes) {
-        auto* set = new QBarSet(nameOf(code));
         const std::vector<double>& minutes = report.minutesSpoken.value(code);
-        for (std::size_t i = 0; i < minutes.size(); ++i) {
-            *set << minutes[i];
+        for (std::size_t i = 0; i < minutes.size(); ++i)
             perDay[i] += minutes[i];
-        }
-        series->append(set);
     }
+    double highest = 0;
     for (double day : perDay)
         highest = std::max(highest, day);
+    // Days of less than a minute are drawn in seconds: "0.4" minutes says less than "24" seconds.
+    const bool inSeconds = highest < 1.0;
+    const double scale = inSeconds ? 60.0 : 1.0;
+    QChart* chart = freshChart(chMinutes_,
+        inSeconds ? tr("Seconds spoken per day, last 30 days") : tr("Minutes spoken per day, last 30 days"));
+    auto* series = new QStackedBarSeries;
+    for (const QString& code : report.codes) {
+        auto* set = new QBarSet(nameOf(code));
+        for (double minutes : report.minutesSpoken.value(code))
+            *set << minutes * scale;
+        series->append(set);
+    }
     chart->addSeries(series);
     auto* days = new QBarCategoryAxis;
     days->append(dayLabels(report));
@@ -343,8 +365,8 @@ void ProgressWindow::fillMinutes(const ProgressReport& report)
     chart->addAxis(days, Qt::AlignBottom);
     series->attachAxis(days);
     auto* minutes = new QValueAxis;
-    setRoundTicks(minutes, std::max(1.0, highest * 1.1));
-    minutes->setTitleText(tr("minutes"));
+    setRoundTicks(minutes, inSeconds ? std::max(10.0, highest * scale * 1.1) : highest * 1.1);
+    minutes->setTitleText(inSeconds ? tr("seconds") : tr("minutes"));
     chart->addAxis(minutes, Qt::AlignLeft);
     series->attachAxis(minutes);
     // The figures themselves, for a screen reader: the days practised.

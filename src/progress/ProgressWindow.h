@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QHash>
 
+class PracticeCalendar;
 class QChartView;
 class QLabel;
 class QPushButton;
@@ -64,6 +65,8 @@ private:
     QLabel* lblGoalDays_;
     QLabel* lbGoalDays_;
     QWidget* tabPractise_;
+    PracticeCalendar* wdCalendar_;
+    QLabel* lbLongestRun_;
     QLabel* lbReviewsDue_;
     QLabel* lbWeakest_;
     class QGridLayout* weakestRows_;

@@ -70,6 +70,10 @@ ProgressReport ProgressReport::read(const QString& logPath, const QDate& today, 
     for (int i = kWeeks - 1; i >= 0; --i)
         report.weeks.push_back(monday.addDays(-7 * i));
     report.answers.assign(report.days.size(), 0);
+    for (QDate day = monday.addDays(-7 * (kCalendarWeeks - 1)); day <= today; day = day.addDays(1))
+        report.calendarDays.push_back(day);
+    report.calendarMinutes.assign(report.calendarDays.size(), 0.0);
+    report.calendarPractised.assign(report.calendarDays.size(), false);
     if (!QFileInfo::exists(logPath))
         return report;
 
@@ -91,10 +95,13 @@ ProgressReport ProgressReport::read(const QString& logPath, const QDate& today, 
     // time text against the UTC texts of their midnights: no date arithmetic per answer.
     const std::vector<std::string> dayStarts = midnightsOf(report.days);
     const std::vector<std::string> weekStarts = midnightsOf(report.weeks, 7);
+    const std::vector<std::string> calendarStarts = midnightsOf(report.calendarDays);
     std::vector<QHash<QString, std::pair<double, double>>> weekly(report.weeks.size()); // syllables, ms
     const std::string& mondayStart = weekStarts[weekStarts.size() - 2];
     session.forEachRow(kShownSince,
-        { { ":from", QString::fromStdString(std::min(dayStarts.front(), weekStarts.front())) },
+        { { ":from",
+              QString::fromStdString(
+                  std::min({ dayStarts.front(), weekStarts.front(), calendarStarts.front() })) },
             { ":to", QString::fromStdString(dayStarts.back()) } },
         [&](const Row& row) {
             const std::string_view shown = row.utf8(0);
@@ -114,6 +121,11 @@ ProgressReport ProgressReport::read(const QString& logPath, const QDate& today, 
                     report.weekSpokenMs += qint64(spokenMs);
                 }
             }
+            const int calendarDay = bucketOf(calendarStarts, shown);
+            if (calendarDay >= 0) {
+                report.calendarPractised[std::size_t(calendarDay)] = true;
+                report.calendarMinutes[std::size_t(calendarDay)] += spokenMs / 60000.0;
+            }
             const int week = bucketOf(weekStarts, shown);
             if (week >= 0 && spokenMs > 0) {
                 std::pair<double, double>& sums = weekly[std::size_t(week)][code];
@@ -126,6 +138,11 @@ ProgressReport ProgressReport::read(const QString& logPath, const QDate& today, 
             language(it.key());
             report.syllablesPerSecond[it.key()][week] = it.value().first / (it.value().second / 1000.0);
         }
+    }
+    int run = 0;
+    for (const bool practised : report.calendarPractised) {
+        run = practised ? run + 1 : 0;
+        report.longestRun = std::max(report.longestRun, run);
     }
     // Days in a row, counted back from today: today counts once it does, and a day not over yet
     // does not break the run.

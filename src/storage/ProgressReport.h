@@ -15,6 +15,7 @@
 struct ProgressReport {
     static constexpr int kDays = 30;
     static constexpr int kWeeks = 12;
+    static constexpr int kCalendarWeeks = 26;
 
     QDate today;
     std::vector<QDate> days; // the last kDays days, oldest first, ending today
@@ -22,6 +23,13 @@ struct ProgressReport {
     QStringList codes; // the languages answered in those days or weeks, in order of code
     QHash<QString, std::vector<double>> minutesSpoken; // by language, one value per day
     std::vector<qint64> answers; // per day, every language
+    // The calendar of practice days: every day from the Monday kCalendarWeeks - 1 weeks before
+    // this week's until today, with the minutes spoken in it (every language), and the longest
+    // run of days practised in it.
+    std::vector<QDate> calendarDays;
+    std::vector<double> calendarMinutes;
+    std::vector<bool> calendarPractised;
+    int longestRun = 0;
     // By language, one value per week; none for a week without a measured answer.
     QHash<QString, std::vector<std::optional<double>>> syllablesPerSecond;
 
