@@ -57,6 +57,7 @@ private slots:
     void fileWithoutQuestionsTableIsReportedAndTheNextDrawWorks();
     void emptyLanguageGivesAnEmptyQuestion();
     void veryLongQuestionIsShownCutShortAndKeptWhole();
+    void readingSpeedIsTheLanguagesAndIsStoredInIt();
 };
 
 void TestDraw::worksThroughALanguageThenStartsOver()
@@ -555,6 +556,28 @@ void TestDraw::veryLongQuestionIsShownCutShortAndKeptWhole()
     f.session->copyQuestion();
     QCOMPARE(f.interaction.clipboardTexts, QStringList({ question }));
     QCOMPARE(f.dir.questions("data_de.lgd").first().content, question);
+}
+
+void TestDraw::readingSpeedIsTheLanguagesAndIsStoredInIt()
+{
+    Practice f;
+    f.dir.writeLanguage("data_de.lgd",
+        { { "name", "Deutsch" }, { "active", "1" }, { "selected", "1" }, { "voicerate", "0.5" } },
+        { "Eins?" });
+    QVERIFY(f.start());
+    QCOMPARE(f.view.readingSpeed, std::nullopt); // nothing on display: nothing to set
+    QVERIFY(f.draw());
+    QCOMPARE(f.view.readingSpeed, std::optional<int>(5));
+    // Moved, it is stored as the language's speed, in its own key, and read at from now on.
+    QVERIFY(f.run([&] { f.session->setReadingSpeed(-3); }));
+    QCOMPARE(f.dir.values("data_de.lgd", "info", "voicerate"), QStringList({ "-0.3" }));
+    QCOMPARE(f.dir.values("data_de.lgd", "info", "name"), QStringList({ "Deutsch" }));
+    QCOMPARE(f.view.readingSpeed, std::optional<int>(-3));
+    QVERIFY(f.draw());
+    QCOMPARE(f.view.readingSpeed, std::optional<int>(-3));
+    // Out of range, it is held to the slowest.
+    QVERIFY(f.run([&] { f.session->setReadingSpeed(-40); }));
+    QCOMPARE(f.dir.values("data_de.lgd", "info", "voicerate"), QStringList({ "-1" }));
 }
 
 QTEST_MAIN(TestDraw)

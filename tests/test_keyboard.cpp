@@ -156,9 +156,9 @@ void TestKeyboard::tabCyclesThroughEveryControlInReadingOrder()
         return names;
     };
     const QStringList forward = walk(Qt::NoModifier);
-    const QStringList cycle
-        = { "box", "seTime", "cbRecord", "cbShadow", "btStart", "btNext", "pnlSentence", "lstHistory",
-              "btSettings", "btDatabase", "btProgress", "btHelp", "btSentenceCopy", "btAbout", "btClose" };
+    const QStringList cycle = { "box", "seTime", "cbRecord", "cbShadow", "btStart", "btNext", "slSpeed",
+        "pnlSentence", "lstHistory", "btSettings", "btDatabase", "btProgress", "btHelp", "btSentenceCopy",
+        "btAbout", "btClose" };
     // Twice round, in that order, from wherever the first Tab lands.
     const qsizetype start = cycle.indexOf(forward.first());
     QVERIFY2(start >= 0, qPrintable(forward.join(" ")));

@@ -24,6 +24,7 @@ private slots:
     void languageNameInAnyScriptIsDrawnInLetters();
     void doubleClickOnAHistoryLineShowsItAgain();
     void historyHasRoomAndGivesMoreOnRequest();
+    void readingSpeedBesideListenIsStoredOnlyWhenMoved();
 };
 
 void TestQuestionPanel::longQuestionShrinksToFitItsPanel()
@@ -154,6 +155,26 @@ void TestQuestionPanel::historyHasRoomAndGivesMoreOnRequest()
     auto* list = f.find<QListView>("lstHistory");
     QCOMPARE(list->model()->index(0, 0).data(Qt::ToolTipRole).toString(),
         QString("(Deutsch) Was hast du letzte Woche am Wochenende gemacht?"));
+}
+
+void TestQuestionPanel::readingSpeedBesideListenIsStoredOnlyWhenMoved()
+{
+    MainWindowFixture f;
+    f.dir.writeLanguage("data_de.lgd", f.language("Deutsch"), { "Eins?", "Zwei?" });
+    QVERIFY(f.start());
+    auto* speed = f.find<QSlider>("slSpeed");
+    QVERIFY(!speed->isEnabled());
+    QCOMPARE(speed->accessibleName(), QString("Reading speed"));
+    QVERIFY(f.draw());
+    QVERIFY(speed->isEnabled());
+    QCOMPARE(speed->value(), 0);
+    // Showing the language's speed writes nothing into its file.
+    QCOMPARE(f.dir.values("data_de.lgd", "info", "voicerate"), QStringList());
+    speed->setValue(4);
+    QCOMPARE(f.dir.values("data_de.lgd", "info", "voicerate"), QStringList({ "0.4" }));
+    QVERIFY(f.draw());
+    QCOMPARE(speed->value(), 4);
+    QCOMPARE(f.interaction.errors, QStringList());
 }
 
 QTEST_MAIN(TestQuestionPanel)

@@ -924,6 +924,14 @@ Die Adresse wurde in die Zwischenablage kopiert.</translation>
         <source>Today&apos;s goal is reached!</source>
         <translation>Tagesziel erreicht!</translation>
     </message>
+    <message>
+        <source>Reading speed</source>
+        <translation>Lesetempo</translation>
+    </message>
+    <message>
+        <source>Reading speed of this language: slower to the left, faster to the right</source>
+        <translation>Lesetempo dieser Sprache: nach links langsamer, nach rechts schneller</translation>
+    </message>
 </context>
 <context>
     <name>MelodyPicture</name>

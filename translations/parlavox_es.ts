@@ -924,6 +924,14 @@ La dirección se ha copiado al portapapeles.</translation>
         <source>Today&apos;s goal is reached!</source>
         <translation>¡Objetivo de hoy alcanzado!</translation>
     </message>
+    <message>
+        <source>Reading speed</source>
+        <translation>Velocidad de lectura</translation>
+    </message>
+    <message>
+        <source>Reading speed of this language: slower to the left, faster to the right</source>
+        <translation>Velocidad de lectura de este idioma: más lenta a la izquierda, más rápida a la derecha</translation>
+    </message>
 </context>
 <context>
     <name>MelodyPicture</name>

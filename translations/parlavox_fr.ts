@@ -924,6 +924,14 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
         <source>Today&apos;s goal is reached!</source>
         <translation>Objectif du jour atteint&#x202f;!</translation>
     </message>
+    <message>
+        <source>Reading speed</source>
+        <translation>Vitesse de lecture</translation>
+    </message>
+    <message>
+        <source>Reading speed of this language: slower to the left, faster to the right</source>
+        <translation>Vitesse de lecture de cette langue&#xa0;: plus lente à gauche, plus rapide à droite</translation>
+    </message>
 </context>
 <context>
     <name>MelodyPicture</name>

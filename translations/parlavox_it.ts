@@ -924,6 +924,14 @@ L&apos;indirizzo è stato copiato negli appunti.</translation>
         <source>Today&apos;s goal is reached!</source>
         <translation>Obiettivo di oggi raggiunto!</translation>
     </message>
+    <message>
+        <source>Reading speed</source>
+        <translation>Velocità di lettura</translation>
+    </message>
+    <message>
+        <source>Reading speed of this language: slower to the left, faster to the right</source>
+        <translation>Velocità di lettura di questa lingua: più lenta a sinistra, più veloce a destra</translation>
+    </message>
 </context>
 <context>
     <name>MelodyPicture</name>

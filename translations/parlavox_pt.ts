@@ -924,6 +924,14 @@ O endereço foi copiado para a área de transferência.</translation>
         <source>Today&apos;s goal is reached!</source>
         <translation>Objetivo de hoje alcançado!</translation>
     </message>
+    <message>
+        <source>Reading speed</source>
+        <translation>Velocidade de leitura</translation>
+    </message>
+    <message>
+        <source>Reading speed of this language: slower to the left, faster to the right</source>
+        <translation>Velocidade de leitura desta língua: mais lenta à esquerda, mais rápida à direita</translation>
+    </message>
 </context>
 <context>
     <name>MelodyPicture</name>

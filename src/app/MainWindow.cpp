@@ -35,7 +35,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
+#include <QSlider>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTimer>
@@ -148,12 +150,24 @@ void MainWindow::buildControls()
     btNext_ = makeHintedButton(
         "btNext", tr("&Next >"), tr("Show another random sentence (N or Right arrow)"), pnToolBar, 75);
     btListen_ = makeHintedButton("btListen", tr("Listen"), QString(), pnToolBar, 75);
+    // How fast this language is read aloud, beside Listen to try it at once.
+    slSpeed_ = new QSlider(Qt::Horizontal, pnToolBar);
+    slSpeed_->setObjectName(QStringLiteral("slSpeed"));
+    slSpeed_->setAccessibleName(tr("Reading speed"));
+    slSpeed_->setToolTip(tr("Reading speed of this language: slower to the left, faster to the right"));
+    slSpeed_->setRange(-10, 10);
+    slSpeed_->setPageStep(2);
+    slSpeed_->setTracking(false); // stored once the learner lets go, not at every step
+    slSpeed_->setFixedWidth(80);
+    slSpeed_->setEnabled(false);
     btReplay_ = makeHintedButton("btReplay", tr("Play my answer"), QString(), pnToolBar);
     btCompare_ = makeHintedButton(
         "btCompare", tr("Compare"), tr("Hear the question read aloud, then your answer (C)"), pnToolBar);
     for (QPushButton* button : { btStart_, btPause_, btNext_, btListen_, btReplay_, btCompare_ }) {
         button->setEnabled(false);
         toolLayout->addWidget(button);
+        if (button == btListen_)
+            toolLayout->addWidget(slSpeed_);
     }
     toolLayout->addStretch();
     lowerLayout->addWidget(pnToolBar);
@@ -327,6 +341,10 @@ void MainWindow::connectHandlers()
     connect(btPause_, &QPushButton::clicked, this, handle(PracticeEvent::Pause));
     connect(btNext_, &QPushButton::clicked, this, handle(PracticeEvent::Next));
     connect(btListen_, &QPushButton::clicked, this, guard.guarded([practice] { practice->listen(); }));
+    connect(slSpeed_, &QSlider::valueChanged, this, guard.guarded([this, practice](int tenths) {
+        if (!showingSpeed_)
+            practice->setReadingSpeed(tenths);
+    }));
     connect(btReplay_, &QPushButton::clicked, this, guard.guarded([practice] { practice->replay(); }));
     connect(btCompare_, &QPushButton::clicked, this, guard.guarded([practice] { practice->compare(); }));
     // A double-click, or Enter on a line, recalls it.
@@ -423,9 +441,9 @@ void MainWindow::orderTabs()
     QList<QWidget*> order;
     for (int i = 0; i < cgLanguages_->count(); ++i)
         order << cgLanguages_->box(i);
-    order << seTime_ << cbRecord_ << cbShadow_ << btStart_ << btPause_ << btNext_ << btListen_ << btReplay_
-          << btCompare_ << pnlSentence_ << lstHistory_ << btSettings_ << btDatabase_ << btProgress_ << btHelp_
-          << btSentenceCopy_ << btAbout_ << btClose_;
+    order << seTime_ << cbRecord_ << cbShadow_ << btStart_ << btPause_ << btNext_ << btListen_ << slSpeed_
+          << btReplay_ << btCompare_ << pnlSentence_ << lstHistory_ << btSettings_ << btDatabase_
+          << btProgress_ << btHelp_ << btSentenceCopy_ << btAbout_ << btClose_;
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
 }
@@ -549,6 +567,14 @@ void MainWindow::setPauseEnabled(bool enabled)
 void MainWindow::setNextEnabled(bool enabled)
 {
     btNext_->setEnabled(enabled);
+}
+
+void MainWindow::setReadingSpeed(std::optional<int> tenths)
+{
+    // What the session shows is not the learner's move: it is not stored again.
+    const QScopedValueRollback showing(showingSpeed_, true);
+    slSpeed_->setEnabled(tenths.has_value());
+    slSpeed_->setValue(tenths.value_or(0));
 }
 
 void MainWindow::setListenState(bool enabled, const QString& hint)

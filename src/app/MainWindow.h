@@ -84,6 +84,7 @@ public:
     void setRecordUnavailable(const QString& why) override;
     void setScoreText(const QString& text) override;
     void setDailyGoal(int spokenMinutes, int goalMinutes) override;
+    void setReadingSpeed(std::optional<int> tenths) override;
     void setMelodies(const Repetition::Melodies& melodies) override;
     void setLanguageCaption(const QString& caption) override;
     QString languageCaption() const override;
@@ -158,6 +159,8 @@ private:
     QWidget* pnStatusRow_ = nullptr;
     QLabel* lbGoal_ = nullptr;
     QProgressBar* pbGoal_ = nullptr;
+    class QSlider* slSpeed_ = nullptr;
+    bool showingSpeed_ = false;
     QGroupBox* gbHistory_ = nullptr;
     QListView* lstHistory_ = nullptr;
     QWidget* pnlSentence_ = nullptr;

@@ -13,12 +13,19 @@ PracticeDisplay::PracticeDisplay(PracticeView& view, const QString& programDirec
 {
 }
 
+void PracticeDisplay::setLanguageVoice(const Voice& voice)
+{
+    voice_ = voice;
+    view_.setReadingSpeed(voice.code.isEmpty() ? std::nullopt : std::optional<int>(voice.tenths()));
+}
+
 void PracticeDisplay::blank()
 {
     clearCaptions();
     view_.setLanguageHint(QString());
     view_.setQuestionHint(QString());
     clearFlag();
+    setLanguageVoice({});
 }
 
 void PracticeDisplay::clearCaptions()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 class PracticeView;
 
@@ -29,8 +30,11 @@ public:
         // The stored speed as a number from -1 to 1 (0 when none is stored); `usable` false
         // when the stored text had to be changed for it.
         double usableRate(bool* usable = nullptr) const;
+        // The speed as the reading-speed control shows it: tenths from -10 to 10.
+        int tenths() const { return qRound(usableRate() * 10); }
     };
-    void setLanguageVoice(const Voice& voice) { voice_ = voice; }
+    // The speed shows on the view's reading-speed control too.
+    void setLanguageVoice(const Voice& voice);
     const Voice& languageVoice() const { return voice_; }
     QString languageCode() const { return voice_.code; }
     // Shows the flag a stored path names, when a file exists there; a damaged picture raises

@@ -15,6 +15,7 @@
 #include "RepeatAfterMe.h"
 #include "SessionTiming.h"
 #include "storage/ConfigStore.h"
+#include "storage/KeyValueTable.h"
 #include "storage/LanguageFile.h"
 #include "storage/StoredNumber.h"
 #include "ui/AppContext.h"
@@ -260,6 +261,25 @@ void PracticeSession::recall()
     comparing_.clear();
     historyTools_->recallSelected();
     readAloud_->questionShown(false);
+}
+
+void PracticeSession::setReadingSpeed(int tenths)
+{
+    PracticeDisplay::Voice voice = display_->languageVoice();
+    if (voice.code.isEmpty())
+        return;
+    for (const QString& fileName : catalogue_->lbLanguages()) {
+        if (LanguageFile::languageCode(fileName) != voice.code)
+            continue;
+        voice.rate = QString::number(qBound(-10, tenths, 10) / 10.0);
+        DatabaseSession& session = context_.session;
+        session.point(context_.filePath(fileName));
+        KeyValueTable::replace(session,
+            { { &LanguageFile::kWriteKeyValue, QLatin1String(LanguageFile::kVoiceRate), voice.rate } });
+        session.close();
+        display_->setLanguageVoice(voice);
+        return;
+    }
 }
 
 bool PracticeSession::recall(const QString& code, qint64 questionId)

@@ -85,6 +85,9 @@ public:
     void setRecording(bool record);
     void setRepeatAfterMe(bool on);
     void setSpeakEachQuestion(bool speak);
+    // The learner moved the reading speed, in tenths from -10 to 10: stored as the speed of
+    // the language on display (in its language file), and read at from now on.
+    void setReadingSpeed(int tenths);
     // Bring back hard questions, on or off; the minutes to speak a day (0: no goal). The
     // settings window stores both.
     void setBringBack(bool on);

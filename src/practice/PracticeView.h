@@ -50,6 +50,9 @@ public:
     virtual void setRecordUnavailable(const QString& why) = 0;
     virtual void setScoreText(const QString& text) = 0;
     virtual void setMelodies(const Repetition::Melodies& melodies) = 0;
+    // The reading speed of the language on display, in tenths from -10 (slow) to 10 (fast);
+    // nothing while no language is on display.
+    virtual void setReadingSpeed(std::optional<int> tenths) = 0;
     // Today's whole minutes spoken against the daily goal; a goal of 0: none, nothing shown.
     virtual void setDailyGoal(int spokenMinutes, int goalMinutes) = 0;
 

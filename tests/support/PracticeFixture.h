@@ -109,6 +109,8 @@ public:
     QString recordHint;
     void setDailyGoal(int spokenMinutes, int goalMinutes) override { goal = { spokenMinutes, goalMinutes }; }
     QPair<int, int> goal { -1, -1 }; // minutes spoken today and the goal, as last shown
+    void setReadingSpeed(std::optional<int> tenths) override { readingSpeed = tenths; }
+    std::optional<int> readingSpeed;
 };
 
 // The session as the main window makes it, minus the window: the timers are there to be looked
