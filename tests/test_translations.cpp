@@ -148,6 +148,7 @@ class TestTranslations : public QObject {
     Q_OBJECT
 
 private slots:
+    void fileDialogsSpeakTheInterfaceLanguage();
     void languageFollowsTheDesktopUnlessChosen_data();
     void languageFollowsTheDesktopUnlessChosen();
     void everyLanguageIsOffered();
@@ -202,6 +203,20 @@ void TestTranslations::figuresFollowTheInterfaceLanguage()
     QVERIFY(InterfaceLanguage::install(language, kBuilt));
     QCOMPARE(QLocale().language(), expected.language());
     QCOMPARE(QLocale().toString(2.5, 'f', 1), QString("2,5"));
+}
+
+void TestTranslations::fileDialogsSpeakTheInterfaceLanguage()
+{
+    // The desktop's dialog only where it speaks the interface's language; Qt's, in it, elsewhere.
+    const QLocale germany(QLocale::German, QLocale::Germany);
+    QVERIFY(InterfaceLanguage::desktopDialogsSpeak("de", germany));
+    QVERIFY(InterfaceLanguage::desktopDialogsSpeak("de", QLocale(QLocale::German, QLocale::Austria)));
+    QVERIFY(!InterfaceLanguage::desktopDialogsSpeak("fr", germany));
+    QVERIFY(!InterfaceLanguage::desktopDialogsSpeak("en", germany));
+    QVERIFY(InterfaceLanguage::install("fr", kBuilt));
+    QCOMPARE(InterfaceLanguage::installed(), QString("fr"));
+    QVERIFY(!InterfaceLanguage::install("xx", kBuilt));
+    QCOMPARE(InterfaceLanguage::installed(), QString("en"));
 }
 
 void TestTranslations::languageFollowsTheDesktopUnlessChosen_data()

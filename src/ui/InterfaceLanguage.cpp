@@ -80,6 +80,20 @@ QLocale localeFor(const QString& code, const QLocale& desktop)
     return QLocale(code);
 }
 
+bool desktopDialogsSpeak(const QString& code, const QLocale& desktop)
+{
+    return QLocale::languageToCode(desktop.language()) == code;
+}
+
+namespace {
+QString installedCode = QStringLiteral("en");
+}
+
+QString installed()
+{
+    return installedCode;
+}
+
 bool install(const QString& code, const QString& folder)
 {
     auto own = std::make_unique<QTranslator>();
@@ -87,8 +101,10 @@ bool install(const QString& code, const QString& folder)
         replace(0, nullptr);
         replace(1, nullptr);
         QLocale::setDefault(localeFor(QStringLiteral("en")));
+        installedCode = QStringLiteral("en");
         return false;
     }
+    installedCode = code;
     replace(0, std::move(own));
     QLocale::setDefault(localeFor(code));
     // Qt's own words (the buttons of standard dialogs); Debian has Portuguese as pt_BR only.

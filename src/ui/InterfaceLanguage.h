@@ -28,5 +28,11 @@ bool install(const QString& code, const QString& folder = QString::fromLatin1(kB
 // French interface on a German desktop writes "2,9" and an Arabic desktop's digits never sit
 // beside Latin ones. Portuguese is Portugal's, as the translation is.
 QLocale localeFor(const QString& code, const QLocale& desktop = QLocale::system());
+// Whether the desktop's own file dialogs speak the interface language `code`: they follow the
+// desktop's language, whatever the program's, and a French interface on a German desktop would
+// get a dialog in German. When they do not, the program uses Qt's dialog, in its language.
+bool desktopDialogsSpeak(const QString& code, const QLocale& desktop = QLocale::system());
+// The interface language installed last ("en" before any).
+QString installed();
 
 } // namespace InterfaceLanguage

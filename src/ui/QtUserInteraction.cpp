@@ -1,5 +1,7 @@
 #include "QtUserInteraction.h"
 
+#include "InterfaceLanguage.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
@@ -26,6 +28,15 @@ void makePlain(QMessageBox& box)
     box.setTextFormat(Qt::PlainText);
 }
 
+// The desktop's own file dialog where it speaks the interface's language, Qt's otherwise: a
+// dialog half in the desktop's language and half in the program's helps no one.
+QFileDialog::Options fileDialogOptions()
+{
+    return InterfaceLanguage::desktopDialogsSpeak(InterfaceLanguage::installed())
+        ? QFileDialog::Options()
+        : QFileDialog::DontUseNativeDialog;
+}
+
 // The save dialog refuses a file in a folder that does not exist before it closes, naming
 // the folder, so the user can correct the name there and then.
 class SaveDialog : public QFileDialog {
@@ -33,6 +44,7 @@ public:
     SaveDialog(QWidget* parent, const QString& proposed) : QFileDialog(parent, QString(), proposed)
     {
         setAcceptMode(QFileDialog::AcceptSave);
+        setOptions(fileDialogOptions());
         setFileMode(QFileDialog::AnyFile);
     }
 
@@ -108,7 +120,8 @@ std::optional<QString> QtUserInteraction::openPictureFileName(QWidget* parent, c
     for (const QByteArray& format : QImageReader::supportedImageFormats())
         patterns << QStringLiteral("*.") + QString::fromLatin1(format);
     const QString filter = QObject::tr("Pictures (%1);;All files (*)").arg(patterns.join(QLatin1Char(' ')));
-    const QString name = QFileDialog::getOpenFileName(parent, QString(), proposed, filter);
+    const QString name
+        = QFileDialog::getOpenFileName(parent, QString(), proposed, filter, nullptr, fileDialogOptions());
     if (name.isEmpty())
         return std::nullopt;
     return name;
@@ -116,8 +129,8 @@ std::optional<QString> QtUserInteraction::openPictureFileName(QWidget* parent, c
 
 std::optional<QString> QtUserInteraction::openTextFileName(QWidget* parent, const QString& proposed)
 {
-    const QString name = QFileDialog::getOpenFileName(
-        parent, QString(), proposed, QObject::tr("Text files (*.txt *.tsv *.csv);;All files (*)"));
+    const QString name = QFileDialog::getOpenFileName(parent, QString(), proposed,
+        QObject::tr("Text files (*.txt *.tsv *.csv);;All files (*)"), nullptr, fileDialogOptions());
     if (name.isEmpty())
         return std::nullopt;
     return name;
