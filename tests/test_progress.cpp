@@ -140,16 +140,18 @@ void TestProgress::runGoesOnFromYesterdayUntilTodayIsOver()
     log.add(answerAt("de", 0));
     QCOMPARE(ProgressReport::read(log.path(), QDate::currentDate()).daysInARow, 4);
 
-    // A run longer than the days read first is counted whole, the goal's run too.
+    // A run longer than the calendar's half year is counted whole, the goal's run too: the
+    // calendar's days and, before them, the log's day by day.
     ProgramDir longer;
     PracticeLog longLog(longer.path());
-    for (int daysAgo = 0; daysAgo < 100; ++daysAgo) {
+    for (int daysAgo = 0; daysAgo < 200; ++daysAgo) {
         PracticeLog::Answer answer = answerAt("de", daysAgo, PracticeLog::Measures { 120000, 300, 0, 0 });
         longLog.add(answer);
     }
     const ProgressReport report = ProgressReport::read(longLog.path(), QDate::currentDate(), 2);
-    QCOMPARE(report.daysInARow, 100);
-    QCOMPARE(report.goalDaysInARow, 100);
+    QCOMPARE(report.daysInARow, 200);
+    QCOMPARE(report.goalDaysInARow, 200);
+    QCOMPARE(ProgressReport::read(longLog.path(), QDate::currentDate(), 3).goalDaysInARow, 0);
 }
 
 void TestProgress::missingLogIsAnEmptyReportAndMakesNoFile()

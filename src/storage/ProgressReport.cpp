@@ -145,25 +145,35 @@ ProgressReport ProgressReport::read(const QString& logPath, const QDate& today, 
         report.longestRun = std::max(report.longestRun, run);
     }
     // Days in a row, counted back from today: today counts once it does, and a day not over yet
-    // does not break the run.
-    const auto daysInARow = [&](const char* sql, const std::function<bool(const Row&)>& counts) {
+    // does not break the run. The calendar's days are known already; a run longer than the
+    // calendar goes on day by day in the log.
+    const auto daysInARow = [&](const std::function<bool(std::size_t calendarDay)>& countsInCalendar,
+                                const char* sql, const std::function<bool(const Row&)>& counts) {
         int run = 0;
         for (QDate day = today;; day = day.addDays(-1)) {
             bool counted = false;
-            session.forEachRow(sql,
-                { { ":from", day.startOfDay().toUTC().toString(Qt::ISODateWithMs) },
-                    { ":to", day.addDays(1).startOfDay().toUTC().toString(Qt::ISODateWithMs) } },
-                [&](const Row& row) { counted = counts(row); });
+            const qint64 back = day.daysTo(today);
+            if (back < qint64(report.calendarDays.size())) {
+                counted = countsInCalendar(report.calendarDays.size() - 1 - std::size_t(back));
+            } else {
+                session.forEachRow(sql,
+                    { { ":from", day.startOfDay().toUTC().toString(Qt::ISODateWithMs) },
+                        { ":to", day.addDays(1).startOfDay().toUTC().toString(Qt::ISODateWithMs) } },
+                    [&](const Row& row) { counted = counts(row); });
+            }
             if (counted)
                 ++run;
             else if (day != today)
                 return run;
         }
     };
-    report.daysInARow = daysInARow(kAnsweredOn, [](const Row& row) { return row.integer(0) != 0; });
+    report.daysInARow = daysInARow([&](std::size_t day) { return bool(report.calendarPractised[day]); },
+        kAnsweredOn, [](const Row& row) { return row.integer(0) != 0; });
+    const double goalMs = goalMinutes * 60000.0;
     if (goalMinutes > 0)
-        report.goalDaysInARow = daysInARow(kSpokenOn,
-            [goalMinutes](const Row& row) { return row.text(0).toDouble() >= goalMinutes * 60000.0; });
+        report.goalDaysInARow = daysInARow(
+            [&](std::size_t day) { return report.calendarMinutes[day] * 60000.0 >= goalMs - 0.5; }, kSpokenOn,
+            [goalMs](const Row& row) { return row.text(0).toDouble() >= goalMs; });
     if (session.hasTable("reviews")) {
         const QString endOfToday = today.addDays(1).startOfDay().toUTC().toString(Qt::ISODateWithMs);
         session.forEachRow(kReviewsDue, { { ":until", endOfToday } },
