@@ -11,12 +11,15 @@
 #include "support/FileSizeLimit.h"
 #include "support/ProgramDir.h"
 #include "support/ScriptedInteraction.h"
+#include "ui/AppServices.h"
+#include "ui/InterfaceLanguage.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QDateTimeAxis>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
@@ -381,13 +384,26 @@ void TestProgress::chartsWriteNumbersAndDaysAsTheLanguageDoes()
     QCOMPARE(labels.size(), ProgressReport::kDays);
     QFETCH(QString, dayFormat);
     const QDate today = QDate::currentDate();
-    QCOMPARE(labels.last(), today.toString(dayFormat));
-    QCOMPARE(labels.at(labels.size() - 8), today.addDays(-7).toString(dayFormat));
+    QCOMPARE(labels.at(labels.size() - 2), today.addDays(-1).toString(dayFormat));
+    QCOMPARE(labels.at(labels.size() - 9), today.addDays(-8).toString(dayFormat));
     QStringList named;
     for (QString label : labels)
         if (!label.remove(QChar(0x200B)).isEmpty())
             named << label;
     QCOMPARE(named.size(), (ProgressReport::kDays + 6) / 7);
+    // As drawn: every named day but the first (at the plot's very edge) stands whole on the
+    // screen, none cut to an ellipsis.
+    QStringList drawn;
+    for (QGraphicsItem* item : window.findChild<QChartView*>("chMinutes")->scene()->items()) {
+        auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+        if (text && text->isVisible())
+            drawn << text->toPlainText();
+    }
+    for (qsizetype i = 1; i < named.size(); ++i)
+        QVERIFY2(
+            drawn.contains(named.at(i)), qPrintable(named.at(i) + " is not drawn: " + drawn.join(" | ")));
+    QVERIFY2(drawn.filter(QChar(0x2026)).isEmpty() && drawn.filter(QChar(0x22ee)).isEmpty(),
+        qPrintable(drawn.join(" | ")));
     // 1.5 minutes on a 0-2 axis: steps of a half, each written with its decimal.
     auto* scale = qobject_cast<QValueAxis*>(minutes->axes(Qt::Vertical).first());
     QVERIFY(scale);

@@ -92,7 +92,7 @@ void PracticeCalendar::paintEvent(QPaintEvent*)
         if (shade == 0)
             colour = none;
         else
-            colour.setAlphaF(0.25 + 0.1875 * (shade - 1));
+            colour.setAlphaF(0.4 + 0.2 * (shade - 1));
         painter.fillRect(cellOf(i), colour);
     }
 }

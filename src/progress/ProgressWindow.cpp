@@ -88,8 +88,9 @@ QString dayMonthFormat(const QLocale& locale)
     return format.isEmpty() ? QStringLiteral("d.M.") : format;
 }
 
-// A label under every 7th day, counted back from today, so that they can be read whole; the
-// other days' labels are blank. A category axis needs labels that differ, so each blank one is
+// A label under every 7th day, counted back from yesterday, so that they can be read whole; the
+// other days' labels are blank. (Today's would stand half past the plot's edge, where the chart
+// leaves it out.) A category axis needs labels that differ, so each blank one is
 // a different number of zero-width spaces.
 QStringList dayLabels(const ProgressReport& report)
 {
@@ -98,7 +99,7 @@ QStringList dayLabels(const ProgressReport& report)
     QStringList labels;
     const qsizetype count = qsizetype(report.days.size());
     for (qsizetype i = 0; i < count; ++i) {
-        const bool shown = (count - 1 - i) % 7 == 0;
+        const bool shown = (count - 1 - i) % 7 == 1;
         labels << (shown ? locale.toString(report.days[std::size_t(i)], format)
                          : QString(i + 1, QChar(0x200B)));
     }
@@ -361,7 +362,8 @@ void ProgressWindow::fillMinutes(const ProgressReport& report)
     chart->addSeries(series);
     auto* days = new QBarCategoryAxis;
     days->append(dayLabels(report));
-    days->setLabelsAngle(-90);
+    // Every 7th day is labelled, the others blank: a label may take its blank neighbours' room.
+    days->setTruncateLabels(false);
     chart->addAxis(days, Qt::AlignBottom);
     series->attachAxis(days);
     auto* minutes = new QValueAxis;
@@ -392,7 +394,8 @@ void ProgressWindow::fillAnswers(const ProgressReport& report)
     chart->legend()->hide();
     auto* days = new QBarCategoryAxis;
     days->append(dayLabels(report));
-    days->setLabelsAngle(-90);
+    // Every 7th day is labelled, the others blank: a label may take its blank neighbours' room.
+    days->setTruncateLabels(false);
     chart->addAxis(days, Qt::AlignBottom);
     series->attachAxis(days);
     auto* count = new QValueAxis;
