@@ -12,7 +12,6 @@
 #include "support/ProgramDir.h"
 #include "support/ScriptedInteraction.h"
 #include "ui/AppServices.h"
-#include "ui/InterfaceLanguage.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
