@@ -96,6 +96,7 @@ private slots:
     void spokenAnswerIsMeasuredLoggedAndShown();
     void closingDuringAnAnswerLogsItsMeasures();
     void languageWithoutAModelVoiceIsNotRepeatedAfter();
+    void silentAnswerBringsItsQuestionBack();
 
 private:
     QAudioDevice microphone() const { return QMediaDevices::defaultAudioInput(); }
@@ -733,6 +734,37 @@ void TestRecording::languageWithoutAModelVoiceIsNotRepeatedAfter()
     QCOMPARE(f.said, QStringList());
     QCOMPARE(f.interaction.errors, QStringList());
     QCOMPARE(f.window->practice().history().rowCount(), 2);
+}
+
+// With "Bring back hard questions" on, an answer in which the microphone heard nothing (its
+// recording not even kept) brings its question back after five others, in a language of 30.
+void TestRecording::silentAnswerBringsItsQuestionBack()
+{
+    NEEDS_SOUND();
+    MainWindowFixture f;
+    QStringList questions;
+    for (int i = 1; i <= 30; ++i)
+        questions << QString("Frage %1?").arg(i);
+    f.dir.writeConfig({ { "interval", "60" }, { "record", "1" }, { "review", "1" } });
+    f.dir.writeLanguage("data_de.lgd", f.language("Deutsch"), questions);
+    QVERIFY(f.start());
+    f.click("btStart");
+    const QString silent = f.find<QLabel>("lblQuestion")->text();
+    // A second and a half of silence from the microphone: digital zeros, quieter than any room.
+    QTemporaryDir sounds;
+    const QString nothing = sounds.filePath("silence.wav");
+    QVERIFY(SpokenFixture::writeWave({ std::vector<float>(24000, 0.0f), 16000 }, nothing));
+    QTest::qWait(300);
+    QVERIFY(SoundCapture::playIntoMicrophone(nothing));
+    QStringList after;
+    for (int i = 0; i < 6; ++i) {
+        f.click("btNext");
+        after << f.find<QLabel>("lblQuestion")->text();
+    }
+    QCOMPARE(after.indexOf(silent), 5);
+    QVERIFY(f.window->practice().history().entry(0).text.startsWith(QStringLiteral("\u21bb ")));
+    QCOMPARE(f.dir.select("practice.sqlite", "SELECT box FROM reviews;"), QStringList({ "1" }));
+    QCOMPARE(f.interaction.errors, QStringList());
 }
 
 QTEST_MAIN(TestRecording)

@@ -113,6 +113,7 @@ void AnswerRecording::answerBegins(
     const QString& code, qint64 questionId, qint64 serial, const QString& question)
 {
     answerEnds();
+    lastAnswerSilent_ = false;
     if (questionId <= 0)
         return;
     question_ = question;
@@ -138,6 +139,7 @@ void AnswerRecording::finishRecording()
         return;
     const int toldBefore = told_.size();
     const QString kept = recorder_->stop();
+    lastAnswerSilent_ = kept.isEmpty() && recorder_->lastWasSilent();
     if (!kept.isEmpty()) {
         history_.setRecording(recordingSerial_, kept);
         keptPath_ = kept;

@@ -42,6 +42,9 @@ public:
     // The answer under way, if any, ends; returns the path of its kept recording (also one kept
     // when recording was turned off during the answer), or nothing.
     QString answerEnds();
+    // Whether the answer that ended last was recorded and heard nothing at all (its recording
+    // was not kept for that).
+    bool lastAnswerSilent() const { return lastAnswerSilent_; }
     // Plays the recording of the history line `row`, or of the newest entry when none is given.
     void btReplayClick(std::optional<int> row);
     // Plays a recording (Compare plays one after the question's reading).
@@ -83,4 +86,5 @@ private:
     QString question_; // the question of the answer being recorded, for what is said of it
     QStringList told_;
     QString keptPath_; // the answer's kept recording
+    bool lastAnswerSilent_ = false;
 };

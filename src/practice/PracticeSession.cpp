@@ -574,4 +574,7 @@ void PracticeSession::answerEnds()
         return;
     const AnswerEnded ended { *std::exchange(answer_, std::nullopt), answerClock_.elapsed(), kept };
     emit answerEnded(ended);
+    // A recording of nothing is not kept, so it is never measured: it is silence, all the same.
+    if (kept.isEmpty() && recording_->lastAnswerSilent())
+        hard_->answerMeasured(ended.answer.serial, SpeechMeasures::Measures {});
 }

@@ -167,6 +167,7 @@ bool Recorder::start(const QString& target, const QAudioDevice& device, const QS
     target_ = target;
     dataBytes_ = 0;
     peak_ = 0;
+    lastWasSilent_ = false;
     const QByteArray begun = soundUnderWay();
     preroll_.clear();
     return begun.isEmpty() || write(begun);
@@ -232,6 +233,7 @@ QString Recorder::stop()
         return {}; // the last write failed
     const qint64 lengthMs = dataBytes_ * 1000 / kBytesPerSecond;
     if (lengthMs < kShortestKeptMs || peak_ < kSilencePeak) {
+        lastWasSilent_ = lengthMs >= kShortestKeptMs;
         abandonFile();
         return {};
     }

@@ -57,6 +57,9 @@ public:
     // Ends the recording; returns the kept file, or nothing when it was not kept. The
     // microphone stays open.
     QString stop();
+    // Whether the last recording stopped was dropped for silence: long enough to be an answer,
+    // with nothing louder than the quietest speech in it.
+    bool lastWasSilent() const { return lastWasSilent_; }
     bool isRecording() const { return file_.isOpen(); }
 
 signals:
@@ -85,5 +88,6 @@ private:
     QString part_; // the part file being written; empty when none is
     qint64 dataBytes_ = 0;
     int peak_ = 0;
+    bool lastWasSilent_ = false;
     bool delivering_ = false; // within the device's delivery of sound
 };
