@@ -21,6 +21,10 @@ constexpr const char* kSpokenOn
 // Every answer of the weeks shown, with what the charts need of it (NULL measures as 0).
 constexpr const char* kShownSince = "SELECT shown_at, code, coalesce(spoken_ms, 0), coalesce(syllables, 0) "
                                     "FROM answers WHERE shown_at >= :from AND shown_at < :to;";
+// The calendar's days before the charts' weeks need only the time and the speaking time, both
+// in the log's time index: read from it alone.
+constexpr const char* kSpokenSince = "SELECT shown_at, coalesce(spoken_ms, 0) FROM answers "
+                                     "WHERE shown_at >= :from AND shown_at < :to;";
 constexpr const char* kReviewsDue
     = "SELECT code, count(*) FROM reviews WHERE due_at < :until GROUP BY code ORDER BY code;";
 // Each question's latest answer of the period, kept when it was weak: nothing heard, a long
@@ -98,10 +102,22 @@ ProgressReport ProgressReport::read(const QString& logPath, const QDate& today, 
     const std::vector<std::string> calendarStarts = midnightsOf(report.calendarDays);
     std::vector<QHash<QString, std::pair<double, double>>> weekly(report.weeks.size()); // syllables, ms
     const std::string& mondayStart = weekStarts[weekStarts.size() - 2];
+    const auto onCalendar = [&](std::string_view shown, double spokenMs) {
+        const int calendarDay = bucketOf(calendarStarts, shown);
+        if (calendarDay >= 0) {
+            report.calendarPractised[std::size_t(calendarDay)] = true;
+            report.calendarMinutes[std::size_t(calendarDay)] += spokenMs / 60000.0;
+        }
+    };
+    const std::string chartsFrom = std::min(dayStarts.front(), weekStarts.front());
+    if (calendarStarts.front() < chartsFrom) {
+        session.forEachRow(kSpokenSince,
+            { { ":from", QString::fromStdString(calendarStarts.front()) },
+                { ":to", QString::fromStdString(chartsFrom) } },
+            [&](const Row& row) { onCalendar(row.utf8(0), double(row.integer(1))); });
+    }
     session.forEachRow(kShownSince,
-        { { ":from",
-              QString::fromStdString(
-                  std::min({ dayStarts.front(), weekStarts.front(), calendarStarts.front() })) },
+        { { ":from", QString::fromStdString(chartsFrom) },
             { ":to", QString::fromStdString(dayStarts.back()) } },
         [&](const Row& row) {
             const std::string_view shown = row.utf8(0);
@@ -121,11 +137,7 @@ ProgressReport ProgressReport::read(const QString& logPath, const QDate& today, 
                     report.weekSpokenMs += qint64(spokenMs);
                 }
             }
-            const int calendarDay = bucketOf(calendarStarts, shown);
-            if (calendarDay >= 0) {
-                report.calendarPractised[std::size_t(calendarDay)] = true;
-                report.calendarMinutes[std::size_t(calendarDay)] += spokenMs / 60000.0;
-            }
+            onCalendar(shown, spokenMs);
             const int week = bucketOf(weekStarts, shown);
             if (week >= 0 && spokenMs > 0) {
                 std::pair<double, double>& sums = weekly[std::size_t(week)][code];
