@@ -193,6 +193,15 @@ void Catalogue::storeTick(int index)
     session.close();
 }
 
+QString Catalogue::fileOf(const QString& code) const
+{
+    for (const QString& fileName : lbLanguages_) {
+        if (LanguageFile::languageCode(fileName) == code)
+            return fileName;
+    }
+    return {};
+}
+
 QStringList Catalogue::tickedFiles() const
 {
     QStringList ticked;

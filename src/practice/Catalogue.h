@@ -51,6 +51,8 @@ public:
     const QStringList& lbLanguages() const { return lbLanguages_; }
     // The file names of the ticked languages, in catalogue order.
     QStringList tickedFiles() const;
+    // The file name of the listed language with the code `code`; empty when none is listed.
+    QString fileOf(const QString& code) const;
     // The name of each listed language, by its code.
     const QHash<QString, QString>& namesByCode() const { return names_; }
 

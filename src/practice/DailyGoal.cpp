@@ -23,11 +23,13 @@ std::pair<QDateTime, QDateTime> DailyGoal::localDayOf(const QDateTime& when)
 void DailyGoal::setMinutes(int minutes)
 {
     minutes_ = qMax(0, minutes);
-    update();
+    if (read_)
+        update();
 }
 
 void DailyGoal::update()
 {
+    read_ = true;
     if (minutes_ == 0) {
         view_.setDailyGoal(0, 0);
         return;

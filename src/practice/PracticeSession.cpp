@@ -266,33 +266,27 @@ void PracticeSession::recall()
 void PracticeSession::setReadingSpeed(int tenths)
 {
     PracticeDisplay::Voice voice = display_->languageVoice();
-    if (voice.code.isEmpty())
+    const QString fileName = voice.code.isEmpty() ? QString() : catalogue_->fileOf(voice.code);
+    if (fileName.isEmpty())
         return;
-    for (const QString& fileName : catalogue_->lbLanguages()) {
-        if (LanguageFile::languageCode(fileName) != voice.code)
-            continue;
-        voice.rate = QString::number(qBound(-10, tenths, 10) / 10.0);
-        DatabaseSession& session = context_.session;
-        session.point(context_.filePath(fileName));
-        KeyValueTable::replace(session,
-            { { &LanguageFile::kWriteKeyValue, QLatin1String(LanguageFile::kVoiceRate), voice.rate } });
-        session.close();
-        display_->setLanguageVoice(voice);
-        return;
-    }
+    voice.rate = QString::number(qBound(-10, tenths, 10) / 10.0);
+    DatabaseSession& session = context_.session;
+    session.point(context_.filePath(fileName));
+    KeyValueTable::replace(
+        session, { { &LanguageFile::kWriteKeyValue, QLatin1String(LanguageFile::kVoiceRate), voice.rate } });
+    session.close();
+    display_->setLanguageVoice(voice);
 }
 
 bool PracticeSession::recall(const QString& code, qint64 questionId)
 {
-    for (const QString& fileName : catalogue_->lbLanguages()) {
-        if (LanguageFile::languageCode(fileName) != code)
-            continue;
-        comparing_.clear();
-        historyTools_->recall(fileName, questionId);
-        readAloud_->questionShown(false);
-        return true;
-    }
-    return false;
+    const QString fileName = catalogue_->fileOf(code);
+    if (fileName.isEmpty())
+        return false;
+    comparing_.clear();
+    historyTools_->recall(fileName, questionId);
+    readAloud_->questionShown(false);
+    return true;
 }
 
 void PracticeSession::listen()

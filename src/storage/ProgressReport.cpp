@@ -1,6 +1,7 @@
 #include "ProgressReport.h"
 
 #include "DatabaseSession.h"
+#include "PracticeLog.h"
 #include "WeakAnswers.h"
 
 #include <QFileInfo>
@@ -40,15 +41,20 @@ constexpr const char* kWeakest
 constexpr const char* kCount = "SELECT count(*) FROM answers;";
 constexpr const char* kSchema = "SELECT count(*) FROM sqlite_master;";
 
-// The UTC time texts of the local midnights that begin each date, and the one after the last
-// date's `days` days: the bounds of their answers' `shown_at`.
+// The local midnight that begins `date`, in the log's time text: where its answers begin.
+QString midnightOf(const QDate& date)
+{
+    return PracticeLog::timeText(date.startOfDay());
+}
+
+// The midnights that begin each date, and the one after the last date's `days` days: the
+// bounds of their answers' `shown_at`.
 std::vector<std::string> midnightsOf(const std::vector<QDate>& dates, int days = 1)
 {
     std::vector<std::string> starts;
     for (const QDate& date : dates)
-        starts.push_back(date.startOfDay().toUTC().toString(Qt::ISODateWithMs).toStdString());
-    starts.push_back(
-        dates.back().addDays(days).startOfDay().toUTC().toString(Qt::ISODateWithMs).toStdString());
+        starts.push_back(midnightOf(date).toStdString());
+    starts.push_back(midnightOf(dates.back().addDays(days)).toStdString());
     return starts;
 }
 
@@ -169,8 +175,7 @@ ProgressReport ProgressReport::read(const QString& logPath, const QDate& today, 
                 counted = countsInCalendar(report.calendarDays.size() - 1 - std::size_t(back));
             } else {
                 session.forEachRow(sql,
-                    { { ":from", day.startOfDay().toUTC().toString(Qt::ISODateWithMs) },
-                        { ":to", day.addDays(1).startOfDay().toUTC().toString(Qt::ISODateWithMs) } },
+                    { { ":from", midnightOf(day) }, { ":to", midnightOf(day.addDays(1)) } },
                     [&](const Row& row) { counted = counts(row); });
             }
             if (counted)
@@ -187,8 +192,7 @@ ProgressReport ProgressReport::read(const QString& logPath, const QDate& today, 
             [&](std::size_t day) { return report.calendarMinutes[day] * 60000.0 >= goalMs - 0.5; }, kSpokenOn,
             [goalMs](const Row& row) { return row.text(0).toDouble() >= goalMs; });
     if (session.hasTable("reviews")) {
-        const QString endOfToday = today.addDays(1).startOfDay().toUTC().toString(Qt::ISODateWithMs);
-        session.forEachRow(kReviewsDue, { { ":until", endOfToday } },
+        session.forEachRow(kReviewsDue, { { ":until", midnightOf(today.addDays(1)) } },
             [&](const Row& row) { report.reviewsDue.emplace_back(row.text(0), int(row.integer(1))); });
     }
     session.forEachRow(kWeakest,
