@@ -1,9 +1,11 @@
 #include "BenchData.h"
 
 #include "storage/LanguageFile.h"
+#include "storage/PracticeLog.h"
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 
 #include <stdexcept>
 #include <string>
@@ -140,6 +142,9 @@ void writePracticeLog(const QString& path, qint64 answers, int days)
     sqlite3_finalize(insert);
     exec(db, "COMMIT");
     sqlite3_close(db);
+    // Opened once by the program's own log, as at the program's next start: it brings the
+    // version-2 file up to date and makes its summary of the answers.
+    PracticeLog(QFileInfo(path).absolutePath() + QLatin1Char('/')).unmeasured();
 }
 
 void writeReviews(const QString& path, const char* code, qint64 reviews, qint64 questions)

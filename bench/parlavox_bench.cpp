@@ -1427,7 +1427,7 @@ constexpr std::array<std::pair<const char*, const char*>, 16> kCases { {
     { "reset", "resetting the used marks of one language and of all" },
     { "measures", "the measures of a 60 s answer" },
     { "repetition", "scoring a repetition against its model" },
-    { "progress", "the Progress window at 100k logged answers" },
+    { "progress", "the Progress window at 1M logged answers" },
     { "speaking", "the window made with reading aloud and recording on" },
     { "sound", "Start to the question's first sound (needs a sound server)" },
     { "speech", "a draw to the desktop speech service speaking" },
@@ -1482,7 +1482,7 @@ int main(int argc, char* argv[])
     Sizes sizes = tiny
         ? Sizes { { 100, 1000 }, 20000, { 200, 5000 }, 300, 5000, 5000, 1000, 10, 5, 200, 3, 5, 2000, 300 }
         : Sizes { { 1000, 100000, 1000000 }, 1000000, { 10000, 1000000, 3000000 }, 20000, 1000000, 1500000,
-              100000, 100, 50, 20000, 5, 60, 100000, 10000 };
+              100000, 100, 50, 20000, 5, 60, 1000000, 10000 };
     const qsizetype repeatsAt = args.indexOf(QStringLiteral("--repeats"));
     if (repeatsAt > 0 && repeatsAt + 1 < args.size())
         sizes.repeats = qMax(1, args.at(repeatsAt + 1).toInt());

@@ -3,6 +3,7 @@
 // damaged or unwritable log loses nothing.
 #include "practice/AnswerLog.h"
 #include "sound/RecordingFiles.h"
+#include "storage/AnswerTotals.h"
 #include "storage/PracticeLog.h"
 #include "storage/StorageError.h"
 #include "support/FileSizeLimit.h"
@@ -60,6 +61,7 @@ private slots:
     void removingALanguageRemovesOnlyItsLoggedRecordings();
     void recordingsLeftUnmeasuredAreMeasuredAtTheNextStart();
     void logOfTheFirstVersionIsBroughtUpToDate();
+    void summaryFollowsEveryAnswerAndItsMeasures();
     void answersOutliveTheProgramKilled();
 };
 
@@ -70,7 +72,7 @@ void TestPracticeLog::answersAreLoggedWithTheirSchema()
     const qint64 recorded = log.add(answer("de", 7, 0, "de-7-20261214-101500.wav"));
     const qint64 unrecorded = log.add(answer("fr", 3, 1));
     QVERIFY(recorded > 0 && unrecorded > recorded);
-    QCOMPARE(dir.select("practice.sqlite", "PRAGMA user_version;"), QStringList({ "2" }));
+    QCOMPARE(dir.select("practice.sqlite", "PRAGMA user_version;"), QStringList({ "3" }));
     QCOMPARE(dir.select("practice.sqlite",
                  "SELECT shown_at, code, question_id, question, answer_ms, spoken_ms, syllables, pauses, "
                  "longest_pause_ms, recording, similarity FROM answers ORDER BY id;"),
@@ -360,7 +362,7 @@ void TestPracticeLog::logOfTheFirstVersionIsBroughtUpToDate()
     PracticeLog log(dir.path());
     const QDateTime due(QDate(2026, 12, 2), QTime(10, 0), QTimeZone::utc());
     log.putReview({ "de", 4, 2, due });
-    QCOMPARE(dir.select("practice.sqlite", "PRAGMA user_version;"), QStringList({ "2" }));
+    QCOMPARE(dir.select("practice.sqlite", "PRAGMA user_version;"), QStringList({ "3" }));
     QCOMPARE(dir.select("practice.sqlite", "SELECT code, question_id, spoken_ms FROM answers;"),
         QStringList({ "de|4|4000" }));
     QCOMPARE(dir.select("practice.sqlite", "SELECT * FROM reviews;"),
@@ -368,6 +370,45 @@ void TestPracticeLog::logOfTheFirstVersionIsBroughtUpToDate()
     QCOMPARE(log.spokenMsBetween(due.addDays(-2), due), qint64(4000));
     QVERIFY(log.review("de", 4) && log.review("de", 4)->dueAt == due);
     QVERIFY(!log.review("de", 5));
+    // Its summary is made from the answers it had.
+    const qint64 quarter
+        = AnswerTotals::quarterOf(QDateTime(QDate(2026, 12, 1), QTime(10, 0), QTimeZone::utc()));
+    QCOMPARE(dir.select("practice.sqlite", "SELECT * FROM answer_totals;"),
+        QStringList({ QString("%1|de|1|4000|0").arg(quarter) }));
+}
+
+void TestPracticeLog::summaryFollowsEveryAnswerAndItsMeasures()
+{
+    ProgramDir dir;
+    PracticeLog log(dir.path());
+    const auto at = [](int hour, int minute, int second) {
+        return QDateTime(QDate(2026, 12, 14), QTime(hour, minute, second), QTimeZone::utc());
+    };
+    const auto add
+        = [&](const QString& code, const QDateTime& shownAt, std::optional<PracticeLog::Measures> measures) {
+              return log.add({ shownAt, code, 1, QStringLiteral("Frage?"), 3500, {}, measures });
+          };
+    const qint64 first = add("de", at(10, 15, 0), std::nullopt);
+    add("fr", at(10, 16, 0), PracticeLog::Measures { 1000, 4, 0, 0 });
+    add("de", at(10, 29, 59), PracticeLog::Measures { 2000, 9, 0, 0 }); // the same quarter
+    add("de", at(10, 30, 0), PracticeLog::Measures { 3000, 11, 0, 0 }); // the next one
+    // Measured once, and again: only what the row holds now counts, its speaking time cut to
+    // the answer's own.
+    log.setMeasures(first, { 1500, 6, 0, 0 });
+    log.setMeasures(first, { 9000, 20, 1, 500 });
+    const qint64 quarter = AnswerTotals::quarterOf(at(10, 15, 0));
+    QCOMPARE(quarter * 900, at(10, 15, 0).toSecsSinceEpoch());
+    const QStringList expected { QString("%1|de|2|5500|29").arg(quarter),
+        QString("%1|fr|1|1000|4").arg(quarter), QString("%1|de|1|3000|11").arg(quarter + 1) };
+    const QString totals = "SELECT quarter, code, answers, spoken_ms, syllables FROM answer_totals "
+                           "ORDER BY quarter, code = 'fr';";
+    QCOMPARE(dir.select("practice.sqlite", totals), expected);
+    // A summary that lost a row (or was written by anything but the log) is made again from the
+    // answers when the log is next opened.
+    dir.exec("practice.sqlite", "DELETE FROM answer_totals WHERE code = 'fr';");
+    PracticeLog reopened(dir.path());
+    QCOMPARE(reopened.spokenMsBetween(at(0, 0, 0), at(23, 0, 0)), qint64(3500 + 1000 + 2000 + 3000));
+    QCOMPARE(dir.select("practice.sqlite", totals), expected);
 }
 
 void TestPracticeLog::recordingsLeftUnmeasuredAreMeasuredAtTheNextStart()

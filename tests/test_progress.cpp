@@ -30,6 +30,8 @@
 #include <QValueAxis>
 #include <QtTest>
 
+#include <ctime>
+
 namespace {
 
 // An answer at noon, local time, `daysAgo` days before today.
@@ -52,6 +54,40 @@ PracticeLog::Answer measuredAnswer(const QString& code, qint64 id, int daysAgo, 
     return answer;
 }
 
+// Every figure of a report that comes from the answers' times and measures, as text.
+QString figuresOf(const ProgressReport& report)
+{
+    QStringList lines;
+    lines << QString("answers %1 today %2/%3 week %4/%5 run %6 goal %7 longest %8")
+                 .arg(report.hasAnswers)
+                 .arg(report.todayAnswers)
+                 .arg(report.todaySpokenMs)
+                 .arg(report.weekAnswers)
+                 .arg(report.weekSpokenMs)
+                 .arg(report.daysInARow)
+                 .arg(report.goalDaysInARow)
+                 .arg(report.longestRun);
+    QStringList days;
+    for (const qint64 answers : report.answers)
+        days << QString::number(answers);
+    lines << "days " + days.join(' ');
+    for (const QString& code : report.codes) {
+        QStringList minutes;
+        for (const double value : report.minutesSpoken.value(code))
+            minutes << QString::number(value, 'f', 4);
+        QStringList rates;
+        for (const std::optional<double>& rate : report.syllablesPerSecond.value(code))
+            rates << (rate ? QString::number(*rate, 'f', 4) : QString("-"));
+        lines << code + " minutes " + minutes.join(' ') + " rates " + rates.join(' ');
+    }
+    QStringList calendar;
+    for (std::size_t day = 0; day < report.calendarDays.size(); ++day)
+        calendar << (report.calendarPractised[day] ? QString::number(report.calendarMinutes[day], 'f', 4)
+                                                   : "-");
+    lines << "calendar " + calendar.join(' ');
+    return lines.join('\n');
+}
+
 QByteArray fileBytes(const QString& path)
 {
     QFile file(path);
@@ -66,6 +102,7 @@ class TestProgress : public QObject {
 private slots:
     void reportCountsDaysWeeksAndTheRun();
     void runGoesOnFromYesterdayUntilTodayIsOver();
+    void summaryGivesTheReportTheAnswersGive();
     void missingLogIsAnEmptyReportAndMakesNoFile();
     void csvCells_data();
     void csvCells();
@@ -97,7 +134,7 @@ void TestProgress::reportCountsDaysWeeksAndTheRun()
 
     const QDate today = QDate::currentDate();
     const ProgressReport report = ProgressReport::read(log.path(), today);
-    QCOMPARE(report.loggedAnswers, 7);
+    QVERIFY(report.hasAnswers);
     QCOMPARE(int(report.days.size()), ProgressReport::kDays);
     QCOMPARE(report.days.back(), today);
     QCOMPARE(report.answers.back(), 3);
@@ -154,6 +191,52 @@ void TestProgress::runGoesOnFromYesterdayUntilTodayIsOver()
     QCOMPARE(report.daysInARow, 200);
     QCOMPARE(report.goalDaysInARow, 200);
     QCOMPARE(ProgressReport::read(longLog.path(), QDate::currentDate(), 3).goalDaysInARow, 0);
+}
+
+void TestProgress::summaryGivesTheReportTheAnswersGive()
+{
+    // The report reads the log's summary of quarters of an hour. A log of an older version not
+    // opened since has none: its answers themselves give the same figures. In a zone three quarters of an
+    // hour off whole hours, a day cut in UTC or at whole hours would put answers in the wrong day.
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "Asia/Kathmandu");
+    tzset();
+    const auto restore = qScopeGuard([&zone] {
+        zone.isNull() ? qunsetenv("TZ") : qputenv("TZ", zone);
+        tzset();
+    });
+    QCOMPARE(QDateTime(QDate(2026, 12, 14), QTime(0, 0)).offsetFromUtc(), 5 * 3600 + 45 * 60);
+    ProgramDir dir;
+    PracticeLog log(dir.path());
+    const QDate today = QDate::currentDate();
+    const auto at = [](const QDate& date, const QTime& time, qint64 spokenMs, qint64 syllables) {
+        PracticeLog::Answer answer { QDateTime(date, time).toUTC(), "de", 1, "Frage?", 600000, {},
+            PracticeLog::Measures { spokenMs, syllables, 0, 0 } };
+        return answer;
+    };
+    // Both sides of the local midnights, where a day in UTC or a day cut at the wrong quarter
+    // would put them in the other day.
+    log.add(at(today, QTime(0, 0, 0), 60000, 200));
+    log.add(at(today.addDays(-1), QTime(23, 59, 59), 30000, 90));
+    log.add(at(today.addDays(-1), QTime(0, 14, 59), 15000, 40));
+    log.add(at(today.addDays(-2), QTime(23, 45, 0), 45000, 120));
+    for (const int daysAgo : { 3, 9, 40, 100, 170, 300 })
+        log.add(at(today.addDays(-daysAgo), QTime(12, 0), 20000 + daysAgo * 100, 70));
+    PracticeLog::Answer unmeasured = answerAt("fr", 0);
+    log.add(unmeasured);
+
+    const ProgressReport fromSummary = ProgressReport::read(log.path(), today, 1);
+    QCOMPARE(fromSummary.todayAnswers, 2);
+    QCOMPARE(fromSummary.todaySpokenMs, 60000);
+    QCOMPARE(fromSummary.answers[ProgressReport::kDays - 2], 2);
+    QCOMPARE(fromSummary.minutesSpoken.value("de")[ProgressReport::kDays - 2], 0.75);
+    QCOMPARE(fromSummary.minutesSpoken.value("de")[ProgressReport::kDays - 3], 0.75);
+    QCOMPARE(fromSummary.daysInARow, 4);
+    QCOMPARE(fromSummary.goalDaysInARow, 1); // today's minute; yesterday's 45 s end the run
+    const QString figures = figuresOf(fromSummary);
+
+    dir.exec(PracticeLog::kFileName, "DROP TABLE answer_totals;");
+    QCOMPARE(figuresOf(ProgressReport::read(log.path(), today, 1)), figures);
 }
 
 void TestProgress::missingLogIsAnEmptyReportAndMakesNoFile()

@@ -1,5 +1,7 @@
 #include "PracticeLog.h"
 
+#include "AnswerTotals.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -43,7 +45,7 @@ constexpr const char* kQuickCheck = "PRAGMA quick_check;";
 constexpr const char* kWriteAhead = "PRAGMA journal_mode = WAL;";
 constexpr const char* kNormalSync = "PRAGMA synchronous = NORMAL;";
 constexpr const char* kReadVersion = "PRAGMA user_version;";
-constexpr const char* kWriteVersion = "PRAGMA user_version = 2;";
+constexpr const char* kWriteVersion = "PRAGMA user_version = 3;";
 constexpr const char* kInsert
     = "INSERT INTO answers (shown_at, code, question_id, question, answer_ms, recording) "
       "VALUES (:shown_at, :code, :question_id, :question, :answer_ms, NULLIF(:recording, ''));";
@@ -144,6 +146,7 @@ void PracticeLog::openChecked()
     session_.forEachRow(kWriteAhead, [](const Row&) {});
     session_.forEachRow(kNormalSync, [](const Row&) {});
     prepareSchema();
+    keepTotalsInStep();
 }
 
 void PracticeLog::setAside()
@@ -184,7 +187,22 @@ void PracticeLog::prepareSchema()
         session_.run(kCreateReviewsDue);
         session_.run(kCreateAnswersShown);
     }
+    if (version < 3)
+        session_.run(AnswerTotals::kCreate);
     session_.run(kWriteVersion);
+    session_.commit();
+}
+
+void PracticeLog::keepTotalsInStep()
+{
+    // Whole once a run, like the quick check before it: a summary that a crash between two
+    // versions, or any other writer, left behind the answers is made again from them.
+    bool inStep = false;
+    session_.forEachRow(AnswerTotals::kInStep, [&](const Row& row) { inStep = row.integer(0) != 0; });
+    if (!inStep) {
+        session_.run(AnswerTotals::kClear);
+        session_.run(AnswerTotals::kRebuild);
+    }
     session_.commit();
 }
 
@@ -197,6 +215,7 @@ qint64 PracticeLog::add(const Answer& answer)
             { ":answer_ms", answer.answerMs }, { ":recording", answer.recording } });
     qint64 id = 0;
     session_.forEachRow(kLastId, [&](const Row& row) { id = row.integer(0); });
+    session_.run(AnswerTotals::kAddAnswer, { { ":answers", 1 }, { ":sign", 1 }, { ":id", id } });
     if (answer.measures)
         writeMeasures(id, *answer.measures);
     session_.commit();
@@ -219,10 +238,13 @@ void PracticeLog::setSimilarity(qint64 id, int similarity)
 
 void PracticeLog::writeMeasures(qint64 id, const Measures& measures)
 {
+    // In the summary, the measures the row held go out and those it holds now come in.
+    session_.run(AnswerTotals::kAddAnswer, { { ":answers", 0 }, { ":sign", -1 }, { ":id", id } });
     session_.run(kSetMeasures,
         { { ":spoken_ms", measures.spokenMs }, { ":syllables", measures.syllables },
             { ":pauses", measures.pauses }, { ":longest_pause_ms", measures.longestPauseMs },
             { ":id", id } });
+    session_.run(AnswerTotals::kAddAnswer, { { ":answers", 0 }, { ":sign", 1 }, { ":id", id } });
 }
 
 QStringList PracticeLog::recordings(const char* sql, std::initializer_list<Param> params)

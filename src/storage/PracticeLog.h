@@ -21,7 +21,7 @@
 class PracticeLog {
 public:
     static constexpr const char* kFileName = "practice.sqlite";
-    static constexpr int kSchemaVersion = 2;
+    static constexpr int kSchemaVersion = 3;
 
     // How an answer was spoken; absent (NULL) when nothing was recorded.
     struct Measures {
@@ -108,6 +108,7 @@ private:
     // Renames the log (and its journal) aside under a name with the time.
     void setAside();
     void prepareSchema();
+    void keepTotalsInStep();
     // Opens a log that exists (or was opened already); false, making no file, when there is none.
     bool existsOrOpen();
     void writeMeasures(qint64 id, const Measures& measures);

@@ -1,5 +1,6 @@
 #include "ProgressReport.h"
 
+#include "AnswerTotals.h"
 #include "DatabaseSession.h"
 #include "PracticeLog.h"
 #include "WeakAnswers.h"
@@ -8,65 +9,31 @@
 
 #include <algorithm>
 #include <functional>
-#include <string>
-#include <string_view>
 
 namespace {
 
-// One local day's answers, by the UTC times of its midnights: a range of the log's time index
-// (which also holds the speaking time), day after day back until a run ends.
-constexpr const char* kAnsweredOn
-    = "SELECT EXISTS (SELECT 1 FROM answers WHERE shown_at >= :from AND shown_at < :to);";
-constexpr const char* kSpokenOn
-    = "SELECT total(spoken_ms) FROM answers WHERE shown_at >= :from AND shown_at < :to;";
-// Every answer of the weeks shown, with what the charts need of it (NULL measures as 0).
-constexpr const char* kShownSince = "SELECT shown_at, code, coalesce(spoken_ms, 0), coalesce(syllables, 0) "
-                                    "FROM answers WHERE shown_at >= :from AND shown_at < :to;";
-// The calendar's days before the charts' weeks need only the time and the speaking time, both
-// in the log's time index: read from it alone.
-constexpr const char* kSpokenSince = "SELECT shown_at, coalesce(spoken_ms, 0) FROM answers "
-                                     "WHERE shown_at >= :from AND shown_at < :to;";
 constexpr const char* kReviewsDue
     = "SELECT code, count(*) FROM reviews WHERE due_at < :until GROUP BY code ORDER BY code;";
 // Each question's latest answer of the period, kept when it was weak: nothing heard, a long
-// pause or a low match; those with nothing heard first, then by match, then by pause.
+// pause or a low match; those with nothing heard first, then by match, then by pause. The
+// period's answers are a range of ids from its first (found in the time index: `id + 0` keeps
+// SQLite from walking the ids in order to find it); the weak ones
+// are found first, and only their questions are looked for again among the later answers, so a
+// month of many answers is read once, without sorting it by question.
 constexpr const char* kWeakest
-    = "SELECT a.code, a.question_id, a.question, a.syllables, a.longest_pause_ms, a.similarity "
-      "FROM answers a JOIN (SELECT max(id) AS id FROM answers WHERE shown_at >= :since "
-      "GROUP BY code, question_id) latest ON a.id = latest.id "
-      "WHERE a.spoken_ms IS NOT NULL AND (a.syllables = 0 OR a.longest_pause_ms > :pause "
-      "OR a.similarity < :match) "
+    = "WITH first (id) AS (SELECT min(id + 0) FROM answers WHERE shown_at >= :since), "
+      "weak AS (SELECT id, code, question_id FROM answers WHERE id >= (SELECT id FROM first) "
+      "AND shown_at >= :since AND spoken_ms IS NOT NULL "
+      "AND (syllables = 0 OR longest_pause_ms > :pause OR similarity < :match)), "
+      "latest AS (SELECT max(id) AS id FROM answers WHERE id >= (SELECT min(id) FROM weak) "
+      "AND shown_at >= :since AND (code, question_id) IN (SELECT code, question_id FROM weak) "
+      "GROUP BY code, question_id) "
+      "SELECT a.code, a.question_id, a.question, a.syllables, a.longest_pause_ms, a.similarity "
+      "FROM answers a JOIN weak ON weak.id = a.id JOIN latest ON latest.id = a.id "
       "ORDER BY a.syllables = 0 DESC, coalesce(a.similarity, 101), a.longest_pause_ms DESC, a.id DESC "
       "LIMIT :most;";
-constexpr const char* kCount = "SELECT count(*) FROM answers;";
+constexpr const char* kAny = "SELECT EXISTS (SELECT 1 FROM answers);";
 constexpr const char* kSchema = "SELECT count(*) FROM sqlite_master;";
-
-// The local midnight that begins `date`, in the log's time text: where its answers begin.
-QString midnightOf(const QDate& date)
-{
-    return PracticeLog::timeText(date.startOfDay());
-}
-
-// The midnights that begin each date, and the one after the last date's `days` days: the
-// bounds of their answers' `shown_at`.
-std::vector<std::string> midnightsOf(const std::vector<QDate>& dates, int days = 1)
-{
-    std::vector<std::string> starts;
-    for (const QDate& date : dates)
-        starts.push_back(midnightOf(date).toStdString());
-    starts.push_back(midnightOf(dates.back().addDays(days)).toStdString());
-    return starts;
-}
-
-// Which of the spans between `starts` holds the time text `shown`; -1 for none.
-int bucketOf(const std::vector<std::string>& starts, std::string_view shown)
-{
-    if (shown < std::string_view(starts.front()) || shown >= std::string_view(starts.back()))
-        return -1;
-    const auto after = std::upper_bound(starts.begin(), starts.end(), shown,
-        [](std::string_view text, const std::string& start) { return text < std::string_view(start); });
-    return int(after - starts.begin()) - 1;
-}
 
 } // namespace
 
@@ -93,7 +60,41 @@ ProgressReport ProgressReport::read(const QString& logPath, const QDate& today, 
     session.forEachRow(kSchema, [](const Row&) {});
     if (!session.hasTable("answers"))
         return report;
-    session.forEachRow(kCount, [&](const Row& row) { report.loggedAnswers = row.integer(0); });
+    session.forEachRow(kAny, [&](const Row& row) { report.hasAnswers = row.integer(0) != 0; });
+    // The log's summary of quarters of an hour, which its writer keeps with every answer and
+    // checks against the answers whenever it opens the log. A log of an older version, not
+    // opened by this one yet, has none: its answers themselves are read, grouped alike.
+    const bool summarised = session.hasTable("answer_totals");
+    const auto span = [&](const QDate& from, const QDate& until, const char* summarySql,
+                          const char* answersSql, const std::function<void(const Row&)>& onRow) {
+        if (summarised) {
+            session.forEachRow(summarySql,
+                { { ":from", AnswerTotals::quarterOf(from.startOfDay()) },
+                    { ":to", AnswerTotals::quarterOf(until.startOfDay()) } },
+                onRow);
+        } else {
+            session.forEachRow(answersSql,
+                { { ":from", PracticeLog::timeText(from.startOfDay()) },
+                    { ":to", PracticeLog::timeText(until.startOfDay()) } },
+                onRow);
+        }
+    };
+    // Answers and speaking time from `from` until before `until`, every language together.
+    const auto totalOf = [&](const QDate& from, const QDate& until) {
+        std::pair<qint64, double> total;
+        span(from, until, AnswerTotals::kSpan, AnswerTotals::kSpanFromAnswers, [&](const Row& row) {
+            total = { row.integer(0), double(row.integer(1)) };
+        });
+        return total;
+    };
+    // The same per language, with syllables: (code, answers, speaking time, syllables).
+    const auto byCode = [&](const QDate& from, const QDate& until,
+                            const std::function<void(const QString&, qint64, double, double)>& onCode) {
+        span(from, until, AnswerTotals::kSpanByCode, AnswerTotals::kSpanByCodeFromAnswers,
+            [&](const Row& row) {
+                onCode(row.text(0), row.integer(1), double(row.integer(2)), double(row.integer(3)));
+            });
+    };
     const auto language = [&report](const QString& code) {
         if (!report.codes.contains(code)) {
             report.codes << code;
@@ -101,61 +102,47 @@ ProgressReport ProgressReport::read(const QString& logPath, const QDate& today, 
             report.syllablesPerSecond.insert(code, std::vector<std::optional<double>>(report.weeks.size()));
         }
     };
-    // One pass over the answers of the weeks shown, each put in its local day and week by its
-    // time text against the UTC texts of their midnights: no date arithmetic per answer.
-    const std::vector<std::string> dayStarts = midnightsOf(report.days);
-    const std::vector<std::string> weekStarts = midnightsOf(report.weeks, 7);
-    const std::vector<std::string> calendarStarts = midnightsOf(report.calendarDays);
-    std::vector<QHash<QString, std::pair<double, double>>> weekly(report.weeks.size()); // syllables, ms
-    const std::string& mondayStart = weekStarts[weekStarts.size() - 2];
-    const auto onCalendar = [&](std::string_view shown, double spokenMs) {
-        const int calendarDay = bucketOf(calendarStarts, shown);
-        if (calendarDay >= 0) {
-            report.calendarPractised[std::size_t(calendarDay)] = true;
-            report.calendarMinutes[std::size_t(calendarDay)] += spokenMs / 60000.0;
-        }
-    };
-    const std::string chartsFrom = std::min(dayStarts.front(), weekStarts.front());
-    if (calendarStarts.front() < chartsFrom) {
-        session.forEachRow(kSpokenSince,
-            { { ":from", QString::fromStdString(calendarStarts.front()) },
-                { ":to", QString::fromStdString(chartsFrom) } },
-            [&](const Row& row) { onCalendar(row.utf8(0), double(row.integer(1))); });
-    }
-    session.forEachRow(kShownSince,
-        { { ":from", QString::fromStdString(chartsFrom) },
-            { ":to", QString::fromStdString(dayStarts.back()) } },
-        [&](const Row& row) {
-            const std::string_view shown = row.utf8(0);
-            const QString code = row.text(1);
-            const double spokenMs = double(row.integer(2));
-            const int day = bucketOf(dayStarts, shown);
-            if (day >= 0) {
-                language(code);
-                report.answers[std::size_t(day)] += 1;
-                report.minutesSpoken[code][std::size_t(day)] += spokenMs / 60000.0;
-                if (day == int(report.days.size()) - 1) {
-                    report.todayAnswers += 1;
-                    report.todaySpokenMs += qint64(spokenMs);
-                }
-                if (shown >= std::string_view(mondayStart)) {
-                    report.weekAnswers += 1;
-                    report.weekSpokenMs += qint64(spokenMs);
-                }
+    // Each sum is taken by SQLite over a day's or a week's quarters: a few rows a day reach
+    // the program, however many answers they stand for.
+    for (std::size_t day = 0; day < report.days.size(); ++day) {
+        const QDate date = report.days[day];
+        byCode(date, date.addDays(1), [&](const QString& code, qint64 answers, double spokenMs, double) {
+            language(code);
+            report.answers[day] += answers;
+            report.minutesSpoken[code][day] += spokenMs / 60000.0;
+            if (date == today) {
+                report.todayAnswers += answers;
+                report.todaySpokenMs += qint64(spokenMs);
             }
-            onCalendar(shown, spokenMs);
-            const int week = bucketOf(weekStarts, shown);
-            if (week >= 0 && spokenMs > 0) {
-                std::pair<double, double>& sums = weekly[std::size_t(week)][code];
-                sums.first += double(row.integer(3));
-                sums.second += spokenMs;
+            if (date >= monday) {
+                report.weekAnswers += answers;
+                report.weekSpokenMs += qint64(spokenMs);
             }
         });
-    for (std::size_t week = 0; week < weekly.size(); ++week) {
-        for (auto it = weekly[week].cbegin(); it != weekly[week].cend(); ++it) {
-            language(it.key());
-            report.syllablesPerSecond[it.key()][week] = it.value().first / (it.value().second / 1000.0);
+    }
+    for (std::size_t week = 0; week < report.weeks.size(); ++week) {
+        const QDate start = report.weeks[week];
+        byCode(start, start.addDays(7), [&](const QString& code, qint64, double spokenMs, double syllables) {
+            if (spokenMs <= 0)
+                return;
+            language(code);
+            report.syllablesPerSecond[code][week] = syllables / (spokenMs / 1000.0);
+        });
+    }
+    // The calendar's days, and before them as far back as a run of days goes: each day's
+    // answers and speaking time, read once for both runs.
+    std::vector<std::pair<qint64, double>> daysBack; // today first
+    const auto dayBack = [&](qint64 back) {
+        while (qint64(daysBack.size()) <= back) {
+            const QDate date = today.addDays(-qint64(daysBack.size()));
+            daysBack.push_back(totalOf(date, date.addDays(1)));
         }
+        return daysBack[std::size_t(back)];
+    };
+    for (std::size_t day = 0; day < report.calendarDays.size(); ++day) {
+        const auto [answers, spokenMs] = dayBack(report.calendarDays[day].daysTo(today));
+        report.calendarPractised[day] = answers > 0;
+        report.calendarMinutes[day] = spokenMs / 60000.0;
     }
     int run = 0;
     for (const bool practised : report.calendarPractised) {
@@ -163,41 +150,30 @@ ProgressReport ProgressReport::read(const QString& logPath, const QDate& today, 
         report.longestRun = std::max(report.longestRun, run);
     }
     // Days in a row, counted back from today: today counts once it does, and a day not over yet
-    // does not break the run. The calendar's days are known already; a run longer than the
-    // calendar goes on day by day in the log.
-    const auto daysInARow = [&](const std::function<bool(std::size_t calendarDay)>& countsInCalendar,
-                                const char* sql, const std::function<bool(const Row&)>& counts) {
+    // does not break the run.
+    const auto daysInARow = [&](const std::function<bool(qint64 answers, double spokenMs)>& counts) {
         int run = 0;
-        for (QDate day = today;; day = day.addDays(-1)) {
-            bool counted = false;
-            const qint64 back = day.daysTo(today);
-            if (back < qint64(report.calendarDays.size())) {
-                counted = countsInCalendar(report.calendarDays.size() - 1 - std::size_t(back));
-            } else {
-                session.forEachRow(sql,
-                    { { ":from", midnightOf(day) }, { ":to", midnightOf(day.addDays(1)) } },
-                    [&](const Row& row) { counted = counts(row); });
-            }
-            if (counted)
+        for (qint64 back = 0;; ++back) {
+            const auto [answers, spokenMs] = dayBack(back);
+            if (counts(answers, spokenMs))
                 ++run;
-            else if (day != today)
+            else if (back > 0)
                 return run;
         }
     };
-    report.daysInARow = daysInARow([&](std::size_t day) { return bool(report.calendarPractised[day]); },
-        kAnsweredOn, [](const Row& row) { return row.integer(0) != 0; });
+    report.daysInARow = daysInARow([](qint64 answers, double) { return answers > 0; });
     const double goalMs = goalMinutes * 60000.0;
     if (goalMinutes > 0)
-        report.goalDaysInARow = daysInARow(
-            [&](std::size_t day) { return report.calendarMinutes[day] * 60000.0 >= goalMs - 0.5; }, kSpokenOn,
-            [goalMs](const Row& row) { return row.text(0).toDouble() >= goalMs; });
+        report.goalDaysInARow = daysInARow([goalMs](qint64, double spokenMs) { return spokenMs >= goalMs; });
     if (session.hasTable("reviews")) {
-        session.forEachRow(kReviewsDue, { { ":until", midnightOf(today.addDays(1)) } },
+        session.forEachRow(kReviewsDue,
+            { { ":until", PracticeLog::timeText(today.addDays(1).startOfDay()) } },
             [&](const Row& row) { report.reviewsDue.emplace_back(row.text(0), int(row.integer(1))); });
     }
     session.forEachRow(kWeakest,
-        { { ":since", QString::fromStdString(dayStarts.front()) }, { ":pause", WeakAnswers::kLongPauseMs },
-            { ":match", WeakAnswers::kLowMatch }, { ":most", kWeakestShown } },
+        { { ":since", PracticeLog::timeText(report.days.front().startOfDay()) },
+            { ":pause", WeakAnswers::kLongPauseMs }, { ":match", WeakAnswers::kLowMatch },
+            { ":most", kWeakestShown } },
         [&](const Row& row) {
             WeakQuestion weak { row.text(0), row.integer(1), row.text(2), row.integer(3) == 0, row.integer(4),
                 std::nullopt };

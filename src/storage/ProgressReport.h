@@ -53,9 +53,9 @@ struct ProgressReport {
     };
     std::vector<WeakQuestion> weakest;
     static constexpr int kWeakestShown = 10;
-    qint64 loggedAnswers = 0; // in the whole log
+    bool hasAnswers = false; // in the whole log
 
-    bool isEmpty() const { return loggedAnswers == 0; }
+    bool isEmpty() const { return !hasAnswers; }
 
     // Reads the log at `logPath` (nothing when there is none yet), with `goalMinutes` as the
     // daily goal (0: none). Raises StorageError when it cannot be read. Safe on any thread: it
