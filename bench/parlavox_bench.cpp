@@ -1186,6 +1186,8 @@ Result benchProgressWindow(QTemporaryDir& root, const Sizes& sizes)
     };
     QLabel floorWindow(QStringLiteral("Progress"));
     floorWindow.resize(progress->size());
+    QApplication::processEvents();
+    const double before = residentMiB();
     const Medians medians = interleavedOf(
         sizes.repeats * 2,
         [&] {
@@ -1216,11 +1218,16 @@ Result benchProgressWindow(QTemporaryDir& root, const Sizes& sizes)
             painted(floorWindow);
             return double(clock.nsecsElapsed()) / 1e6;
         });
+    progress->hide();
+    floorWindow.hide();
+    QApplication::processEvents();
+    const double kept = residentMiB() - before;
     Result result { QStringLiteral("Progress window, %1 logged answers").arg(count(sizes.loggedAnswers)),
         medians.program, medians.floor, 0,
         QStringLiteral(
             "opening to figures and charts painted (log read on a pool thread); floor: a window of "
-            "the same size showing one label") };
+            "the same size showing one label; memory kept once closed: %1 MiB")
+            .arg(kept, 0, 'f', 1) };
     result.targetMs = 200;
     return result;
 }

@@ -418,6 +418,18 @@ void TestProgress::windowShowsFiguresAndCharts()
     QVERIFY(shown.wait(5000));
     QCOMPARE(window.findChild<QChartView*>("chMinutes")->chart()->series().size(), 1);
     QCOMPARE(window.findChild<QChartView*>("chRate")->chart()->series().size(), 4);
+    // Closed, the window keeps no chart of the report; opened again, it reads them afresh. A
+    // reading under way when it closes shows nothing.
+    window.startReading();
+    window.findChild<QPushButton*>("btClose")->click();
+    QVERIFY(window.isHidden());
+    for (const char* name : { "chMinutes", "chAnswers", "chRate" })
+        QVERIFY2(window.findChild<QChartView*>(name)->chart()->series().isEmpty(), name);
+    QVERIFY(!shown.wait(300));
+    window.startReading();
+    window.show();
+    QVERIFY(shown.wait(5000));
+    QCOMPARE(window.findChild<QChartView*>("chMinutes")->chart()->series().size(), 1);
 }
 
 void TestProgress::chartsWriteNumbersAndDaysAsTheLanguageDoes_data()

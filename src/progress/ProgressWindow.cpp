@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -36,6 +37,10 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -292,6 +297,35 @@ void ProgressWindow::showReport(const ProgressReport& report)
         tr("Longest run in these 26 weeks: %n days in a row; now: %1", nullptr, report.longestRun)
             .arg(tr("%n days in a row", nullptr, report.daysInARow)));
     charts_->show();
+}
+
+void ProgressWindow::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    // A window minimised keeps what it shows; one closed gives its memory back.
+    if (!event->spontaneous())
+        releaseReport();
+}
+
+void ProgressWindow::releaseReport()
+{
+    ++readingNumber_; // a reading still under way shows nothing in a closed window
+    reading_ = false;
+    charts_->hide();
+    for (QChartView* view : { chMinutes_, chAnswers_, chRate_ })
+        freshChart(view, QString());
+    wdCalendar_->setDays({}, {}, {});
+    // The rows may be closing the window from their own button: they go once it has returned.
+    while (QLayoutItem* item = weakestRows_->takeAt(0)) {
+        if (QWidget* widget = item->widget())
+            widget->deleteLater();
+        delete item;
+    }
+#ifdef __GLIBC__
+    // The charts' many small blocks were freed, but glibc keeps the pages they sat in for the
+    // next allocation; a window opened now and then gives them back to the system.
+    malloc_trim(0);
+#endif
 }
 
 // Why a question is among the weakest, in a few words.

@@ -44,8 +44,13 @@ signals:
     // An export asked for has ended: written whole, or not at all (the reason said).
     void exported(bool written);
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void showReport(const ProgressReport& report);
+    // Lets go of the charts and lists of the last report: they are read afresh at each opening.
+    void releaseReport();
     void showProblem(const QString& text);
     QString nameOf(const QString& code) const;
     static QString whyWeak(const ProgressReport::WeakQuestion& weak);
