@@ -6,6 +6,7 @@
 
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
+#include <xcb/xtest.h>
 
 #include <poll.h>
 #include <signal.h>
@@ -59,7 +60,7 @@ ScreenWatch::ScreenWatch()
     // -displayfd picks a free display and says which on the given descriptor.
     server_.start(QStringLiteral("Xvfb"),
         { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-            QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp") });
+            QStringLiteral("3000x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp") });
     if (!server_.waitForStarted(10000))
         throw std::runtime_error("Xvfb did not start");
     while (!server_.canReadLine() && server_.waitForReadyRead(10000)) { }
@@ -94,6 +95,22 @@ ScreenWatch::~ScreenWatch()
 }
 
 ScreenWatch::Shown ScreenWatch::run(const QString& program, const QStringList& arguments)
+{
+    Running running = start(program, arguments);
+    stop(running);
+    return running.shown;
+}
+
+void ScreenWatch::stop(Running& running)
+{
+    if (running.pid > 0) {
+        kill(running.pid, SIGKILL);
+        waitpid(running.pid, nullptr, 0);
+    }
+    running.pid = 0;
+}
+
+ScreenWatch::Running ScreenWatch::start(const QString& program, const QStringList& arguments)
 {
     int output[2];
     if (pipe(output) != 0)
@@ -197,16 +214,77 @@ ScreenWatch::Shown ScreenWatch::run(const QString& program, const QStringList& a
         }
     }
     close(output[0]);
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    if (missed)
-        return {};
+    Running running { child, window, {} };
+    if (missed) {
+        stop(running);
+        return running;
+    }
     const size_t at = said.find("shown ");
-    if (at == std::string::npos || content == 0)
+    if (at == std::string::npos || content == 0) {
+        stop(running);
         throw std::runtime_error("a start-up process never showed its window: " + program.toStdString());
+    }
     const long long probe = std::stoll(said.substr(at + 6));
     // Both clocks are the monotonic one: the server's in whole milliseconds, wrapping at 2^32.
     const auto startedMs = quint32(quint64(started) / 1000000);
-    return { double(qint32(content - startedMs)) - double(started % 1000000) / 1e6,
+    running.shown = { double(qint32(content - startedMs)) - double(started % 1000000) / 1e6,
         double(probe - started) / 1e6, true };
+    return running;
+}
+
+quint8 ScreenWatch::keycodeOf(quint32 keysym)
+{
+    const xcb_setup_t* setup = xcb_get_setup(connection_);
+    const quint8 first = setup->min_keycode;
+    const int count = setup->max_keycode - first + 1;
+    const Owned<xcb_get_keyboard_mapping_reply_t> mapping(
+        xcb_get_keyboard_mapping_reply(
+            connection_, xcb_get_keyboard_mapping(connection_, first, quint8(count)), nullptr),
+        &std::free);
+    if (!mapping)
+        throw std::runtime_error("the X server gave no keyboard mapping");
+    const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(mapping.get());
+    const int perCode = mapping->keysyms_per_keycode;
+    for (int code = 0; code < count; ++code) {
+        if (symbols[code * perCode] == keysym)
+            return quint8(first + code);
+    }
+    throw std::runtime_error("no key types the keysym asked for");
+}
+
+double ScreenWatch::keyToDamage(Running& running, quint32 keysym, int quietMs)
+{
+    const quint8 keycode = keycodeOf(keysym);
+    xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_POINTER_ROOT, running.window, XCB_CURRENT_TIME);
+    xcb_flush(connection_);
+    // Quiet first: whatever the last key (or a caret) painted goes by before this key is timed.
+    const auto damaged = [&](long long until) {
+        while (StartupProbe::monotonicNs() < until) {
+            pollfd watched { xcb_get_file_descriptor(connection_), POLLIN, 0 };
+            poll(&watched, 1, int(std::max(1LL, (until - StartupProbe::monotonicNs()) / 1000000)));
+            bool found = false;
+            while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+                const quint8 type = event->response_type & 0x7f;
+                if (type == damageEvent_ + XCB_DAMAGE_NOTIFY
+                    && reinterpret_cast<xcb_damage_notify_event_t*>(event)->drawable == running.window)
+                    found = true;
+                std::free(event);
+            }
+            if (found)
+                return StartupProbe::monotonicNs();
+        }
+        return 0LL;
+    };
+    for (int tries = 0; damaged(StartupProbe::monotonicNs() + quietMs * 1000000LL) != 0; ++tries) {
+        if (tries > 100)
+            throw std::runtime_error("a window never stopped painting");
+    }
+    const long long pressed = StartupProbe::monotonicNs();
+    xcb_test_fake_input(connection_, XCB_KEY_PRESS, keycode, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_test_fake_input(connection_, XCB_KEY_RELEASE, keycode, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_flush(connection_);
+    const long long painted = damaged(pressed + 2'000'000'000LL);
+    if (painted == 0)
+        throw std::runtime_error("a key painted nothing within two seconds");
+    return double(painted - pressed) / 1e6;
 }

@@ -32,7 +32,24 @@ public:
     // to show its window and end; raises an error when it does not within a minute.
     Shown run(const QString& program, const QStringList& arguments);
 
+    // A process left running once its window is shown, for keys to be typed into it.
+    struct Running {
+        int pid = 0;
+        quint32 window = 0;
+        Shown shown;
+    };
+    Running start(const QString& program, const QStringList& arguments);
+    void stop(Running& running);
+    // Types the key `keysym` (an X keysym: 0x20 Space, 0x6e n) into the running window through
+    // XTest and returns the milliseconds from the key until the window's next damage, as this
+    // watcher reads it; raises an error when nothing is painted within two seconds. `quietMs`
+    // of no damage are waited for first, so that the last key's paint does not count.
+    double keyToDamage(Running& running, quint32 keysym, int quietMs = 30);
+
 private:
+    // The keycode that types `keysym`.
+    quint8 keycodeOf(quint32 keysym);
+
     QProcess server_;
     QByteArray display_;
     xcb_connection_t* connection_ = nullptr;

@@ -371,6 +371,67 @@ QList<Result> benchDraw(QTemporaryDir& root, const Sizes& sizes)
     return results;
 }
 
+// The draw as the learner sees it: the real program on a private X server, N typed through XTest,
+// until the window's next damage, against a process that looks the question up by id, marks it
+// used and shows it on a label, in turns. The session is started and paused first, so nothing
+// but the draw paints (no countdown).
+QList<Result> benchDrawSeen(QTemporaryDir& root, const Sizes& sizes)
+{
+    const qint64 n = sizes.draw.last();
+    const QString name = QStringLiteral("draw seen, %1 questions: N to the question painted").arg(count(n));
+    if (!ScreenWatch::available())
+        return { { name, 0, 0, 0, QStringLiteral("not measured: no Xvfb") } };
+    const auto made = freshDirectoryWithLanguage(root, QStringLiteral("draw-seen"), n);
+    const QString floorFile = copyForFloor(made.file);
+    ScreenWatch screen;
+    ScreenWatch::Running program
+        = screen.start(QStringLiteral(PARLAVOX_PROGRAM), { QStringLiteral("--data-dir"), made.dir });
+    ScreenWatch::Running floor = screen.start(QStringLiteral(PARLAVOX_DRAW_FLOOR_PROGRAM), { floorFile });
+    const auto stopBoth = qScopeGuard([&] {
+        screen.stop(program);
+        screen.stop(floor);
+    });
+    if (!program.shown.timed || !floor.shown.timed)
+        throw std::runtime_error("a draw window was painted before the watcher saw it");
+    constexpr quint32 kSpace = 0x20;
+    constexpr quint32 kN = 0x6e;
+    screen.keyToDamage(program, kSpace); // Start: the first question
+    screen.keyToDamage(program, kSpace, 300); // Pause
+    const int draws = std::max(20, sizes.repeats * 40);
+    std::vector<double> programMs;
+    std::vector<double> floorMs;
+    for (int i = 0; i < draws; ++i) {
+        programMs.push_back(screen.keyToDamage(program, kN));
+        floorMs.push_back(screen.keyToDamage(floor, kN));
+    }
+    // What was painted was the draw: each N marked a question used, as the first Space did.
+    screen.stop(program);
+    sqlite3* db = BenchData::open(made.file);
+    sqlite3_stmt* used = nullptr;
+    sqlite3_prepare_v2(db, "SELECT count(*) FROM questions WHERE used = 1;", -1, &used, nullptr);
+    const qint64 drawn = sqlite3_step(used) == SQLITE_ROW ? sqlite3_column_int64(used, 0) : 0;
+    sqlite3_finalize(used);
+    sqlite3_close(db);
+    if (drawn != draws + 1)
+        throw std::runtime_error(
+            QStringLiteral("%1 keys drew %2 questions").arg(draws + 1).arg(drawn).toStdString());
+    const auto percentile = [](std::vector<double> times, double at) {
+        std::sort(times.begin(), times.end());
+        return times[std::size_t(double(times.size() - 1) * at)];
+    };
+    const double p99 = percentile(programMs, 0.99);
+    Result p50 { name, percentile(programMs, 0.5), percentile(floorMs, 0.5), 1.2,
+        QStringLiteral("medians of %1 draws in turns, from the key sent through XTest to the window's next X "
+                       "Damage read by the watcher; p99 %2 ms (target <= 16 ms%3), floor's p99 %4 ms; floor: "
+                       "a process looking the question up by id, marking it used and showing it on a "
+                       "label in the question's font")
+            .arg(draws)
+            .arg(p99, 0, 'f', 2)
+            .arg(p99 <= 16 ? QString() : QStringLiteral(" MISSED"))
+            .arg(percentile(floorMs, 0.99), 0, 'f', 2) };
+    return { p50 };
+}
+
 // A whole cycle of a language drawn one question after another, each with its repaint: how
 // long the slowest draws take (what a learner pressing N notices), and what the window keeps
 // for them (the history's rows).
@@ -1421,8 +1482,9 @@ void quietOffscreenWarnings(QtMsgType type, const QMessageLogContext&, const QSt
 }
 
 // The cases --only can name, in the order a whole run takes them, with what each measures.
-constexpr std::array<std::pair<const char*, const char*>, 16> kCases { {
+constexpr std::array<std::pair<const char*, const char*>, 17> kCases { {
     { "draw", "a draw at 1k, 100k and 1M questions, with the review on, and with flushes off" },
+    { "seen", "a draw from N typed to the question on the screen (Xvfb), 1M questions" },
     { "cycle", "a whole cycle of draws: the slowest ones and the history's memory" },
     { "late", "a draw with 99.9 % of the questions used" },
     { "list", "the question list at 10k, 1M and 3M: first rows, then the count" },
@@ -1551,6 +1613,8 @@ int main(int argc, char* argv[])
     };
     if (wanted("draw"))
         run("draw", [&] { return benchDraw(root, sizes); });
+    if (wanted("seen"))
+        run("draw seen", [&] { return benchDrawSeen(root, sizes); });
     if (wanted("cycle"))
         run("draw cycle", [&] { return QList<Result> { benchDrawCycle(root, sizes) }; });
     if (wanted("late"))

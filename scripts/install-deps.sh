@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libsqlitecpp-dev libsqlite3-dev libicu-dev
   libbenchmark-dev
-  xvfb xdotool x11-utils libxcb-damage0-dev
+  xvfb xdotool x11-utils libxcb-damage0-dev libxcb-xtest0-dev
   clang clang-format
   fonts-dejavu-core iso-flags-png-320x240
   qt6-qpa-plugins dpkg-dev desktop-file-utils appstream lintian
