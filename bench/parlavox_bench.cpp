@@ -4,6 +4,7 @@
 #include "BenchData.h"
 #include "Measure.h"
 #include "ScreenWatch.h"
+#include "WindowPlan.h"
 #include "analysis/ModelSpeech.h"
 #include "analysis/Repetition.h"
 #include "analysis/SpeechMeasures.h"
@@ -31,6 +32,7 @@
 #include "ui/UserInteraction.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -863,7 +865,7 @@ QString writeLanguages(QTemporaryDir& root, const QString& name, int files, qint
     return dir;
 }
 
-Result benchStartupProcess(QTemporaryDir& root, const Sizes& sizes, int files, double targetMs = 0)
+QList<Result> benchStartupProcess(QTemporaryDir& root, const Sizes& sizes, int files, double targetMs = 0)
 {
     const QString full = writeLanguages(root, QStringLiteral("startup-process-%1").arg(files), files, 100);
     const QString program = QStringLiteral(PARLAVOX_PROGRAM);
@@ -896,9 +898,9 @@ Result benchStartupProcess(QTemporaryDir& root, const Sizes& sizes, int files, d
         const Medians medians = interleavedOf(
             sizes.repeats * 2, [&] { return probed(program, programArguments); },
             [&] { return probed(label, {}); });
-        return result(medians.program, medians.floor,
+        return { result(medians.program, medians.floor,
             QStringLiteral("exec to the first paint by the probes, offscreen (no Xvfb); floor: a Qt Widgets "
-                           "process showing one label"));
+                           "process showing one label")) };
     }
 
     ScreenWatch screen;
@@ -922,14 +924,52 @@ Result benchStartupProcess(QTemporaryDir& root, const Sizes& sizes, int files, d
         late.push_back(seen.probeMs - seen.contentMs);
         return seen.contentMs;
     };
-    const Medians medians = interleavedOf(
-        sizes.repeats * 2, [&] { return shown(program, programArguments, programLate); },
-        [&] { return shown(label, {}, floorLate); });
-    return result(medians.program, medians.floor,
+    // The same main window built plainly, from a plan of the program's own window over the same
+    // folder: the floor that says what the program adds to what Qt needs for that window.
+    const QString plan = full + QStringLiteral("window.plan");
+    const bool againstPlain = targetMs <= 0; // a folder of very many languages has a time instead
+    if (againstPlain) {
+        PracticeWindow practice(full);
+        QElapsedTimer listing;
+        listing.start();
+        while (practice.window.findChildren<QCheckBox*>().size() < files && listing.elapsed() < 10000)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        QFile planFile(plan);
+        if (!planFile.open(QIODevice::WriteOnly)
+            || planFile.write(WindowPlan::of(practice.window).toUtf8()) < 0)
+            throw std::runtime_error("cannot write the window's plan");
+    }
+    const QString plain = QStringLiteral(PARLAVOX_WINDOW_FLOOR_PROGRAM);
+    std::vector<double> programTimes;
+    std::vector<double> labelTimes;
+    std::vector<double> plainTimes;
+    std::vector<double> plainLate;
+    for (int i = 0; i < sizes.repeats * 2; ++i) {
+        programTimes.push_back(shown(program, programArguments, programLate));
+        labelTimes.push_back(shown(label, {}, floorLate));
+        if (againstPlain)
+            plainTimes.push_back(shown(plain, { plan }, plainLate));
+    }
+    const double programMs = medianOfValues(programTimes);
+    const double labelMs = medianOfValues(labelTimes);
+    const double plainMs = againstPlain ? medianOfValues(plainTimes) : 0;
+    QList<Result> results { result(programMs, labelMs,
         QStringLiteral("exec to the first content painted on Xvfb (X Damage); the probes came %1 and %2 ms "
                        "after it (medians); floor: a process showing one label, linking only Qt Widgets")
             .arg(medianOfValues(programLate), 0, 'f', 2)
-            .arg(medianOfValues(floorLate), 0, 'f', 2));
+            .arg(medianOfValues(floorLate), 0, 'f', 2)) };
+    if (againstPlain) {
+        results.append(
+            { QStringLiteral("start-up against the same window built plainly, %1 language files").arg(files),
+                programMs, plainMs, 1.1,
+                QStringLiteral(
+                    "exec to the first content painted on Xvfb, in turns with the two floors; floor: the "
+                    "program's main window rebuilt from a plan of its visible controls (same kinds, "
+                    "places, fonts and captions) with plain Qt widgets, no data, linking only Qt "
+                    "Widgets; it paints at %1x the one-label floor")
+                    .arg(plainMs / labelMs, 0, 'f', 2) });
+    }
+    return results;
 }
 
 // The database window opened over a folder of very many languages, once the main window has
@@ -1628,12 +1668,11 @@ int main(int argc, char* argv[])
     if (wanted("bulk"))
         run("bulk entry", [&] { return QList<Result> { benchBulk(root, sizes) }; });
     if (wanted("startup"))
-        run("start-up",
-            [&] { return QList<Result> { benchStartupProcess(root, sizes, sizes.catalogueFiles) }; });
+        run("start-up", [&] { return benchStartupProcess(root, sizes, sizes.catalogueFiles); });
     if (wanted("many"))
         run("many languages", [&] {
-            return QList<Result> { benchStartupProcess(root, sizes, sizes.manyLanguages, 2000),
-                benchDatabaseWindowMany(root, sizes) };
+            return benchStartupProcess(root, sizes, sizes.manyLanguages, 2000)
+                << benchDatabaseWindowMany(root, sizes);
         });
     if (wanted("reset"))
         run("reset", [&] { return QList<Result> { benchReset(root, sizes), benchResetAll(root, sizes) }; });
