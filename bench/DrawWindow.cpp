@@ -1,7 +1,8 @@
 // The floor of the draw seen from outside: a Qt Widgets process that, at each N typed, looks a
 // question up by a random id of the language file given, marks it used and shows it on a
 // word-wrapped label in the program's question font, in a window of the program's size. It
-// has the program's start-up probe and links only Qt Widgets and SQLite.
+// has the program's start-up probe and links only Qt Widgets and SQLite. P opens a window of the
+// Progress window's size showing one label: the floor of opening Progress.
 #include "app/StartupProbe.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <memory>
 #include <random>
 
 namespace {
@@ -46,6 +48,12 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
+        if (event->key() == Qt::Key_P) {
+            opened_ = std::make_unique<QLabel>(QStringLiteral("Progress"));
+            opened_->resize(820, 620);
+            opened_->show();
+            return;
+        }
         if (event->key() != Qt::Key_N) {
             QWidget::keyPressEvent(event);
             return;
@@ -76,6 +84,7 @@ private:
     sqlite3_stmt* lookup_ = nullptr;
     sqlite3_stmt* mark_ = nullptr;
     QLabel* label_;
+    std::unique_ptr<QLabel> opened_;
     std::mt19937 random_ { 2 };
 };
 

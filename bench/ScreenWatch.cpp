@@ -252,11 +252,51 @@ quint8 ScreenWatch::keycodeOf(quint32 keysym)
     throw std::runtime_error("no key types the keysym asked for");
 }
 
-double ScreenWatch::keyToDamage(Running& running, quint32 keysym, int quietMs)
+long long ScreenWatch::typeKey(Running& running, quint32 keysym)
 {
     const quint8 keycode = keycodeOf(keysym);
     xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_POINTER_ROOT, running.window, XCB_CURRENT_TIME);
+    const long long pressed = StartupProbe::monotonicNs();
+    xcb_test_fake_input(connection_, XCB_KEY_PRESS, keycode, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_test_fake_input(connection_, XCB_KEY_RELEASE, keycode, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     xcb_flush(connection_);
+    return pressed;
+}
+
+double ScreenWatch::keyToWindowSettled(Running& running, quint32 keysym, int quietMs)
+{
+    const long long pressed = typeKey(running, keysym);
+    long long last = 0;
+    const long long deadline = pressed + 20'000'000'000LL;
+    for (;;) {
+        const long long now = StartupProbe::monotonicNs();
+        if (now > deadline)
+            throw std::runtime_error("a window never stopped painting");
+        if (last != 0 && now - last > quietMs * 1000000LL)
+            return double(last - pressed) / 1e6;
+        pollfd watched { xcb_get_file_descriptor(connection_), POLLIN, 0 };
+        poll(&watched, 1, 5);
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+            const quint8 type = event->response_type & 0x7f;
+            if (type == XCB_CREATE_NOTIFY) {
+                // A window the key opens is watched from its creation.
+                xcb_damage_create(connection_, xcb_generate_id(connection_),
+                    reinterpret_cast<xcb_create_notify_event_t*>(event)->window,
+                    XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+                xcb_flush(connection_);
+            } else if (type == damageEvent_ + XCB_DAMAGE_NOTIFY
+                && reinterpret_cast<xcb_damage_notify_event_t*>(event)->drawable != running.window) {
+                last = StartupProbe::monotonicNs();
+            }
+            std::free(event);
+        }
+        if (last == 0 && StartupProbe::monotonicNs() - pressed > 5'000'000'000LL)
+            throw std::runtime_error("a key opened no window within five seconds");
+    }
+}
+
+double ScreenWatch::keyToDamage(Running& running, quint32 keysym, int quietMs)
+{
     // Quiet first: whatever the last key (or a caret) painted goes by before this key is timed.
     const auto damaged = [&](long long until) {
         while (StartupProbe::monotonicNs() < until) {
@@ -279,10 +319,7 @@ double ScreenWatch::keyToDamage(Running& running, quint32 keysym, int quietMs)
         if (tries > 100)
             throw std::runtime_error("a window never stopped painting");
     }
-    const long long pressed = StartupProbe::monotonicNs();
-    xcb_test_fake_input(connection_, XCB_KEY_PRESS, keycode, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-    xcb_test_fake_input(connection_, XCB_KEY_RELEASE, keycode, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-    xcb_flush(connection_);
+    const long long pressed = typeKey(running, keysym);
     const long long painted = damaged(pressed + 2'000'000'000LL);
     if (painted == 0)
         throw std::runtime_error("a key painted nothing within two seconds");

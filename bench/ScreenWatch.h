@@ -46,7 +46,14 @@ public:
     // of no damage are waited for first, so that the last key's paint does not count.
     double keyToDamage(Running& running, quint32 keysym, int quietMs = 30);
 
+    // Types `keysym` into the running window and returns the milliseconds from the key until the
+    // last damage of another of the process's windows (a window it opens), once none has come
+    // for `quietMs`: a window that paints in steps counts when its last step is on the screen.
+    double keyToWindowSettled(Running& running, quint32 keysym, int quietMs = 500);
+
 private:
+    // Sends the key down and up through XTest to the focused running window; returns when.
+    long long typeKey(Running& running, quint32 keysym);
     // The keycode that types `keysym`.
     quint8 keycodeOf(quint32 keysym);
 

@@ -1333,6 +1333,45 @@ Result benchProgressWindow(QTemporaryDir& root, const Sizes& sizes)
     return result;
 }
 
+// Opening Progress as the learner sees it: the real program on a private X server with the same
+// log, P typed through XTest, until the Progress window's last paint (charts drawn) reaches the
+// screen, against a process opening a window of the same size showing one label. A fresh
+// process each time, left a few seconds after its start to open its log first, as a learner
+// would open Progress once in a while.
+Result benchProgressSeen(QTemporaryDir& root, const Sizes& sizes)
+{
+    const QString name = QStringLiteral("Progress seen, %1 logged answers: P to the charts painted")
+                             .arg(count(sizes.loggedAnswers));
+    if (!ScreenWatch::available())
+        return { name, 0, 0, 0, QStringLiteral("not measured: no Xvfb") };
+    const QString dir = freshDirectory(root, QStringLiteral("progress-seen"));
+    BenchData::writePracticeLog(dir + QLatin1String(PracticeLog::kFileName), sizes.loggedAnswers, 300);
+    ScreenWatch screen;
+    constexpr quint32 kP = 0x70;
+    const auto opened = [&](const QString& program, const QStringList& arguments) {
+        ScreenWatch::Running running = screen.start(program, arguments);
+        const auto stop = qScopeGuard([&] { screen.stop(running); });
+        QThread::msleep(3000);
+        return screen.keyToWindowSettled(running, kP);
+    };
+    const QStringList programArguments { QStringLiteral("--data-dir"), dir };
+    const QStringList floorArguments { dir + QStringLiteral("floor.sqlite") };
+    std::vector<double> programMs;
+    std::vector<double> floorMs;
+    for (int i = 0; i < std::max(3, sizes.repeats); ++i) {
+        programMs.push_back(opened(QStringLiteral(PARLAVOX_PROGRAM), programArguments));
+        floorMs.push_back(opened(QStringLiteral(PARLAVOX_DRAW_FLOOR_PROGRAM), floorArguments));
+    }
+    Result result { name, medianOfValues(programMs), medianOfValues(floorMs), 0,
+        QStringLiteral(
+            "medians of %1 openings in turns, from the key sent through XTest to the last X Damage "
+            "of the window it opened (none for 0.5 s after); floor: a process opening a window of "
+            "the same size showing one label")
+            .arg(programMs.size()) };
+    result.targetMs = 200;
+    return result;
+}
+
 // Start-up with reading aloud and recording switched on (the speaker made, the settings read)
 // against start-up without, runs interleaved: the engine itself loads only after the window shows.
 Result benchStartupSpeaking(QTemporaryDir& root, const Sizes& sizes)
@@ -1681,7 +1720,9 @@ int main(int argc, char* argv[])
     if (wanted("repetition"))
         run("repetition", [&] { return benchRepetition(root, sizes); });
     if (wanted("progress"))
-        run("progress window", [&] { return QList<Result> { benchProgressWindow(root, sizes) }; });
+        run("progress window", [&] {
+            return QList<Result> { benchProgressWindow(root, sizes), benchProgressSeen(root, sizes) };
+        });
     if (wanted("speaking"))
         run("start-up speaking", [&] { return QList<Result> { benchStartupSpeaking(root, sizes) }; });
     // These need a sound output, and the speech service takes seconds to make its engine: the
