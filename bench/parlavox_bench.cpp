@@ -1336,8 +1336,8 @@ Result benchProgressWindow(QTemporaryDir& root, const Sizes& sizes)
 // Opening Progress as the learner sees it: the real program on a private X server with the same
 // log, P typed through XTest, until the Progress window's last paint (charts drawn) reaches the
 // screen, against a process opening a window of the same size showing one label. A fresh
-// process each time, left a few seconds after its start to open its log first, as a learner
-// would open Progress once in a while.
+// process each time, left time after its start to open and check its log first (about a
+// quarter of a second at 1M answers), as a learner would open Progress once in a while.
 Result benchProgressSeen(QTemporaryDir& root, const Sizes& sizes)
 {
     const QString name = QStringLiteral("Progress seen, %1 logged answers: P to the charts painted")
@@ -1351,7 +1351,7 @@ Result benchProgressSeen(QTemporaryDir& root, const Sizes& sizes)
     const auto opened = [&](const QString& program, const QStringList& arguments) {
         ScreenWatch::Running running = screen.start(program, arguments);
         const auto stop = qScopeGuard([&] { screen.stop(running); });
-        QThread::msleep(3000);
+        QThread::msleep(300 + unsigned(sizes.loggedAnswers / 500));
         return screen.keyToWindowSettled(running, kP);
     };
     const QStringList programArguments { QStringLiteral("--data-dir"), dir };
