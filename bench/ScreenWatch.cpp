@@ -232,6 +232,16 @@ ScreenWatch::Running ScreenWatch::start(const QString& program, const QStringLis
     return running;
 }
 
+ScreenWatch::Running ScreenWatch::startWatched(const QString& program, const QStringList& arguments)
+{
+    Running running = start(program, arguments);
+    for (int again = 0; !running.shown.timed && again < 5; ++again)
+        running = start(program, arguments);
+    if (!running.shown.timed)
+        throw std::runtime_error("the watcher never saw a window before its first paint");
+    return running;
+}
+
 quint8 ScreenWatch::keycodeOf(quint32 keysym)
 {
     const xcb_setup_t* setup = xcb_get_setup(connection_);

@@ -39,6 +39,9 @@ public:
         Shown shown;
     };
     Running start(const QString& program, const QStringList& arguments);
+    // The same, started again (five times at most) while the watcher saw the window only once
+    // painted, for cases that type into it and must know its window.
+    Running startWatched(const QString& program, const QStringList& arguments);
     void stop(Running& running);
     // Types the key `keysym` (an X keysym: 0x20 Space, 0x6e n) into the running window through
     // XTest and returns the milliseconds from the key until the window's next damage, as this

@@ -387,14 +387,11 @@ QList<Result> benchDrawSeen(QTemporaryDir& root, const Sizes& sizes)
     const QString floorFile = copyForFloor(made.file);
     ScreenWatch screen;
     ScreenWatch::Running program
-        = screen.start(QStringLiteral(PARLAVOX_PROGRAM), { QStringLiteral("--data-dir"), made.dir });
-    ScreenWatch::Running floor = screen.start(QStringLiteral(PARLAVOX_DRAW_FLOOR_PROGRAM), { floorFile });
-    const auto stopBoth = qScopeGuard([&] {
-        screen.stop(program);
-        screen.stop(floor);
-    });
-    if (!program.shown.timed || !floor.shown.timed)
-        throw std::runtime_error("a draw window was painted before the watcher saw it");
+        = screen.startWatched(QStringLiteral(PARLAVOX_PROGRAM), { QStringLiteral("--data-dir"), made.dir });
+    const auto stopProgram = qScopeGuard([&] { screen.stop(program); });
+    ScreenWatch::Running floor
+        = screen.startWatched(QStringLiteral(PARLAVOX_DRAW_FLOOR_PROGRAM), { floorFile });
+    const auto stopFloor = qScopeGuard([&] { screen.stop(floor); });
     constexpr quint32 kSpace = 0x20;
     constexpr quint32 kN = 0x6e;
     screen.keyToDamage(program, kSpace); // Start: the first question
@@ -1349,7 +1346,7 @@ Result benchProgressSeen(QTemporaryDir& root, const Sizes& sizes)
     ScreenWatch screen;
     constexpr quint32 kP = 0x70;
     const auto opened = [&](const QString& program, const QStringList& arguments) {
-        ScreenWatch::Running running = screen.start(program, arguments);
+        ScreenWatch::Running running = screen.startWatched(program, arguments);
         const auto stop = qScopeGuard([&] { screen.stop(running); });
         QThread::msleep(300 + unsigned(sizes.loggedAnswers / 500));
         return screen.keyToWindowSettled(running, kP);

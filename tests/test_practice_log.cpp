@@ -409,6 +409,11 @@ void TestPracticeLog::summaryFollowsEveryAnswerAndItsMeasures()
     PracticeLog reopened(dir.path());
     QCOMPARE(reopened.spokenMsBetween(at(0, 0, 0), at(23, 0, 0)), qint64(3500 + 1000 + 2000 + 3000));
     QCOMPARE(dir.select("practice.sqlite", totals), expected);
+    // So is one dropped: answers are still logged.
+    dir.exec("practice.sqlite", "DROP TABLE answer_totals;");
+    PracticeLog again(dir.path());
+    again.add({ at(11, 0, 0), "fr", 1, QStringLiteral("Question?"), 3500, {}, std::nullopt });
+    QCOMPARE(dir.select("practice.sqlite", "SELECT sum(answers) FROM answer_totals;"), QStringList({ "5" }));
 }
 
 void TestPracticeLog::recordingsLeftUnmeasuredAreMeasuredAtTheNextStart()

@@ -57,8 +57,8 @@ constexpr const char* kSpan
 constexpr const char* kSpanByCode
     = "SELECT code, sum(answers), sum(spoken_ms), sum(syllables) FROM answer_totals "
       "WHERE quarter >= :from AND quarter < :to GROUP BY code ORDER BY code;";
-// The same from the answers themselves, between the time texts `:from` and `:to`, for a log whose
-// summary is missing or out of step and that only its writer may mend.
+// The same from the answers themselves, between the time texts `:from` and `:to`, for a log of an
+// older version that has no summary until this version's log opens it.
 constexpr const char* kSpanFromAnswers
     = "SELECT count(*), coalesce(sum(spoken_ms), 0) FROM answers WHERE shown_at >= :from AND shown_at < :to;";
 constexpr const char* kSpanByCodeFromAnswers

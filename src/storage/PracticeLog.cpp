@@ -195,8 +195,10 @@ void PracticeLog::prepareSchema()
 
 void PracticeLog::keepTotalsInStep()
 {
-    // Whole once a run, like the quick check before it: a summary that a crash between two
-    // versions, or any other writer, left behind the answers is made again from them.
+    // Whole once a run, like the quick check before it: a summary that another writer left
+    // behind the answers (a tool that added or removed rows, or dropped the table) is made
+    // again from them.
+    session_.run(AnswerTotals::kCreate);
     bool inStep = false;
     session_.forEachRow(AnswerTotals::kInStep, [&](const Row& row) { inStep = row.integer(0) != 0; });
     if (!inStep) {

@@ -17,9 +17,9 @@ constexpr const char* kReviewsDue
 // Each question's latest answer of the period, kept when it was weak: nothing heard, a long
 // pause or a low match; those with nothing heard first, then by match, then by pause. The
 // period's answers are a range of ids from its first (found in the time index: `id + 0` keeps
-// SQLite from walking the ids in order to find it); the weak ones
-// are found first, and only their questions are looked for again among the later answers, so a
-// month of many answers is read once, without sorting it by question.
+// SQLite from walking the ids in order to find it). The weak ones are found first, and only
+// their questions are looked for again among the later answers, so a month of many answers is
+// read once, without sorting it by question.
 constexpr const char* kWeakest
     = "WITH first (id) AS (SELECT min(id + 0) FROM answers WHERE shown_at >= :since), "
       "weak AS (SELECT id, code, question_id FROM answers WHERE id >= (SELECT id FROM first) "
