@@ -2,13 +2,15 @@
 // question up by a random id of the language file given, marks it used and shows it on a
 // word-wrapped label in the program's question font, in a window of the program's size. It
 // has the program's start-up probe and links only Qt Widgets and SQLite. P opens a window of the
-// Progress window's size showing one label: the floor of opening Progress.
+// Progress window's size showing one label: the floor of opening Progress. L reads the first 128
+// questions into a list beside the label: the floor of listing a language.
 #include "app/StartupProbe.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QVBoxLayout>
+#include <QListWidget>
 
 #include <sqlite3.h>
 
@@ -27,7 +29,11 @@ public:
         sqlite3_prepare_v2(
             db_, "SELECT content FROM questions WHERE id = ? AND used = 0;", -1, &lookup_, nullptr);
         sqlite3_prepare_v2(db_, "UPDATE questions SET used = 1 WHERE id = ?;", -1, &mark_, nullptr);
-        auto* layout = new QVBoxLayout(this);
+        sqlite3_prepare_v2(db_, "SELECT content FROM questions ORDER BY id LIMIT 128;", -1, &page_, nullptr);
+        auto* layout = new QHBoxLayout(this);
+        list_ = new QListWidget(this);
+        list_->hide(); // shown at the first L: the draw's label has the window to itself
+        layout->addWidget(list_);
         label_ = new QLabel(QStringLiteral("How are you?"), this);
         QFont font = label_->font();
         font.setPixelSize(60);
@@ -43,6 +49,7 @@ public:
         sqlite3_finalize(range_);
         sqlite3_finalize(lookup_);
         sqlite3_finalize(mark_);
+        sqlite3_finalize(page_);
     }
 
 protected:
@@ -52,6 +59,16 @@ protected:
             opened_ = std::make_unique<QLabel>(QStringLiteral("Progress"));
             opened_->resize(820, 620);
             opened_->show();
+            return;
+        }
+        if (event->key() == Qt::Key_L) {
+            QStringList rows;
+            while (sqlite3_step(page_) == SQLITE_ROW)
+                rows << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(page_, 0)));
+            sqlite3_reset(page_);
+            list_->clear();
+            list_->addItems(rows);
+            list_->show();
             return;
         }
         if (event->key() != Qt::Key_N) {
@@ -83,6 +100,8 @@ private:
     sqlite3_stmt* range_ = nullptr;
     sqlite3_stmt* lookup_ = nullptr;
     sqlite3_stmt* mark_ = nullptr;
+    sqlite3_stmt* page_ = nullptr;
+    QListWidget* list_;
     QLabel* label_;
     std::unique_ptr<QLabel> opened_;
     std::mt19937 random_ { 2 };

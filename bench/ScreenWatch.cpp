@@ -232,6 +232,11 @@ ScreenWatch::Running ScreenWatch::start(const QString& program, const QStringLis
     return running;
 }
 
+QByteArray ScreenWatch::pixelsOf(quint32 window)
+{
+    return windowPixels(connection_, window);
+}
+
 ScreenWatch::Running ScreenWatch::startWatched(const QString& program, const QStringList& arguments)
 {
     Running running = start(program, arguments);
@@ -305,33 +310,101 @@ double ScreenWatch::keyToWindowSettled(Running& running, quint32 keysym, int qui
     }
 }
 
-double ScreenWatch::keyToDamage(Running& running, quint32 keysym, int quietMs)
+long long ScreenWatch::nextDamage(quint32 window, long long until)
 {
-    // Quiet first: whatever the last key (or a caret) painted goes by before this key is timed.
-    const auto damaged = [&](long long until) {
-        while (StartupProbe::monotonicNs() < until) {
-            pollfd watched { xcb_get_file_descriptor(connection_), POLLIN, 0 };
-            poll(&watched, 1, int(std::max(1LL, (until - StartupProbe::monotonicNs()) / 1000000)));
-            bool found = false;
-            while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
-                const quint8 type = event->response_type & 0x7f;
-                if (type == damageEvent_ + XCB_DAMAGE_NOTIFY
-                    && reinterpret_cast<xcb_damage_notify_event_t*>(event)->drawable == running.window)
-                    found = true;
-                std::free(event);
-            }
-            if (found)
-                return StartupProbe::monotonicNs();
+    while (StartupProbe::monotonicNs() < until) {
+        pollfd watched { xcb_get_file_descriptor(connection_), POLLIN, 0 };
+        poll(&watched, 1, int(std::max(1LL, (until - StartupProbe::monotonicNs()) / 1000000)));
+        bool found = false;
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+            const quint8 type = event->response_type & 0x7f;
+            if (type == damageEvent_ + XCB_DAMAGE_NOTIFY
+                && reinterpret_cast<xcb_damage_notify_event_t*>(event)->drawable == window)
+                found = true;
+            std::free(event);
         }
-        return 0LL;
-    };
-    for (int tries = 0; damaged(StartupProbe::monotonicNs() + quietMs * 1000000LL) != 0; ++tries) {
-        if (tries > 100)
+        if (found)
+            return StartupProbe::monotonicNs();
+    }
+    return 0;
+}
+
+void ScreenWatch::waitQuiet(quint32 window, int quietMs)
+{
+    // Whatever the last input (or a caret) painted goes by before the next is timed.
+    for (int tries = 0; nextDamage(window, StartupProbe::monotonicNs() + quietMs * 1000000LL) != 0; ++tries) {
+        if (tries > 2000 / std::max(1, quietMs))
             throw std::runtime_error("a window never stopped painting");
     }
+}
+
+double ScreenWatch::keyToDamage(Running& running, quint32 keysym, int quietMs)
+{
+    waitQuiet(running.window, quietMs);
     const long long pressed = typeKey(running, keysym);
-    const long long painted = damaged(pressed + 2'000'000'000LL);
+    const long long painted = nextDamage(running.window, pressed + 2'000'000'000LL);
     if (painted == 0)
         throw std::runtime_error("a key painted nothing within two seconds");
     return double(painted - pressed) / 1e6;
+}
+
+void ScreenWatch::clickAt(quint32 window, const QPoint& point)
+{
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+    const Owned<xcb_translate_coordinates_reply_t> where(
+        xcb_translate_coordinates_reply(connection_,
+            xcb_translate_coordinates(
+                connection_, window, screen->root, qint16(point.x()), qint16(point.y())),
+            nullptr),
+        &std::free);
+    if (!where)
+        throw std::runtime_error("a window to click has gone");
+    xcb_test_fake_input(
+        connection_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, screen->root, where->dst_x, where->dst_y, 0);
+    xcb_test_fake_input(connection_, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_test_fake_input(connection_, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_flush(connection_);
+}
+
+double ScreenWatch::clickToDamage(quint32 window, const QPoint& point, int quietMs, int settleMs)
+{
+    waitQuiet(window, quietMs);
+    const long long clicked = StartupProbe::monotonicNs();
+    clickAt(window, point);
+    const long long painted = nextDamage(window, clicked + 2'000'000'000LL);
+    if (painted == 0)
+        throw std::runtime_error("a click painted nothing within two seconds");
+    if (settleMs > 0)
+        waitQuiet(window, settleMs);
+    return double(painted - clicked) / 1e6;
+}
+
+quint32 ScreenWatch::clickToNewWindow(Running& running, const QPoint& point, int quietMs)
+{
+    waitQuiet(running.window, 30);
+    clickAt(running.window, point);
+    xcb_window_t opened = XCB_NONE;
+    const long long deadline = StartupProbe::monotonicNs() + 10'000'000'000LL;
+    while (opened == XCB_NONE && StartupProbe::monotonicNs() < deadline) {
+        pollfd watched { xcb_get_file_descriptor(connection_), POLLIN, 0 };
+        poll(&watched, 1, 20);
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+            const quint8 type = event->response_type & 0x7f;
+            if (type == XCB_CREATE_NOTIFY) {
+                xcb_damage_create(connection_, xcb_generate_id(connection_),
+                    reinterpret_cast<xcb_create_notify_event_t*>(event)->window,
+                    XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+                xcb_flush(connection_);
+            } else if (type == XCB_MAP_NOTIFY && opened == XCB_NONE) {
+                const xcb_window_t mapped = reinterpret_cast<xcb_map_notify_event_t*>(event)->window;
+                if (mapped != running.window)
+                    opened = mapped;
+            }
+            std::free(event);
+        }
+    }
+    if (opened == XCB_NONE)
+        throw std::runtime_error("a click opened no window within ten seconds");
+    waitQuiet(opened, quietMs);
+    return opened;
 }

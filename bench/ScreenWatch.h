@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -54,7 +55,23 @@ public:
     // for `quietMs`: a window that paints in steps counts when its last step is on the screen.
     double keyToWindowSettled(Running& running, quint32 keysym, int quietMs = 500);
 
+    // Clicks at `point` of the running main window and waits for the top-level window the click
+    // opens to be mapped and to stop painting (`quietMs`); returns that window.
+    quint32 clickToNewWindow(Running& running, const QPoint& point, int quietMs = 500);
+    // Clicks at `point` of `window` (one of the running process's) and returns the milliseconds
+    // from the click to that window's next damage, once `quietMs` without damage have passed
+    // before it; then waits until the window is quiet again for `settleMs`.
+    double clickToDamage(quint32 window, const QPoint& point, int quietMs = 30, int settleMs = 0);
+
+    // A band of pixels across the middle of `window`, as the server has them now.
+    QByteArray pixelsOf(quint32 window);
+
 private:
+    // Waits until `window` has had no damage for `quietMs` (raises after two seconds of damage).
+    void waitQuiet(quint32 window, int quietMs);
+    // The time this watcher read the next damage of `window`, or 0 when none came by `until`.
+    long long nextDamage(quint32 window, long long until);
+    void clickAt(quint32 window, const QPoint& point);
     // Sends the key down and up through XTest to the focused running window; returns when.
     long long typeKey(Running& running, quint32 keysym);
     // The keycode that types `keysym`.

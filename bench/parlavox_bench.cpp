@@ -42,6 +42,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QProcess>
+#include <QPushButton>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QThread>
@@ -370,6 +371,87 @@ QList<Result> benchDraw(QTemporaryDir& root, const Sizes& sizes)
     results.append({ QStringLiteral("draw, %1 questions, flushes off").arg(count(largest)), medians.program,
         medians.floor, 1.5,
         QStringLiteral("both sides with PRAGMA synchronous = OFF: the work without the disk") });
+    return results;
+}
+
+// The question list as the learner sees it: the real program on a private X server with a large
+// language and an empty one, its Database button clicked through XTest, then the large
+// language's name, until the database window's next damage (its first rows, listed in the click's
+// own turn), against a process reading the first 128 questions into a list at a key. The empty
+// language is clicked between, so each click lists the large one afresh, and the window is left
+// to settle (the count arrives) after each.
+QList<Result> benchListSeen(QTemporaryDir& root, const Sizes& sizes)
+{
+    QList<qint64> questionCounts = sizes.lists;
+    if (questionCounts.last() >= 3000000)
+        questionCounts.append(10000000);
+    QList<Result> results;
+    for (const qint64 n : questionCounts) {
+        const QString name
+            = QStringLiteral("list seen, %1 questions: click to first rows painted").arg(count(n));
+        if (!ScreenWatch::available()) {
+            results.append({ name, 0, 0, 0, QStringLiteral("not measured: no Xvfb") });
+            continue;
+        }
+        const auto made = freshDirectoryWithLanguage(root, QStringLiteral("list-seen-%1").arg(n), n);
+        BenchData::writeLanguage(
+            made.dir + QStringLiteral("data_ab.lgd"), QStringLiteral("Empty"), 0, true, true);
+        // Where the controls are, from the same windows built here over the same folder (the same
+        // sizes and fonts as on the private screen).
+        QPoint databaseButton;
+        QPoint bigRow;
+        QPoint emptyRow;
+        {
+            BenchInteraction interaction;
+            ProgramWindows windows(made.dir, interaction, 1);
+            MainWindow& main = *windows.frmMain;
+            main.show();
+            QApplication::processEvents();
+            const auto* button = main.findChild<QPushButton*>(QStringLiteral("btDatabase"));
+            databaseButton = button->mapTo(&main, button->rect().center());
+            DatabaseWindow* db = windows.database();
+            db->show();
+            db->load();
+            QApplication::processEvents();
+            QListWidget* languages = db->clbLanguages();
+            for (int i = 0; i < languages->count(); ++i) {
+                const QPoint at = languages->viewport()->mapTo(
+                    db, languages->visualItemRect(languages->item(i)).center());
+                (languages->item(i)->text().contains(QStringLiteral("Empty")) ? emptyRow : bigRow) = at;
+            }
+            db->hide();
+            if (bigRow.isNull() || emptyRow.isNull())
+                throw std::runtime_error("the database window does not list both languages");
+        }
+        const QString floorFile = copyForFloor(made.file);
+        ScreenWatch screen;
+        ScreenWatch::Running program = screen.startWatched(
+            QStringLiteral(PARLAVOX_PROGRAM), { QStringLiteral("--data-dir"), made.dir });
+        const auto stopProgram = qScopeGuard([&] { screen.stop(program); });
+        ScreenWatch::Running floor
+            = screen.startWatched(QStringLiteral(PARLAVOX_DRAW_FLOOR_PROGRAM), { floorFile });
+        const auto stopFloor = qScopeGuard([&] { screen.stop(floor); });
+        const quint32 database = screen.clickToNewWindow(program, databaseButton);
+        constexpr quint32 kL = 0x6c;
+        std::vector<double> programMs;
+        std::vector<double> floorMs;
+        for (int i = 0; i < std::max(5, sizes.repeats * 3); ++i) {
+            screen.clickToDamage(database, emptyRow, 30, 300);
+            const QByteArray empty = screen.pixelsOf(database);
+            programMs.push_back(screen.clickToDamage(database, bigRow, 30, 300));
+            // The click listed the large language: its rows are on the screen.
+            if (screen.pixelsOf(database) == empty)
+                throw std::runtime_error("a click on the large language changed nothing on the screen");
+            floorMs.push_back(screen.keyToDamage(floor, kL));
+        }
+        Result result { name, medianOfValues(programMs), medianOfValues(floorMs), 0,
+            QStringLiteral("medians of %1 clicks in turns, from the click sent through XTest to the database "
+                           "window's next X Damage; floor: a process reading the first 128 questions into a "
+                           "list at a key")
+                .arg(programMs.size()) };
+        result.targetMs = 50;
+        results.append(result);
+    }
     return results;
 }
 
@@ -1696,7 +1778,7 @@ int main(int argc, char* argv[])
     if (wanted("late"))
         run("late draw", [&] { return benchLateDraw(root, sizes); });
     if (wanted("list"))
-        run("list", [&] { return benchList(root, sizes, self); });
+        run("list", [&] { return benchList(root, sizes, self) << benchListSeen(root, sizes); });
     if (wanted("search"))
         run("search", [&] { return QList<Result> { benchSearch(root, sizes) }; });
     if (wanted("import"))
