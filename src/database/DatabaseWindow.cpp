@@ -497,9 +497,16 @@ void DatabaseWindow::clbLanguagesClick()
         return;
     const bool ticked = clbLanguages_->item(language)->checkState() == Qt::Checked;
     openLanguage(language);
-    KeyValueTable::replace(context_.session,
-        { { &LanguageFile::kWriteSelected, QLatin1String(LanguageFile::kActive),
-            ticked ? QStringLiteral("1") : QStringLiteral("0") } });
+    const auto storeTick = [&] {
+        KeyValueTable::replace(context_.session,
+            { { &LanguageFile::kWriteSelected, QLatin1String(LanguageFile::kActive),
+                ticked ? QStringLiteral("1") : QStringLiteral("0") } });
+    };
+    // The press has listed the language already, and a large one is being counted.
+    if (listedLanguage() == language)
+        lstSentencesModel_->withCountingHeld(storeTick);
+    else
+        storeTick();
     // A click on another language has already listed it through the highlight's change.
     if (listedLanguage() != language)
         loadsentences();

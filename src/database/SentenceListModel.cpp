@@ -1,5 +1,7 @@
 #include "SentenceListModel.h"
 
+#include <QScopeGuard>
+
 #include "ui/ShownText.h"
 
 #include <QFileInfo>
@@ -42,12 +44,12 @@ void SentenceListModel::open(const QString& path)
 void SentenceListModel::startCounting()
 {
     const int generation = ++generation_;
-    countCancelled_ = false;
+    countCallOff_.reset();
     counting_ = std::thread([this, generation, path = pages_.path()] {
         std::optional<QuestionPages::Shape> shape;
         QString error;
         try {
-            shape = QuestionPages::readShape(path, countCancelled_);
+            shape = QuestionPages::readShape(path, countCallOff_);
         } catch (const std::exception& failure) {
             error = QString::fromUtf8(failure.what());
         }
@@ -58,12 +60,23 @@ void SentenceListModel::startCounting()
     });
 }
 
+void SentenceListModel::withCountingHeld(const std::function<void()>& write)
+{
+    const bool counting = pages_.isOpen() && !pages_.shapeKnown();
+    stopCounting();
+    const auto countAgain = qScopeGuard([&] {
+        if (counting)
+            startCounting();
+    });
+    write();
+}
+
 void SentenceListModel::stopCounting()
 {
     ++generation_;
     if (!counting_.joinable())
         return;
-    countCancelled_ = true;
+    countCallOff_.call();
     counting_.join();
 }
 

@@ -51,6 +51,12 @@ public:
     // Every line listed; for small lists.
     QStringList texts();
 
+    // Runs `write`, a write to the listed file, with the count called off meanwhile and begun
+    // again after: a count under way holds the file's read lock, and the write would wait on the
+    // window's thread for the whole count to end (a quarter of a second at ten million questions,
+    // the click's paint with it).
+    void withCountingHeld(const std::function<void()>& write);
+
     // Files up to this size are counted at once, on the caller's thread (a few milliseconds);
     // larger ones on a thread of their own. Tests lower it.
     void setCountAtOnceUpTo(qint64 bytes) { countAtOnceUpTo_ = bytes; }
@@ -73,6 +79,6 @@ private:
     mutable bool failureSaid_ = false;
     qint64 countAtOnceUpTo_ = 4 * 1024 * 1024;
     std::thread counting_;
-    std::atomic<bool> countCancelled_ { false };
+    CallOff countCallOff_;
     int generation_ = 0;
 };

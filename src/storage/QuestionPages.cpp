@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -154,12 +155,32 @@ qint64 QuestionPages::Shape::count() const
     return high < low ? 0 : high - low + 1 - qint64(holes.size());
 }
 
+std::optional<QuestionPages::Shape> QuestionPages::readShape(const QString& path, CallOff& callOff)
+{
+    return readShapeOf(path, callOff.flag(), &callOff);
+}
+
 std::optional<QuestionPages::Shape> QuestionPages::readShape(
     const QString& path, const std::atomic<bool>& cancelled)
+{
+    return readShapeOf(path, cancelled, nullptr);
+}
+
+std::optional<QuestionPages::Shape> QuestionPages::readShapeOf(
+    const QString& path, const std::atomic<bool>& cancelled, CallOff* callOff)
 {
     sqlite3* db = openForReading(path);
     const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closing(db, sqlite3_close);
     callOffWhen(db, cancelled);
+    // Detached before the connection closes (the guard goes first).
+    if (callOff)
+        callOff->attach(db);
+    const auto detach = qScopeGuard([callOff] {
+        if (callOff)
+            callOff->detach();
+    });
+    if (cancelled)
+        return std::nullopt;
     Shape shape;
     try {
         qint64 count = 0;

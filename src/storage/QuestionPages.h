@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CallOff.h"
+
 #include <QCache>
 #include <QString>
 
@@ -46,6 +48,8 @@ public:
     // Learns a file's shape through a connection of its own: any thread may call it. Nothing
     // when `cancelled` became true first; raises an error naming the file when it cannot be read.
     static std::optional<Shape> readShape(const QString& path, const std::atomic<bool>& cancelled);
+    // The same, called off through `callOff`, which interrupts the count too.
+    static std::optional<Shape> readShape(const QString& path, CallOff& callOff);
     // The open file's shape, read by readShape.
     void adopt(Shape shape);
     void close();
@@ -77,6 +81,8 @@ public:
         const QString& path, const QString& needle, const std::atomic<bool>& cancelled);
 
 private:
+    static std::optional<Shape> readShapeOf(
+        const QString& path, const std::atomic<bool>& cancelled, CallOff* callOff);
     using Page = std::vector<QString>;
     void readPage(qint64 page, Page& texts);
     [[noreturn]] void fail() const;
