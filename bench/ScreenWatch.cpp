@@ -319,8 +319,11 @@ long long ScreenWatch::nextDamage(quint32 window, long long until)
         while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
             const quint8 type = event->response_type & 0x7f;
             if (type == damageEvent_ + XCB_DAMAGE_NOTIFY
-                && reinterpret_cast<xcb_damage_notify_event_t*>(event)->drawable == window)
+                && reinterpret_cast<xcb_damage_notify_event_t*>(event)->drawable == window) {
+                const xcb_rectangle_t area = reinterpret_cast<xcb_damage_notify_event_t*>(event)->area;
+                lastDamage_ = QRect(area.x, area.y, area.width, area.height);
                 found = true;
+            }
             std::free(event);
         }
         if (found)
@@ -331,10 +334,19 @@ long long ScreenWatch::nextDamage(quint32 window, long long until)
 
 void ScreenWatch::waitQuiet(quint32 window, int quietMs)
 {
-    // Whatever the last input (or a caret) painted goes by before the next is timed.
-    for (int tries = 0; nextDamage(window, StartupProbe::monotonicNs() + quietMs * 1000000LL) != 0; ++tries) {
-        if (tries > 2000 / std::max(1, quietMs))
-            throw std::runtime_error("a window never stopped painting");
+    // Whatever the last input (or a caret) painted goes by before the next is timed. A machine
+    // busy with other work can spread a window's painting out: ten seconds are allowed.
+    const long long deadline = StartupProbe::monotonicNs() + 10'000'000'000LL;
+    while (nextDamage(window, StartupProbe::monotonicNs() + quietMs * 1000000LL) != 0) {
+        if (StartupProbe::monotonicNs() > deadline) {
+            throw std::runtime_error(
+                QStringLiteral("a window never stopped painting (the last damage at %1,%2, %3x%4)")
+                    .arg(lastDamage_.x())
+                    .arg(lastDamage_.y())
+                    .arg(lastDamage_.width())
+                    .arg(lastDamage_.height())
+                    .toStdString());
+        }
     }
 }
 
@@ -342,9 +354,9 @@ double ScreenWatch::keyToDamage(Running& running, quint32 keysym, int quietMs)
 {
     waitQuiet(running.window, quietMs);
     const long long pressed = typeKey(running, keysym);
-    const long long painted = nextDamage(running.window, pressed + 2'000'000'000LL);
+    const long long painted = nextDamage(running.window, pressed + 10'000'000'000LL);
     if (painted == 0)
-        throw std::runtime_error("a key painted nothing within two seconds");
+        throw std::runtime_error("a key painted nothing within ten seconds");
     return double(painted - pressed) / 1e6;
 }
 
@@ -371,9 +383,9 @@ double ScreenWatch::clickToDamage(quint32 window, const QPoint& point, int quiet
     waitQuiet(window, quietMs);
     const long long clicked = StartupProbe::monotonicNs();
     clickAt(window, point);
-    const long long painted = nextDamage(window, clicked + 2'000'000'000LL);
+    const long long painted = nextDamage(window, clicked + 10'000'000'000LL);
     if (painted == 0)
-        throw std::runtime_error("a click painted nothing within two seconds");
+        throw std::runtime_error("a click painted nothing within ten seconds");
     if (settleMs > 0)
         waitQuiet(window, settleMs);
     return double(painted - clicked) / 1e6;

@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QProcess>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -46,7 +47,7 @@ public:
     void stop(Running& running);
     // Types the key `keysym` (an X keysym: 0x20 Space, 0x6e n) into the running window through
     // XTest and returns the milliseconds from the key until the window's next damage, as this
-    // watcher reads it; raises an error when nothing is painted within two seconds. `quietMs`
+    // watcher reads it; raises an error when nothing is painted within ten seconds. `quietMs`
     // of no damage are waited for first, so that the last key's paint does not count.
     double keyToDamage(Running& running, quint32 keysym, int quietMs = 30);
 
@@ -67,7 +68,7 @@ public:
     QByteArray pixelsOf(quint32 window);
 
 private:
-    // Waits until `window` has had no damage for `quietMs` (raises after two seconds of damage).
+    // Waits until `window` has had no damage for `quietMs` (raises after ten seconds of damage).
     void waitQuiet(quint32 window, int quietMs);
     // The time this watcher read the next damage of `window`, or 0 when none came by `until`.
     long long nextDamage(quint32 window, long long until);
@@ -81,4 +82,5 @@ private:
     QByteArray display_;
     xcb_connection_t* connection_ = nullptr;
     quint8 damageEvent_ = 0;
+    QRect lastDamage_; // of the window last waited on, for what an error says
 };
