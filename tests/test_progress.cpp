@@ -196,8 +196,9 @@ void TestProgress::runGoesOnFromYesterdayUntilTodayIsOver()
 void TestProgress::summaryGivesTheReportTheAnswersGive()
 {
     // The report reads the log's summary of quarters of an hour. A log of an older version not
-    // opened since has none: its answers themselves give the same figures. In a zone three quarters of an
-    // hour off whole hours, a day cut in UTC or at whole hours would put answers in the wrong day.
+    // opened since has none: its answers themselves give the same figures. In a zone three
+    // quarters of an hour off whole hours, a day cut in UTC or at whole hours would put answers
+    // in the wrong day.
     const QByteArray zone = qgetenv("TZ");
     qputenv("TZ", "Asia/Kathmandu");
     tzset();

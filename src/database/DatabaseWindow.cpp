@@ -502,7 +502,8 @@ void DatabaseWindow::clbLanguagesClick()
             { { &LanguageFile::kWriteSelected, QLatin1String(LanguageFile::kActive),
                 ticked ? QStringLiteral("1") : QStringLiteral("0") } });
     };
-    // The press has listed the language already, and a large one is being counted.
+    // The press has listed the language already, and a large one may still be counted: the
+    // count's read would hold the write up until it ends.
     if (listedLanguage() == language)
         lstSentencesModel_->withCountingHeld(storeTick);
     else

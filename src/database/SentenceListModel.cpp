@@ -1,10 +1,9 @@
 #include "SentenceListModel.h"
 
-#include <QScopeGuard>
-
 #include "ui/ShownText.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <climits>
 #include <memory>
