@@ -94,6 +94,13 @@ ScreenWatch::~ScreenWatch()
     server_.waitForFinished(5000);
 }
 
+void ScreenWatch::watchDamage(quint32 window)
+{
+    xcb_damage_create(
+        connection_, xcb_generate_id(connection_), window, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+    xcb_flush(connection_);
+}
+
 ScreenWatch::Shown ScreenWatch::run(const QString& program, const QStringList& arguments)
 {
     Running running = start(program, arguments);
@@ -166,8 +173,7 @@ ScreenWatch::Running ScreenWatch::start(const QString& program, const QStringLis
             const quint8 type = event->response_type & 0x7f;
             if (type == XCB_CREATE_NOTIFY) {
                 const xcb_window_t created = reinterpret_cast<xcb_create_notify_event_t*>(event)->window;
-                xcb_damage_create(connection_, xcb_generate_id(connection_), created,
-                    XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+                watchDamage(created);
                 // Asked after the damage was made: a window still unmapped then cannot have
                 // painted unwatched.
                 xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
@@ -295,10 +301,7 @@ double ScreenWatch::keyToWindowSettled(Running& running, quint32 keysym, int qui
             const quint8 type = event->response_type & 0x7f;
             if (type == XCB_CREATE_NOTIFY) {
                 // A window the key opens is watched from its creation.
-                xcb_damage_create(connection_, xcb_generate_id(connection_),
-                    reinterpret_cast<xcb_create_notify_event_t*>(event)->window,
-                    XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
-                xcb_flush(connection_);
+                watchDamage(reinterpret_cast<xcb_create_notify_event_t*>(event)->window);
             } else if (type == damageEvent_ + XCB_DAMAGE_NOTIFY
                 && reinterpret_cast<xcb_damage_notify_event_t*>(event)->drawable != running.window) {
                 last = StartupProbe::monotonicNs();
@@ -403,10 +406,7 @@ quint32 ScreenWatch::clickToNewWindow(Running& running, const QPoint& point, int
         while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
             const quint8 type = event->response_type & 0x7f;
             if (type == XCB_CREATE_NOTIFY) {
-                xcb_damage_create(connection_, xcb_generate_id(connection_),
-                    reinterpret_cast<xcb_create_notify_event_t*>(event)->window,
-                    XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
-                xcb_flush(connection_);
+                watchDamage(reinterpret_cast<xcb_create_notify_event_t*>(event)->window);
             } else if (type == XCB_MAP_NOTIFY && opened == XCB_NONE) {
                 const xcb_window_t mapped = reinterpret_cast<xcb_map_notify_event_t*>(event)->window;
                 if (mapped != running.window)

@@ -68,6 +68,8 @@ public:
     QByteArray pixelsOf(quint32 window);
 
 private:
+    // Has every change to `window` reported from now on (a new top-level, from its creation).
+    void watchDamage(quint32 window);
     // Waits until `window` has had no damage for `quietMs` (raises after ten seconds of damage).
     void waitQuiet(quint32 window, int quietMs);
     // The time this watcher read the next damage of `window`, or 0 when none came by `until`.
