@@ -272,7 +272,12 @@ void TestRecording::practiceRecordsEachAnswerAndPlaysItBack()
     SoundCapture capture("out.monitor");
     QVERIFY(capture.start());
     f.click("btReplay");
-    QTest::qWait(2500);
+    // The recording begins with its second of the room before the answer, and a busy machine's
+    // player may be slow to start: the capture lasts until the tone has had time to play whole.
+    const auto toneHeardWhole = [&] {
+        return capture.firstSoundAtMs() >= 0 && capture.elapsedMs() - capture.firstSoundAtMs() > 1500;
+    };
+    QVERIFY(QTest::qWaitFor(toneHeardWhole, 10000));
     const SoundCapture::Measure heard = capture.stop();
     QVERIFY2(heard.rms > 0.05, qPrintable(QString::number(heard.rms)));
     QVERIFY2(heard.soundingSeconds > 0.5, qPrintable(QString::number(heard.soundingSeconds)));

@@ -38,6 +38,8 @@ public:
     Measure stop();
     // Milliseconds since start().
     qint64 elapsedMs() const { return clock_.elapsed(); }
+    // When the first sounding frame came, in ms after start(); -1 while none has.
+    qint64 firstSoundAtMs() const { return firstSoundAtMs_; }
 
 private:
     void take(const QByteArray& chunk);
