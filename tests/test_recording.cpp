@@ -244,20 +244,26 @@ void TestRecording::practiceRecordsEachAnswerAndPlaysItBack()
     auto* replay = f.button("btReplay");
     QVERIFY(!replay->isEnabled());
     QTemporaryDir tones;
-    const QString tone = makeTone(tones, 440, 1.0);
+    const QString tone = makeTone(tones, 440, 2.5);
 
     double loudest = 0;
     auto* level = f.find<QProgressBar>("pbLevel");
     QObject::connect(
         level, &QProgressBar::valueChanged, [&](int value) { loudest = qMax(loudest, value / 100.0); });
     f.click("btStart");
-    QTest::qWait(300);
-    QVERIFY(SoundCapture::playIntoMicrophone(tone));
+    // A microphone opened afresh gives its first sound as late as the sound server starts it
+    // (over a second on a busy machine), and what was played before that is not recorded. The
+    // tone plays on while the window's loop runs, so the recording holds well over a second of it
+    // once the level shows it arriving.
+    QProcess paplay;
+    SoundCapture::startPlayingIntoMicrophone(paplay, tone);
+    QVERIFY(QTest::qWaitFor([&] { return loudest > 0.3; }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return paplay.state() == QProcess::NotRunning; }, 10000));
+    QCOMPARE(paplay.exitCode(), 0);
     QTest::qWait(300);
     QVERIFY(!f.dir.exists("recordings")); // made only when a recording is kept
     const qint64 answeredId = f.window->practice().history().entry(0).id;
     f.click("btNext");
-    QVERIFY2(loudest > 0.3, qPrintable(QString::number(loudest)));
     QCOMPARE(f.window->practice().history().rowCount(), 2);
     const QString kept = f.window->practice().history().entry(1).recording;
     QVERIFY2(QFileInfo(kept).fileName().startsWith(QString("de-%1-").arg(answeredId)), qPrintable(kept));
