@@ -17,7 +17,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QListView>
-#include <QMediaDevices>
 #include <QProcess>
 #include <QProgressBar>
 #include <QSignalSpy>
@@ -99,7 +98,7 @@ private slots:
     void silentAnswerBringsItsQuestionBack();
 
 private:
-    QAudioDevice microphone() const { return QMediaDevices::defaultAudioInput(); }
+    QString microphone() const { return Recorder::microphone({}); }
 };
 
 #define NEEDS_SOUND()                                                                                        \

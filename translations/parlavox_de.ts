@@ -1038,6 +1038,13 @@ Die Adresse wurde in die Zwischenablage kopiert.</translation>
     </message>
 </context>
 <context>
+    <name>ProgramModules</name>
+    <message>
+        <source>The program&apos;s part %1 cannot be loaded: %2</source>
+        <translation>Der Programmteil %1 kann nicht geladen werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>ProgressWindow</name>
     <message>
         <source>%1 min spoken</source>

@@ -1038,6 +1038,13 @@ La dirección se ha copiado al portapapeles.</translation>
     </message>
 </context>
 <context>
+    <name>ProgramModules</name>
+    <message>
+        <source>The program&apos;s part %1 cannot be loaded: %2</source>
+        <translation>No se puede cargar la parte del programa %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ProgressWindow</name>
     <message>
         <source>%1 min spoken</source>

@@ -1038,6 +1038,13 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
     </message>
 </context>
 <context>
+    <name>ProgramModules</name>
+    <message>
+        <source>The program&apos;s part %1 cannot be loaded: %2</source>
+        <translation>La partie du programme %1 ne peut pas être chargée&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>ProgressWindow</name>
     <message>
         <source>%1 min spoken</source>

@@ -1038,6 +1038,13 @@ L&apos;indirizzo è stato copiato negli appunti.</translation>
     </message>
 </context>
 <context>
+    <name>ProgramModules</name>
+    <message>
+        <source>The program&apos;s part %1 cannot be loaded: %2</source>
+        <translation>Impossibile caricare la parte del programma %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ProgressWindow</name>
     <message>
         <source>%1 min spoken</source>

@@ -1038,6 +1038,13 @@ O endereço foi copiado para a área de transferência.</translation>
     </message>
 </context>
 <context>
+    <name>ProgramModules</name>
+    <message>
+        <source>The program&apos;s part %1 cannot be loaded: %2</source>
+        <translation>Não é possível carregar a parte do programa %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ProgressWindow</name>
     <message>
         <source>%1 min spoken</source>

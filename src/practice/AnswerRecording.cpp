@@ -123,7 +123,7 @@ void AnswerRecording::answerBegins(
         = RecordingFiles::pathFor(dataDirectory_, code, questionId, QDateTime::currentDateTime());
     // The microphone open for the session; looked up again only when none is open (recording
     // ticked during a session, say): listing the devices at every answer costs time.
-    const QAudioDevice device = recorder_->isOpen() ? recorder_->device() : Recorder::microphone(microphone_);
+    const QString device = recorder_->isOpen() ? recorder_->device() : Recorder::microphone(microphone_);
     if (recorder_->start(target, device, RecordingFiles::partFile(dataDirectory_))) {
         recordingSerial_ = serial;
         return;

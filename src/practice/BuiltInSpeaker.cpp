@@ -1,11 +1,9 @@
 #include "BuiltInSpeaker.h"
 
 #include "analysis/ModelSpeech.h"
+#include "sound/SoundDevices.h"
 #include "ui/OffThread.h"
 
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QMediaDevices>
 #include <QtEndian>
 
 #include <algorithm>
@@ -131,20 +129,22 @@ bool BuiltInSpeaker::say(const QString& text, const QString& code, const QString
 void BuiltInSpeaker::play(const std::vector<float>& samples, int sampleRate)
 {
     if (!sink_ || sinkRate_ != sampleRate) {
-        QAudioFormat format;
-        format.setSampleRate(sampleRate);
-        format.setChannelCount(1);
-        format.setSampleFormat(QAudioFormat::Int16);
-        sink_ = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), format);
+        sink_.reset();
+        QString why;
+        SoundDevices* devices = SoundDevices::get(&why);
+        if (!devices) {
+            emit problem(tr("The question could not be read aloud: %1").arg(why));
+            ended();
+            return;
+        }
+        sink_ = devices->openOutput(sampleRate, [this] { playbackStateChanged(); });
         sinkRate_ = sampleRate;
-        connect(sink_.get(), &QAudioSink::stateChanged, this, &BuiltInSpeaker::playbackStateChanged);
     }
     sink_->stop();
     sound_.close();
     sound_.setData(pcm16(samples));
     sound_.open(QIODevice::ReadOnly);
-    sink_->start(&sound_);
-    if (sink_->error() != QAudio::NoError) {
+    if (!sink_->start(&sound_)) {
         emit problem(tr("The sound output cannot be used, so nothing was read aloud."));
         ended();
         return;
@@ -156,9 +156,7 @@ void BuiltInSpeaker::playbackStateChanged()
 {
     if (!playing_ || !sink_)
         return;
-    // Idle: every sample has been played. Stopped with an error: the output went away.
-    if (sink_->state() == QAudio::IdleState
-        || (sink_->state() == QAudio::StoppedState && sink_->error() != QAudio::NoError))
+    if (sink_->hasEnded())
         ended();
 }
 

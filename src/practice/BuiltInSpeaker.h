@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-class QAudioSink;
+class SoundOutput;
 
 // Reads questions aloud with the program's own speech engine: espeak-ng inside the program
 // (the voice Repeat after me models in), played through the sound output. Nothing outside the
@@ -46,7 +46,7 @@ private:
     void ended();
 
     std::vector<Voice> voices_;
-    std::unique_ptr<QAudioSink> sink_;
+    std::unique_ptr<SoundOutput> sink_;
     int sinkRate_ = 0;
     QBuffer sound_;
     QTimer bound_;

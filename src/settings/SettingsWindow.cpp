@@ -1,6 +1,7 @@
 #include "SettingsWindow.h"
 
 #include "sound/Recorder.h"
+#include "sound/SoundDevices.h"
 #include "storage/ConfigStore.h"
 #include "storage/LanguageFile.h"
 #include "storage/StoredNumber.h"
@@ -12,7 +13,6 @@
 #include "ui/InterfaceLanguage.h"
 #include "ui/UserInteraction.h"
 
-#include <QAudioDevice>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -21,7 +21,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QMediaDevices>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -241,12 +240,14 @@ void SettingsWindow::btSettingsClick(const QFont& languageFont, const QFont& que
     // A value that is not a number shows the default here; start-up reports it.
     spGoal_->setValue(ConfigStore::dailyGoalMinutes(
         parseStoredNumber(config.value(ConfigStore::kDailyGoal, QString()).trimmed())));
-    // The system's default first, then every microphone there is now.
+    // The system's default first, then every microphone there is now (none without sound).
     const QString microphone = config.value(ConfigStore::kMicrophone, QString());
     cbMicrophone_->clear();
     cbMicrophone_->addItem(tr("System default"), QString());
-    for (const QAudioDevice& device : QMediaDevices::audioInputs())
-        cbMicrophone_->addItem(device.description(), device.description());
+    if (SoundDevices* devices = SoundDevices::get()) {
+        for (const QString& description : devices->microphones())
+            cbMicrophone_->addItem(description, description);
+    }
     cbMicrophone_->setCurrentIndex(qMax(0, cbMicrophone_->findData(microphone)));
     const QString engine = config.value(ConfigStore::kSpeechEngine, QString()).trimmed().toLower();
     cbSpeech_->setCurrentIndex(qMax(0, cbSpeech_->findData(engine)));

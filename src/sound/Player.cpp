@@ -1,8 +1,6 @@
 #include "Player.h"
 
-#include <QAudioOutput>
-#include <QMediaPlayer>
-#include <QUrl>
+#include "SoundDevices.h"
 
 Player::Player(QObject* parent) : QObject(parent) { }
 
@@ -15,17 +13,17 @@ void Player::play(const QString& path)
 {
     // Made on first use: a player holds the sound output open.
     if (!player_) {
-        output_ = std::make_unique<QAudioOutput>();
-        player_ = std::make_unique<QMediaPlayer>();
-        player_->setAudioOutput(output_.get());
-        connect(player_.get(), &QMediaPlayer::errorOccurred, this,
-            [this](QMediaPlayer::Error, const QString& why) {
-                emit problem(tr("The recording cannot be played: %1").arg(why));
-            });
+        QString why;
+        SoundDevices* devices = SoundDevices::get(&why);
+        if (!devices) {
+            emit problem(tr("The recording cannot be played: %1").arg(why));
+            return;
+        }
+        player_ = devices->makeFilePlayer([this](const QString& reason) {
+            emit problem(tr("The recording cannot be played: %1").arg(reason));
+        });
     }
-    player_->stop();
-    player_->setSource(QUrl::fromLocalFile(path));
-    player_->play();
+    player_->play(path);
 }
 
 void Player::stop()

@@ -5,8 +5,7 @@
 
 #include <memory>
 
-class QAudioOutput;
-class QMediaPlayer;
+class FilePlayer;
 
 // Plays a recorded answer back through the default sound output.
 class Player : public QObject {
@@ -23,6 +22,5 @@ signals:
     void problem(const QString& text);
 
 private:
-    std::unique_ptr<QAudioOutput> output_;
-    std::unique_ptr<QMediaPlayer> player_;
+    std::unique_ptr<FilePlayer> player_;
 };

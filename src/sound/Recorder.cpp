@@ -1,11 +1,10 @@
 #include "Recorder.h"
 
+#include "SoundDevices.h"
 #include "storage/SafeFiles.h"
 
-#include <QAudioSource>
 #include <QDir>
 #include <QFileInfo>
-#include <QMediaDevices>
 #include <QScopedValueRollback>
 #include <QtEndian>
 
@@ -73,13 +72,14 @@ QString freeName(const QString& target)
 
 Recorder::Recorder(QObject* parent) : QObject(parent) { }
 
-QAudioDevice Recorder::microphone(const QString& description)
+QString Recorder::microphone(const QString& description)
 {
-    for (const QAudioDevice& device : QMediaDevices::audioInputs()) {
-        if (!description.isEmpty() && device.description() == description)
-            return device;
-    }
-    return QMediaDevices::defaultAudioInput();
+    SoundDevices* devices = SoundDevices::get();
+    if (!devices)
+        return {};
+    if (!description.isEmpty() && devices->microphones().contains(description))
+        return description;
+    return devices->defaultMicrophone();
 }
 
 Recorder::~Recorder()
@@ -87,27 +87,27 @@ Recorder::~Recorder()
     close();
 }
 
-bool Recorder::open(const QAudioDevice& device)
+bool Recorder::open(const QString& device)
 {
     if (source_ && device == device_)
         return true;
     close();
-    QAudioFormat format;
-    format.setSampleRate(kSampleRate);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    if (device.isNull() || !device.isFormatSupported(format)) {
-        emit problem(tr("No microphone can be used for recording."));
+    QString why;
+    SoundDevices* devices = SoundDevices::get(&why);
+    if (!devices) {
+        emit problem(why);
         return false;
     }
-    source_ = std::make_unique<QAudioSource>(device, format);
-    source_->setBufferSize(kBufferBytes);
-    input_ = source_->start();
-    if (!input_) {
-        source_.reset();
-        emit problem(tr("The microphone could not be opened."));
+    auto refusal = SoundDevices::Refusal::None;
+    source_
+        = device.isEmpty() ? nullptr : devices->openMicrophone(device, kSampleRate, kBufferBytes, refusal);
+    if (!source_) {
+        emit problem(refusal == SoundDevices::Refusal::CannotOpen
+                ? tr("The microphone could not be opened.")
+                : tr("No microphone can be used for recording."));
         return false;
     }
+    input_ = source_->sound();
     device_ = device;
     preroll_.clear();
     connect(input_, &QIODevice::readyRead, this, &Recorder::readAvailable);
@@ -126,16 +126,15 @@ void Recorder::close()
     if (source_) {
         // The device is read from no more: what it still holds goes with it.
         disconnect(input_, nullptr, this, nullptr);
-        source_->stop();
         source_.reset();
         emit levelChanged(0);
     }
     input_ = nullptr;
-    device_ = QAudioDevice();
+    device_.clear();
     preroll_.clear();
 }
 
-bool Recorder::start(const QString& target, const QAudioDevice& device, const QString& partFile)
+bool Recorder::start(const QString& target, const QString& device, const QString& partFile)
 {
     stop();
     if (!open(device))

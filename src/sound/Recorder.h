@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QAudioDevice>
 #include <QByteArray>
 #include <QFile>
 #include <QObject>
@@ -8,8 +7,8 @@
 
 #include <memory>
 
-class QAudioSource;
 class QIODevice;
+class SoundInput;
 
 // Records the learner's answers from a microphone into WAV files (16-bit PCM, mono).
 //
@@ -36,24 +35,24 @@ public:
     ~Recorder() override;
 
     // The microphone a stored description names, or the system's default when none is named or
-    // the named one is gone.
-    static QAudioDevice microphone(const QString& description);
+    // the named one is gone; empty when there is none, or no sound at all.
+    static QString microphone(const QString& description);
 
     // Opens the microphone and reports its level; false (and `problem`) when it cannot record.
     // Opening the one already open changes nothing.
-    bool open(const QAudioDevice& device);
+    bool open(const QString& device);
     // Closes the microphone; a recording under way is not kept.
     void close();
     bool isOpen() const { return source_ != nullptr; }
     // The microphone open now (none when closed).
-    const QAudioDevice& device() const { return device_; }
+    const QString& device() const { return device_; }
 
     // Begins one recording (opening `device` first when no microphone is open). False (and
     // `problem`) when the device cannot record or the file cannot be written. The sound goes to
     // `partFile` (by default "<target>.part") until it is kept; the target's folder is made
     // only then. Neither is ever written through a link, and the recording is kept only inside
     // the folder that holds the part file (the data folder).
-    bool start(const QString& target, const QAudioDevice& device, const QString& partFile = {});
+    bool start(const QString& target, const QString& device, const QString& partFile = {});
     // Ends the recording; returns the kept file, or nothing when it was not kept. The
     // microphone stays open.
     QString stop();
@@ -78,8 +77,8 @@ private:
     bool write(const QByteArray& samples);
     void abandonFile();
 
-    std::unique_ptr<QAudioSource> source_;
-    QAudioDevice device_;
+    std::unique_ptr<SoundInput> source_;
+    QString device_;
     QIODevice* input_ = nullptr;
     QByteArray preroll_;
     QFile file_;
