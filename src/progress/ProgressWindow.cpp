@@ -1,5 +1,6 @@
 #include "ProgressWindow.h"
 
+#include "ChartDrawing.h"
 #include "PracticeCalendar.h"
 #include "storage/PracticeLog.h"
 #include "storage/PracticeLogCsv.h"
@@ -11,28 +12,17 @@
 #include "ui/OffThread.h"
 #include "ui/UserInteraction.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QCoreApplication>
-#include <QDateTimeAxis>
 #include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QLabel>
-#include <QLegendMarker>
-#include <QLineSeries>
 #include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScatterSeries>
-#include <QStackedBarSeries>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <QValueAxis>
 
 #include <algorithm>
 #include <functional>
@@ -55,28 +45,14 @@ QString answersText(qint64 answers)
     return QCoreApplication::translate("ProgressWindow", "%n questions answered", nullptr, int(answers));
 }
 
-QChartView* makeChartView(const char* name, const QString& accessibleName, QWidget* parent)
+// A chart view captioned for a screen reader; a label saying why when there are no charts.
+QWidget* makeChartView(ChartDrawing* drawing, const QString& noCharts, const char* name,
+    const QString& accessibleName, QWidget* parent)
 {
-    auto* view = new QChartView(parent);
+    QWidget* view = drawing ? drawing->makeView(parent) : makeLabel(name, noCharts, parent);
     view->setObjectName(QLatin1String(name));
     view->setAccessibleName(accessibleName);
-    view->setRenderHint(QPainter::Antialiasing);
-    view->chart()->legend()->setAlignment(Qt::AlignBottom);
     return view;
-}
-
-// A new chart in place of the last: the view takes it, and the old one goes.
-QChart* freshChart(QChartView* view, const QString& title)
-{
-    QChart* old = view->chart();
-    auto* chart = new QChart;
-    chart->setTitle(title);
-    chart->setLocalizeNumbers(true);
-    chart->setLocale(QLocale());
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    view->setChart(chart);
-    delete old;
-    return chart;
 }
 
 // The locale's short date without its year ("18.12." in German, "18/12" in French, "12/18"
@@ -127,16 +103,6 @@ QString describedByDay(
     return described.join(QStringLiteral("; "));
 }
 
-// A value axis from 0 with round steps, one decimal when the steps are smaller than 1, and
-// its numbers written as the interface language writes them.
-void setRoundTicks(QValueAxis* axis, double highest)
-{
-    axis->setRange(0, highest);
-    axis->applyNiceNumbers();
-    const double step = (axis->max() - axis->min()) / std::max(1, axis->tickCount() - 1);
-    axis->setLabelFormat(step < 1 ? QStringLiteral("%.1f") : QStringLiteral("%.0f"));
-}
-
 } // namespace
 
 ProgressWindow::ProgressWindow(AppContext& context, QWidget* parent) : QDialog(parent), context_(context)
@@ -181,9 +147,12 @@ ProgressWindow::ProgressWindow(AppContext& context, QWidget* parent) : QDialog(p
     charts_ = new QTabWidget(this);
     charts_->setObjectName(QStringLiteral("tabCharts"));
     charts_->setAccessibleName(tr("Charts"));
-    chMinutes_ = makeChartView("chMinutes", tr("Minutes spoken per day"), charts_);
-    chAnswers_ = makeChartView("chAnswers", tr("Questions answered per day"), charts_);
-    chRate_ = makeChartView("chRate", tr("Speech rate per week"), charts_);
+    // Qt Charts is loaded here, when Progress is first shown.
+    QString noCharts;
+    drawing_ = ChartDrawing::get(&noCharts);
+    chMinutes_ = makeChartView(drawing_, noCharts, "chMinutes", tr("Minutes spoken per day"), charts_);
+    chAnswers_ = makeChartView(drawing_, noCharts, "chAnswers", tr("Questions answered per day"), charts_);
+    chRate_ = makeChartView(drawing_, noCharts, "chRate", tr("Speech rate per week"), charts_);
     charts_->addTab(chMinutes_, tr("Minutes spoken"));
     charts_->addTab(chAnswers_, tr("Questions answered"));
     charts_->addTab(chRate_, tr("Speech rate"));
@@ -299,6 +268,12 @@ void ProgressWindow::showReport(const ProgressReport& report)
     charts_->show();
 }
 
+void ProgressWindow::draw(QWidget* view, const ChartPicture& picture)
+{
+    if (drawing_)
+        drawing_->draw(view, picture);
+}
+
 void ProgressWindow::hideEvent(QHideEvent* event)
 {
     QDialog::hideEvent(event);
@@ -312,8 +287,8 @@ void ProgressWindow::releaseReport()
     ++readingNumber_; // a reading still under way shows nothing in a closed window
     reading_ = false;
     charts_->hide();
-    for (QChartView* view : { chMinutes_, chAnswers_, chRate_ })
-        freshChart(view, QString());
+    for (QWidget* view : { chMinutes_, chAnswers_, chRate_ })
+        draw(view, {});
     wdCalendar_->setDays({}, {}, {});
     // The rows may be closing the window from their own button: they go once it has returned.
     while (QLayoutItem* item = weakestRows_->takeAt(0)) {
@@ -384,27 +359,20 @@ void ProgressWindow::fillMinutes(const ProgressReport& report)
     // Days of less than a minute are drawn in seconds: "0.4" minutes says less than "24" seconds.
     const bool inSeconds = highest < 1.0;
     const double scale = inSeconds ? 60.0 : 1.0;
-    QChart* chart = freshChart(chMinutes_,
-        inSeconds ? tr("Seconds spoken per day, last 30 days") : tr("Minutes spoken per day, last 30 days"));
-    auto* series = new QStackedBarSeries;
+    ChartPicture picture;
+    picture.title
+        = inSeconds ? tr("Seconds spoken per day, last 30 days") : tr("Minutes spoken per day, last 30 days");
+    picture.stacked = true;
     for (const QString& code : report.codes) {
-        auto* set = new QBarSet(nameOf(code));
+        ChartPicture::Bars bars { nameOf(code), {} };
         for (double minutes : report.minutesSpoken.value(code))
-            *set << minutes * scale;
-        series->append(set);
+            bars.values << minutes * scale;
+        picture.bars << bars;
     }
-    chart->addSeries(series);
-    auto* days = new QBarCategoryAxis;
-    days->append(dayLabels(report));
-    // Every 7th day is labelled, the others blank: a label may take its blank neighbours' room.
-    days->setTruncateLabels(false);
-    chart->addAxis(days, Qt::AlignBottom);
-    series->attachAxis(days);
-    auto* minutes = new QValueAxis;
-    setRoundTicks(minutes, inSeconds ? std::max(10.0, highest * scale * 1.1) : highest * 1.1);
-    minutes->setTitleText(inSeconds ? tr("seconds") : tr("minutes"));
-    chart->addAxis(minutes, Qt::AlignLeft);
-    series->attachAxis(minutes);
+    picture.categories = dayLabels(report);
+    picture.highest = inSeconds ? std::max(10.0, highest * scale * 1.1) : highest * 1.1;
+    picture.valueTitle = inSeconds ? tr("seconds") : tr("minutes");
+    draw(chMinutes_, picture);
     // The figures themselves, for a screen reader: the days practised.
     chMinutes_->setAccessibleDescription(
         describedByDay(report, [&perDay](std::size_t i, const QString& date) {
@@ -415,28 +383,20 @@ void ProgressWindow::fillMinutes(const ProgressReport& report)
 
 void ProgressWindow::fillAnswers(const ProgressReport& report)
 {
-    QChart* chart = freshChart(chAnswers_, tr("Questions answered per day, last 30 days"));
-    auto* series = new QBarSeries;
-    auto* set = new QBarSet(tr("Questions answered"));
+    ChartPicture picture;
+    picture.title = tr("Questions answered per day, last 30 days");
+    ChartPicture::Bars bars { tr("Questions answered"), {} };
     qint64 highest = 0;
     for (qint64 answers : report.answers) {
-        *set << double(answers);
+        bars.values << double(answers);
         highest = std::max(highest, answers);
     }
-    series->append(set);
-    chart->addSeries(series);
-    chart->legend()->hide();
-    auto* days = new QBarCategoryAxis;
-    days->append(dayLabels(report));
-    // Every 7th day is labelled, the others blank: a label may take its blank neighbours' room.
-    days->setTruncateLabels(false);
-    chart->addAxis(days, Qt::AlignBottom);
-    series->attachAxis(days);
-    auto* count = new QValueAxis;
-    setRoundTicks(count, double(std::max<qint64>(1, highest + highest / 10 + 1)));
-    count->setLabelFormat(QStringLiteral("%.0f")); // answers come whole
-    chart->addAxis(count, Qt::AlignLeft);
-    series->attachAxis(count);
+    picture.bars << bars;
+    picture.legend = false;
+    picture.categories = dayLabels(report);
+    picture.highest = double(std::max<qint64>(1, highest + highest / 10 + 1));
+    picture.wholeNumbers = true; // answers come whole
+    draw(chAnswers_, picture);
     chAnswers_->setAccessibleDescription(
         describedByDay(report, [&report](std::size_t i, const QString& date) {
             return report.answers[i] > 0 ? tr("%1: %2").arg(date, QLocale().toString(report.answers[i]))
@@ -446,61 +406,37 @@ void ProgressWindow::fillAnswers(const ProgressReport& report)
 
 void ProgressWindow::fillRate(const ProgressReport& report)
 {
-    QChart* chart = freshChart(chRate_, tr("Speech rate per week (syllables a second)"));
-    auto* weeks = new QDateTimeAxis;
-    weeks->setFormat(dayMonthFormat(QLocale()));
+    ChartPicture picture;
+    picture.title = tr("Speech rate per week (syllables a second)");
+    picture.timeFormat = dayMonthFormat(QLocale());
     // A week more on either side, so that the first and the last week's points sit inside the
     // plot, and the ticks still fall on the Mondays.
-    weeks->setRange(
-        report.weeks.front().addDays(-7).startOfDay(), report.weeks.back().addDays(7).startOfDay());
-    weeks->setTickCount(int(report.weeks.size()) + 2);
-    chart->addAxis(weeks, Qt::AlignBottom);
-    auto* rate = new QValueAxis;
-    rate->setTitleText(tr("syllables a second"));
-    chart->addAxis(rate, Qt::AlignLeft);
+    picture.from = report.weeks.front().addDays(-7).startOfDay();
+    picture.to = report.weeks.back().addDays(7).startOfDay();
+    picture.timeTicks = int(report.weeks.size()) + 2;
+    picture.valueTitle = tr("syllables a second");
     double highest = 0;
-    // Each language's points have a shape of their own, so that two languages a few hundredths
-    // apart stay two marks; the legend shows the shapes.
-    static constexpr QScatterSeries::MarkerShape kShapes[]
-        = { QScatterSeries::MarkerShapeCircle, QScatterSeries::MarkerShapeRectangle,
-              QScatterSeries::MarkerShapeTriangle, QScatterSeries::MarkerShapeRotatedRectangle,
-              QScatterSeries::MarkerShapeStar, QScatterSeries::MarkerShapePentagon };
     const QLocale locale;
     const QString dayFormat = dayMonthFormat(locale);
     QStringList figures;
-    for (qsizetype k = 0; k < report.codes.size(); ++k) {
-        const QString& code = report.codes.at(k);
-        auto* line = new QLineSeries;
-        auto* points = new QScatterSeries;
-        points->setName(nameOf(code));
-        points->setMarkerShape(kShapes[std::size_t(k) % std::size(kShapes)]);
-        points->setMarkerSize(11);
+    for (const QString& code : report.codes) {
+        ChartPicture::Points series { nameOf(code), {} };
         QStringList weekly;
         const std::vector<std::optional<double>>& values = report.syllablesPerSecond.value(code);
         for (std::size_t i = 0; i < values.size(); ++i) {
             if (!values[i])
                 continue;
-            const double at = double(report.weeks[i].startOfDay().toMSecsSinceEpoch());
-            line->append(at, *values[i]);
-            points->append(at, *values[i]);
+            series.points << QPointF(double(report.weeks[i].startOfDay().toMSecsSinceEpoch()), *values[i]);
             highest = std::max(highest, *values[i]);
             weekly << locale.toString(report.weeks[i], dayFormat) + QLatin1Char(' ')
                     + locale.toString(*values[i], 'f', 1);
         }
-        for (QAbstractSeries* series :
-            { static_cast<QAbstractSeries*>(line), static_cast<QAbstractSeries*>(points) }) {
-            chart->addSeries(series);
-            series->attachAxis(weeks);
-            series->attachAxis(rate);
-        }
-        points->setColor(line->color());
-        points->setBorderColor(line->color());
-        for (QLegendMarker* marker : chart->legend()->markers(line))
-            marker->setVisible(false);
+        picture.lines << series;
         if (!weekly.isEmpty())
             figures << nameOf(code) + QStringLiteral(": ") + weekly.join(QStringLiteral("; "));
     }
-    setRoundTicks(rate, std::max(1.0, highest * 1.2));
+    picture.highest = std::max(1.0, highest * 1.2);
+    draw(chRate_, picture);
     chRate_->setAccessibleDescription(figures.join(QLatin1Char('\n')));
 }
 

@@ -5,8 +5,9 @@
 #include <QDialog>
 #include <QHash>
 
+class ChartDrawing;
 class PracticeCalendar;
-class QChartView;
+struct ChartPicture;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -54,6 +55,7 @@ private:
     void showProblem(const QString& text);
     QString nameOf(const QString& code) const;
     static QString whyWeak(const ProgressReport::WeakQuestion& weak);
+    void draw(QWidget* view, const ChartPicture& picture);
     void fillMinutes(const ProgressReport& report);
     void fillAnswers(const ProgressReport& report);
     void fillRate(const ProgressReport& report);
@@ -77,9 +79,10 @@ private:
     class QGridLayout* weakestRows_;
     QLabel* lbHint_;
     QTabWidget* charts_;
-    QChartView* chMinutes_;
-    QChartView* chAnswers_;
-    QChartView* chRate_;
+    ChartDrawing* drawing_; // null when there are no charts (their module cannot be loaded)
+    QWidget* chMinutes_;
+    QWidget* chAnswers_;
+    QWidget* chRate_;
     QPushButton* btExport_;
     QPushButton* btClose_;
     QString lastExport_;

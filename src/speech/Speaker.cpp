@@ -1,12 +1,11 @@
 #include "Speaker.h"
 
+#include "DesktopSpeech.h"
 #include "VoiceChoice.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QPointer>
-#include <QTextToSpeech>
-#include <QVoice>
 
 #include <algorithm>
 #include <atomic>
@@ -45,9 +44,9 @@ Speaker::~Speaker()
     // The engine goes on its own thread (which then ends); one still being made is not waited
     // for: its thread hands it to nobody and the program's end takes the thread with it.
     if (engine_) {
-        QTextToSpeech* engine = engine_;
+        DesktopVoices* engine = engine_;
         QMetaObject::invokeMethod(
-            engine, [engine] { delete engine; }, Qt::QueuedConnection);
+            engine->object(), [engine] { delete engine; }, Qt::QueuedConnection);
     }
 }
 
@@ -65,7 +64,13 @@ void Speaker::load(const QString& engineName)
 {
     if (loading_ || engine_)
         return;
-    if (!QTextToSpeech::availableEngines().contains(engineName)) {
+    QString why;
+    DesktopSpeech* speech = DesktopSpeech::get(&why);
+    if (!speech) {
+        emit unavailable(why);
+        return;
+    }
+    if (!speech->engines().contains(engineName)) {
         emit unavailable(tr("No speech engine is installed (%1).").arg(engineName));
         return;
     }
@@ -74,30 +79,38 @@ void Speaker::load(const QString& engineName)
     const QPointer<Speaker> self(this);
     ++beingMade;
     ++threadsAlive;
+    // Said on the engine's thread, handled on this one with the reading it was about: one that
+    // was stopped since (its late "ready", say) must not end the reading that followed.
+    const auto reading = engineReading_;
+    const auto stateChanged = [self, reading](DesktopVoices::State state) {
+        const quint64 which = reading->load();
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, state, which] {
+                if (self)
+                    self->onStateChanged(int(state), which);
+            },
+            Qt::QueuedConnection);
+    };
     // A plain thread, detached: a QThread could be neither abandoned nor destroyed while the
     // speech service keeps it waiting. The engine stays on it for good, with an event loop of its
     // own, so that no call into the service (which blocks while the service is stopped) ever runs
     // on the window's thread.
-    std::thread([self, engineName] {
-        auto* made = new QTextToSpeech(engineName);
+    std::thread([self, speech, engineName, stateChanged] {
+        DesktopVoices* made = speech->make(engineName, stateChanged).release();
         QString why;
         VoiceMap voices;
-        if (made->state() == QTextToSpeech::Error) {
+        if (made->hasFailed()) {
             why = tr("The speech engine could not start.");
             delete made;
             made = nullptr;
         } else {
             // Every language's voices, listed here once, so that listing them later never
             // changes the engine's language in the middle of a reading.
-            for (const QLocale& locale : made->availableLocales()) {
-                made->setLocale(locale);
-                QStringList names;
-                for (const QVoice& voice : made->availableVoices())
-                    names << voice.name();
-                voices.insert(locale.name(), names);
-            }
+            for (const QLocale& locale : made->locales())
+                voices.insert(locale.name(), made->voiceNames(locale));
         }
-        const QList<QLocale> locales = made ? made->availableLocales() : QList<QLocale>();
+        const QList<QLocale> locales = made ? made->locales() : QList<QLocale>();
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [self, made, locales, voices, why] {
@@ -105,14 +118,14 @@ void Speaker::load(const QString& engineName)
                     self->adopt(made, locales, voices, why);
                 else if (made)
                     QMetaObject::invokeMethod(
-                        made, [made] { delete made; }, Qt::QueuedConnection);
+                        made->object(), [made] { delete made; }, Qt::QueuedConnection);
             },
             Qt::QueuedConnection);
         --beingMade;
         if (made) {
             // Runs the engine's work until the engine is deleted (in this thread).
             QEventLoop loop;
-            QObject::connect(made, &QObject::destroyed, &loop, &QEventLoop::quit);
+            QObject::connect(made->object(), &QObject::destroyed, &loop, &QEventLoop::quit);
             loop.exec();
         }
         --threadsAlive;
@@ -120,7 +133,7 @@ void Speaker::load(const QString& engineName)
 }
 
 void Speaker::adopt(
-    QTextToSpeech* engine, const QList<QLocale>& locales, const VoiceMap& voices, const QString& why)
+    DesktopVoices* engine, const QList<QLocale>& locales, const VoiceMap& voices, const QString& why)
 {
     const bool wasLoading = loading_;
     loading_ = false;
@@ -134,23 +147,6 @@ void Speaker::adopt(
     engine_ = engine;
     locales_ = locales;
     voices_ = voices;
-    // Emitted on the engine's thread, handled on this one with the reading it was about: one
-    // that was stopped since (its late "ready", say) must not end the reading that followed.
-    const auto reading = engineReading_;
-    const QPointer<Speaker> self(this);
-    connect(
-        engine_, &QTextToSpeech::stateChanged, engine_,
-        [self, reading](QTextToSpeech::State state) {
-            const quint64 which = reading->load();
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [self, state, which] {
-                    if (self)
-                        self->onStateChanged(int(state), which);
-                },
-                Qt::QueuedConnection);
-        },
-        Qt::DirectConnection);
     emit ready();
 }
 
@@ -190,24 +186,13 @@ bool Speaker::say(const QString& text, const QString& code, const QString& voice
     started_ = false;
     watchdog_.start(boundMs(part));
     // On the engine's thread: the service may take its time, or never answer.
-    QTextToSpeech* engine = engine_;
+    DesktopVoices* engine = engine_;
     const quint64 which = ++reading_;
     QMetaObject::invokeMethod(
-        engine,
+        engine->object(),
         [engine, reading = engineReading_, which, locale = *locale, voiceName, rate, part] {
             reading->store(which);
-            if (engine->locale() != locale)
-                engine->setLocale(locale);
-            // A stored voice that is no longer installed falls back to the language's own.
-            const QList<QVoice> voices = engine->availableVoices();
-            const auto chosen = std::find_if(
-                voices.begin(), voices.end(), [&](const QVoice& voice) { return voice.name() == voiceName; });
-            if (chosen != voices.end())
-                engine->setVoice(*chosen);
-            else if (!voices.isEmpty())
-                engine->setVoice(voices.first());
-            engine->setRate(qBound(-1.0, rate, 1.0));
-            engine->say(part);
+            engine->say(part, locale, voiceName, rate);
         },
         Qt::QueuedConnection);
     return true;
@@ -218,9 +203,9 @@ void Speaker::stop()
     if (!speaking_)
         return;
     if (engine_) {
-        QTextToSpeech* engine = engine_;
+        DesktopVoices* engine = engine_;
         QMetaObject::invokeMethod(
-            engine,
+            engine->object(),
             [engine, reading = engineReading_] {
                 reading->store(0); // what the engine says of the stopped reading is about none
                 engine->stop();
@@ -247,11 +232,11 @@ void Speaker::onStateChanged(int state, quint64 reading)
     if (reading != reading_)
         return;
     // A change left over from the reading stopped before this one says nothing about it.
-    if (state == QTextToSpeech::Speaking) {
+    if (state == int(DesktopVoices::State::Speaking)) {
         if (speaking_ && !started_)
             emit started();
         started_ = true;
-    } else if (state == QTextToSpeech::Error && speaking_) {
+    } else if (state == int(DesktopVoices::State::Error) && speaking_) {
         end();
         emit problem(tr("The speech engine failed while reading aloud."));
     } else if (speaking_ && started_) {

@@ -10,10 +10,11 @@
 #include <atomic>
 #include <memory>
 
-class QTextToSpeech;
+class DesktopVoices;
 
 // Reads questions aloud, offline, through Qt TextToSpeech and the desktop's speech service
-// (speech-dispatcher): the second choice, for voices only the service has.
+// (speech-dispatcher): the second choice, for voices only the service has. Qt TextToSpeech is
+// opened at the first load(), in a module of the program (speech/DesktopSpeech.h).
 //
 // Making the engine takes seconds (it lists every installed voice), so load() makes it on a
 // thread of its own and the window answers meanwhile; `ready` or `unavailable` follows. A speech
@@ -86,11 +87,11 @@ protected:
 private:
     using VoiceMap = QHash<QString, QStringList>; // locale name -> voice names
     void adopt(
-        QTextToSpeech* engine, const QList<QLocale>& locales, const VoiceMap& voices, const QString& why);
+        DesktopVoices* engine, const QList<QLocale>& locales, const VoiceMap& voices, const QString& why);
     void onStateChanged(int state, quint64 reading);
     void end();
 
-    QTextToSpeech* engine_ = nullptr;
+    DesktopVoices* engine_ = nullptr; // lives on its own thread, and is deleted there
     QList<QLocale> locales_;
     VoiceMap voices_;
     QTimer watchdog_;

@@ -15,6 +15,13 @@ echo "package: $(basename "$deb")"
 dpkg-deb -f "$deb" Depends | grep -q "libqt6widgets6" || { echo "FAIL: no library dependencies"; exit 1; }
 dpkg-deb -f "$deb" Depends | grep -q "qt6-qpa-plugins" || { echo "FAIL: no platform plugin dependency"; exit 1; }
 dpkg-deb -x "$deb" "$work/root"
+# The program's modules in its private folder, and the libraries they open in the Depends.
+for module in sound_devices progress_charts desktop_speech; do
+  [ -f "$work/root/usr/lib/parlavox/libparlavox_$module.so" ] || { echo "FAIL: no $module module"; exit 1; }
+done
+for library in libqt6multimedia6 libqt6charts6 libqt6texttospeech6; do
+  dpkg-deb -f "$deb" Depends | grep -q "$library" || { echo "FAIL: $library is not depended on"; exit 1; }
+done
 # Debian's own checks: no error (a missing licence or changelog, an unstripped program...).
 lintian --fail-on error --suppress-tags no-manual-page "$deb" 2>&1 | grep -v "running with root privileges" \
   || true

@@ -12,6 +12,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/app"
 cp "$program" "$work/app/"
+# The program's modules, in their place beside its folder.
+mkdir -p "$work/lib"
+cp -r "$(dirname "$program")/../lib/parlavox" "$work/lib/"
 cp -r "$program_dir"/parlavox.sqlite "$program_dir"/*.lgd "$program_dir"/flags "$work/app/" 2>/dev/null || true
 export LANG=de_DE.UTF-8 LANGUAGE=de
 # The program draws on the X server Xvfb makes, whatever platform the tests around it use.

@@ -28,6 +28,9 @@ fi
 export EXIT_DEADLINE=$exit_deadline
 mkdir "$work/app" "$work/elsewhere"
 cp "$program" "$work/app/"
+# The program's modules, in their place beside its folder.
+mkdir -p "$work/lib"
+cp -r "$(dirname "$program")/../lib/parlavox" "$work/lib/"
 cp -r "$program_dir"/parlavox.sqlite "$program_dir"/*.lgd "$program_dir"/flags "$work/app/" 2>/dev/null || true
 (cd "$work/app" && find . | sort) > "$work/before.txt"
 

@@ -18,6 +18,9 @@ cleanup() {
 trap cleanup EXIT
 mkdir "$work/app"
 cp "$program" "$work/app/"
+# The program's modules, in their place beside its folder.
+mkdir -p "$work/lib"
+cp -r "$(dirname "$program")/../lib/parlavox" "$work/lib/"
 cp -r "$program_dir"/parlavox.sqlite "$program_dir"/*.lgd "$program_dir"/flags "$work/app/" 2>/dev/null || true
 python3 -c 'import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
