@@ -78,8 +78,17 @@ void TestStartup::makesTheOtherWindowsWhenFirstAskedFor()
     QVERIFY(maps.open(QIODevice::ReadOnly));
     const QByteArray loaded = maps.readAll();
     QVERIFY(!loaded.contains("libaubio") && !loaded.contains("libavcodec") && !loaded.contains("libespeak"));
+    // Nor Qt's heavy modules: they come with the program's own modules at their first use.
+    for (const char* heavy : { "libQt6Multimedia", "libQt6Charts", "libQt6TextToSpeech", "libQt6Network",
+             "libpulse", "libsndfile", "libparlavox_" })
+        QVERIFY2(!loaded.contains(heavy), heavy);
     const QList<QWidget*> made = { windows.database(), windows.addMulti(), windows.settings(),
         windows.languageEdit(), windows.about(), windows.progress() };
+    // Progress brings its charts' module, from the build tree's module folder, and Qt Charts.
+    QFile mapsNow("/proc/self/maps");
+    QVERIFY(mapsNow.open(QIODevice::ReadOnly));
+    const QByteArray loadedNow = mapsNow.readAll();
+    QVERIFY(loadedNow.contains("/libparlavox_progress_charts.so") && loadedNow.contains("libQt6Charts"));
     for (int i = 0; i < names.size(); ++i) {
         QWidget* window = windows.frmMain->findChild<QWidget*>(names.at(i));
         QCOMPARE(window, made.at(i));
