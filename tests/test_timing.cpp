@@ -1,11 +1,10 @@
 // The practice session: Start, Pause and Next, the two timers, the countdown and the interval.
 #include "practice/PracticeSession.h"
 #include "practice/SessionTiming.h"
-#include "support/MainWindowFixture.h"
+#include "support/PracticeFixture.h"
 #include "ui/IntervalTimer.h"
 
-#include <QLabel>
-#include <QSpinBox>
+#include <QTest>
 
 namespace {
 
@@ -48,18 +47,34 @@ private slots:
 
 private:
     SessionState state() const;
-    IntervalTimer* timer(const char* name) const { return f->find<IntervalTimer>(name); }
-    QString countdownText() const { return f->find<QLabel>("lblTimer")->text(); }
-    SessionTiming& timing() const { return f->window->practice().timing(); }
-    PracticeSession& practice() const { return f->window->practice(); }
+    QString countdownText() const { return f->view.countdown; }
+    SessionTiming& timing() const { return *f->timing; }
+    PracticeSession& practice() const { return *f->session; }
+    int historyRows() const { return f->history->rowCount(); }
+    // What the window's buttons send: nothing while the button is disabled. An error goes to
+    // the error report, as from the window.
+    void click(PracticeEvent event)
+    {
+        const bool enabled = event == PracticeEvent::Start ? f->view.start
+            : event == PracticeEvent::Pause                ? f->view.pause
+                                                           : f->view.next;
+        if (enabled)
+            f->run([&] { practice().handle(event); });
+    }
+    // What the interval's box sends when it changes.
+    void setInterval(int seconds)
+    {
+        f->view.interval = seconds;
+        QVERIFY(f->run([&] { practice().intervalChanged(); }));
+    }
 
-    std::unique_ptr<MainWindowFixture> f;
+    std::unique_ptr<Practice> f;
 };
 
 void TestTiming::init()
 {
-    f = std::make_unique<MainWindowFixture>();
-    f->dir.writeLanguage("data_en.lgd", f->language("English"), { "One?", "Two?", "Three?", "Four?" });
+    f = std::make_unique<Practice>();
+    f->dir.writeLanguage("data_en.lgd", Practice::language("English"), { "One?", "Two?", "Three?", "Four?" });
 }
 
 void TestTiming::cleanup()
@@ -69,8 +84,7 @@ void TestTiming::cleanup()
 
 SessionState TestTiming::state() const
 {
-    return { f->button("btStart")->isEnabled(), f->button("btPause")->isEnabled(),
-        f->button("btNext")->isEnabled(), timer("Timer1")->isEnabled(), timer("Timer2")->isEnabled() };
+    return { f->view.start, f->view.pause, f->view.next, f->timer1.isEnabled(), f->timer2.isEnabled() };
 }
 
 void TestTiming::startPauseNextFollowTheStateTable()
@@ -78,38 +92,38 @@ void TestTiming::startPauseNextFollowTheStateTable()
     QVERIFY(f->start());
     QCOMPARE(state(), kIdleWithStart);
 
-    f->click("btStart");
+    click(PracticeEvent::Start);
     QCOMPARE(state(), kRunning);
-    QCOMPARE(f->window->practice().history().rowCount(), 1);
-    QCOMPARE(timer("Timer1")->interval(), 10000);
-    QVERIFY(timer("Timer1")->isTicking());
+    QCOMPARE(historyRows(), 1);
+    QCOMPARE(f->timer1.interval(), 10000);
+    QVERIFY(f->timer1.isTicking());
     QCOMPARE(timing().countdown(), 10);
 
-    f->click("btNext");
+    click(PracticeEvent::Next);
     QCOMPARE(state(), kRunning);
-    QCOMPARE(f->window->practice().history().rowCount(), 2);
+    QCOMPARE(historyRows(), 2);
 
     practice().handle(PracticeEvent::CountdownTick);
     QCOMPARE(countdownText(), QString("9 seconds remaining."));
-    f->click("btPause");
+    click(PracticeEvent::Pause);
     QCOMPARE(state(), kPaused);
     QCOMPARE(countdownText(), QString());
-    QVERIFY(!timer("Timer1")->isTicking());
-    QCOMPARE(f->find<QLabel>("lblQuestion")->text().isEmpty(), false);
+    QVERIFY(!f->timer1.isTicking());
+    QVERIFY(!f->view.questionCaptionText.isEmpty());
 
     // Next still draws while paused; the new countdown is not shown.
-    f->click("btNext");
+    click(PracticeEvent::Next);
     QCOMPARE(state(), kPaused);
-    QCOMPARE(f->window->practice().history().rowCount(), 3);
+    QCOMPARE(historyRows(), 3);
     QCOMPARE(timing().countdown(), 10);
     QCOMPARE(countdownText(), QString());
 
-    f->click("btStart");
+    click(PracticeEvent::Start);
     QCOMPARE(state(), kRunning);
-    QCOMPARE(f->window->practice().history().rowCount(), 4);
+    QCOMPARE(historyRows(), 4);
 
     // Help pauses a running session.
-    f->click("btHelp");
+    QVERIFY(f->run([&] { practice().lookUp(); }));
     QCOMPARE(state(), kPaused);
     QCOMPARE(f->interaction.errors, QStringList());
 }
@@ -118,7 +132,7 @@ void TestTiming::countdownNeverShowsANegativeNumber()
 {
     f->dir.writeConfig({ { "interval", "3" } });
     QVERIFY(f->start());
-    f->click("btStart");
+    click(PracticeEvent::Start);
     QStringList texts;
     for (int i = 0; i < 5; ++i) {
         practice().handle(PracticeEvent::CountdownTick);
@@ -132,9 +146,9 @@ void TestTiming::countdownNeverShowsANegativeNumber()
 
     // The interval shortened while the session runs: the question drawn on the old schedule
     // counts down from the new value, never below 0.
-    f->find<QSpinBox>("seTime")->setValue(6);
+    setInterval(6);
     practice().handle(PracticeEvent::NextQuestionTimer);
-    f->find<QSpinBox>("seTime")->setValue(3);
+    setInterval(3);
     texts.clear();
     for (int i = 0; i < 8; ++i) {
         practice().handle(PracticeEvent::CountdownTick);
@@ -147,15 +161,15 @@ void TestTiming::countdownNeverShowsANegativeNumber()
 void TestTiming::intervalTickDrawsAndTakesTheNewInterval()
 {
     QVERIFY(f->start());
-    f->click("btStart");
-    f->find<QSpinBox>("seTime")->setValue(20);
+    click(PracticeEvent::Start);
+    setInterval(20);
     // The change reaches the timer at its next tick, not before.
-    QCOMPARE(timer("Timer1")->interval(), 10000);
+    QCOMPARE(f->timer1.interval(), 10000);
     practice().handle(PracticeEvent::CountdownTick);
     practice().handle(PracticeEvent::NextQuestionTimer);
-    QCOMPARE(timer("Timer1")->interval(), 20000);
+    QCOMPARE(f->timer1.interval(), 20000);
     QCOMPARE(timing().countdown(), 20);
-    QCOMPARE(f->window->practice().history().rowCount(), 2);
+    QCOMPARE(historyRows(), 2);
     QCOMPARE(state(), kRunning);
 }
 
@@ -163,25 +177,25 @@ void TestTiming::intervalZeroNeverDrawsByItself()
 {
     f->dir.writeConfig({ { "interval", "0" } });
     QVERIFY(f->start());
-    f->click("btStart");
+    click(PracticeEvent::Start);
     QCOMPARE(state(), kRunning);
-    QVERIFY(!timer("Timer1")->isTicking());
-    QVERIFY(timer("Timer2")->isTicking());
+    QVERIFY(!f->timer1.isTicking());
+    QVERIFY(f->timer2.isTicking());
     practice().handle(PracticeEvent::CountdownTick);
     QCOMPARE(countdownText(), QString("-1 seconds remaining."));
-    f->click("btNext");
-    QCOMPARE(f->window->practice().history().rowCount(), 2);
-    QVERIFY(!timer("Timer1")->isTicking());
+    click(PracticeEvent::Next);
+    QCOMPARE(historyRows(), 2);
+    QVERIFY(!f->timer1.isTicking());
 }
 
 void TestTiming::everyIntervalChangeIsStored()
 {
     f->dir.writeConfig({ { "interval", "10" }, { "helpurl", "x" } });
     QVERIFY(f->start());
-    f->find<QSpinBox>("seTime")->setValue(11);
+    setInterval(11);
     QCOMPARE(f->dir.values("parlavox.sqlite", "config", "interval"), QStringList({ "11" }));
-    f->click("btStart");
-    f->find<QSpinBox>("seTime")->setValue(0);
+    click(PracticeEvent::Start);
+    setInterval(0);
     QCOMPARE(f->dir.values("parlavox.sqlite", "config", "interval"), QStringList({ "0" }));
     QCOMPARE(state(), kRunning);
 }
@@ -192,23 +206,23 @@ void TestTiming::startWithNoTickedLanguageRunsBlank()
     // With no language ticked, Start cannot be pressed while idle.
     f->tick(0);
     QCOMPARE(state(), (SessionState { false, false, false, false, false }));
-    f->click("btStart");
-    QCOMPARE(f->window->practice().history().rowCount(), 0);
+    click(PracticeEvent::Start);
+    QCOMPARE(historyRows(), 0);
     f->tick(0);
     QCOMPARE(state(), kIdleWithStart);
 
     // Unticked during a session, it runs on blank; paused, Start stays as it is.
-    f->click("btStart");
+    click(PracticeEvent::Start);
     f->tick(0);
     QCOMPARE(state(), kRunning);
-    QCOMPARE(f->window->practice().history().rowCount(), 1);
-    f->click("btPause");
+    QCOMPARE(historyRows(), 1);
+    click(PracticeEvent::Pause);
     f->tick(0);
     f->tick(0);
     QCOMPARE(state(), kPaused);
-    f->click("btStart");
+    click(PracticeEvent::Start);
     practice().handle(PracticeEvent::NextQuestionTimer);
-    QCOMPARE(f->find<QLabel>("lblQuestion")->text(), QString());
+    QCOMPARE(f->view.questionCaptionText, QString());
     practice().handle(PracticeEvent::CountdownTick);
     QCOMPARE(countdownText(), QString("9 seconds remaining."));
 }
@@ -216,9 +230,9 @@ void TestTiming::startWithNoTickedLanguageRunsBlank()
 void TestTiming::failedDrawLeavesTheSessionAsItWas()
 {
     QVERIFY(f->start());
-    f->session().close();
+    f->database().close();
     QVERIFY(QFile::remove(f->dir.file("data_en.lgd")));
-    f->click("btStart");
+    click(PracticeEvent::Start);
     QCOMPARE(f->interaction.errors.size(), 1);
     QCOMPARE(state(), kIdleWithStart);
 }
@@ -226,11 +240,11 @@ void TestTiming::failedDrawLeavesTheSessionAsItWas()
 void TestTiming::timerDrawsOnItsOwn()
 {
     QVERIFY(f->start());
-    f->click("btStart");
+    click(PracticeEvent::Start);
     // The timers' ticks reach their handlers: a tick of each, as the event loop would send it.
-    emit timer("Timer1")->timeout();
-    QCOMPARE(f->window->practice().history().rowCount(), 2);
-    emit timer("Timer2")->timeout();
+    emit f->timer1.timeout();
+    QCOMPARE(historyRows(), 2);
+    emit f->timer2.timeout();
     QCOMPARE(countdownText(), QString("9 seconds remaining."));
     QCOMPARE(f->interaction.errors, QStringList());
 }

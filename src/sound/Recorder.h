@@ -38,13 +38,13 @@ public:
     // the named one is gone; empty when there is none, or no sound at all.
     static QString microphone(const QString& description);
 
-    // Opens the microphone and reports its level; false (and `problem`) when it cannot record.
-    // Opening the one already open changes nothing.
+    // Opens the microphone `device` describes (as microphone() gives it) and reports its level;
+    // false (and `problem`) when it cannot record. Opening the one already open changes nothing.
     bool open(const QString& device);
     // Closes the microphone; a recording under way is not kept.
     void close();
     bool isOpen() const { return source_ != nullptr; }
-    // The microphone open now (none when closed).
+    // The description of the microphone open now (empty when closed).
     const QString& device() const { return device_; }
 
     // Begins one recording (opening `device` first when no microphone is open). False (and
