@@ -44,7 +44,7 @@ void TestModules::eachModuleIsThePluginItsLayerExpects()
     const QString path = ProgramModules::pathOf(module);
     // Beside the test's own folder, as beside the program's.
     QCOMPARE(QFileInfo(path).absolutePath(),
-        QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../lib/parlavox"));
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../lib/parlavox/modules"));
     QCOMPARE(QPluginLoader(path).metaData().value("IID").toString(), iid);
     QVERIFY(!ProgramModules::isLoaded(module));
     QString why = "untouched";

@@ -17,7 +17,7 @@ dpkg-deb -f "$deb" Depends | grep -q "qt6-qpa-plugins" || { echo "FAIL: no platf
 dpkg-deb -x "$deb" "$work/root"
 # The program's modules in its private folder, and the libraries they open in the Depends.
 for module in sound_devices progress_charts desktop_speech; do
-  [ -f "$work/root/usr/lib/parlavox/libparlavox_$module.so" ] || { echo "FAIL: no $module module"; exit 1; }
+  [ -f "$work/root/usr/lib/parlavox/modules/libparlavox_$module.so" ] || { echo "FAIL: no $module module"; exit 1; }
 done
 for library in libqt6multimedia6 libqt6charts6 libqt6texttospeech6; do
   dpkg-deb -f "$deb" Depends | grep -q "$library" || { echo "FAIL: $library is not depended on"; exit 1; }
@@ -70,6 +70,17 @@ for file in parlavox.sqlite data_en.lgd data_de.lgd flags/en.png; do
 done
 [ -w "$data/data_en.lgd" ] || { echo "FAIL: the copied language file is not writable"; kill $pid; exit 1; }
 sleep 0.5
+# Progress (P) loads its charts module from the private folder of the installation.
+xdotool windowfocus --sync "$window"
+xdotool key p
+wait_for_window "^Progress$" > /dev/null || { echo "FAIL: P did not open Progress"; kill $pid; exit 1; }
+grep -q " $work/root/usr/lib/parlavox/modules/libparlavox_progress_charts.so$" "/proc/$pid/maps" \
+  || { echo "FAIL: the charts module was not loaded from /usr/lib/parlavox/modules"; cat "$work/program.log"; kill $pid; exit 1; }
+xdotool key Escape
+for _ in $(seq 1 50); do
+  xdotool search --onlyvisible --name "^Progress$" > /dev/null 2>&1 || break
+  sleep 0.1
+done
 eval "$(xdotool getwindowgeometry --shell "$window")"
 xdotool mousemove --window "$window" $((WIDTH - 12)) $((HEIGHT - 17)) click 1
 wait_for_exit $pid || { echo "FAIL: Exit did not end the program"; exit 1; }
@@ -97,5 +108,5 @@ status=0; "$program" --data-dir "$work/home-data" stray-word > "$work/stray.log"
 [ "$status" -eq 1 ] || { echo "FAIL: a stray argument ended with status $status"; exit 1; }
 grep -q "unknown argument: stray-word" "$work/stray.log" && grep -q -- "--data-dir" "$work/stray.log" \
   || { echo "FAIL: a stray argument is not refused with the usage"; cat "$work/stray.log"; exit 1; }
-echo "package: validated, installed program started on an empty home, Exit ended it, a file as data folder and a stray argument refused"
+echo "package: validated, installed program started on an empty home, Progress loaded its charts module, Exit ended it, a file as data folder and a stray argument refused"
 ' _ "$work"

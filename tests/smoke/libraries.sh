@@ -38,7 +38,7 @@ for _ in $(seq 1 100); do
   sleep 0.1
 done
 [ -n "$progress" ] || { echo "FAIL: P did not open Progress"; cat "$work/program.log"; exit 1; }
-modules=$(cd "$(dirname "$program")/../lib/parlavox" && pwd)
+modules=$(cd "$(dirname "$program")/../lib/parlavox/modules" && pwd)
 grep -q " $modules/libparlavox_progress_charts.so$" "/proc/$pid/maps" \
   || { echo "FAIL: the charts module was not loaded from $modules"; exit 1; }
 mapped | grep -q "^libQt6Charts" || { echo "FAIL: Progress came without Qt Charts"; exit 1; }
