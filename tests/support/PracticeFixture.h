@@ -14,6 +14,7 @@
 #include "ui/ErrorGuard.h"
 #include "ui/IntervalTimer.h"
 
+#include <QFileInfo>
 #include <QList>
 #include <QPair>
 #include <QPixmap>
@@ -142,7 +143,9 @@ struct Practice {
     // stored; `speaker`, if any, reads aloud. False when the start-up reported an error.
     bool start(const Rows& config = {}, Speaker* speaker = nullptr, std::uint32_t seed = 1)
     {
-        if (!config.isEmpty() || !dir.exists("parlavox.sqlite"))
+        // A configuration the test put there (a link, even one to nothing) is left as it is.
+        if (!config.isEmpty()
+            || (!dir.exists("parlavox.sqlite") && !QFileInfo(dir.file("parlavox.sqlite")).isSymLink()))
             dir.writeConfig(config.isEmpty() ? Rows { { "interval", "10" } } : config);
         session.reset();
         services = std::make_unique<AppServices>(dir.path(), interaction, seed);
@@ -184,7 +187,8 @@ struct Practice {
     void tick(int index)
     {
         view.languages[index].ticked = !view.languages.at(index).ticked;
-        session->languageTicked(index);
+        // Through the error guard, as the window's handler runs.
+        run([&] { session->languageTicked(index); });
     }
 
     QStringList catalogueItems() const

@@ -1,0 +1,130 @@
+// The languages as the main window shows them: a box each, named, hinted and reached by the
+// keyboard. What the catalogue lists and stores is tested on its own, in test_catalogue.
+#include "practice/Catalogue.h"
+#include "support/MainWindowFixture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QSpinBox>
+
+class TestLanguageBoxes : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ampersandInANameIsShownLiterally();
+    void hintsShowTheProgressAndLongNamesWhole();
+    void questionsAreCountedOnceTheWindowHasPainted();
+    void manyLanguagesShowTogetherOnceListed();
+    void spaceOnABoxTicksItAndStoresTheTick();
+};
+
+void TestLanguageBoxes::ampersandInANameIsShownLiterally()
+{
+    MainWindowFixture f;
+    f.dir.writeLanguage("data_tj.lgd", f.language("Tom & Jerry"), {});
+    QVERIFY(f.start());
+    QCOMPARE(f.cgLanguages()->itemText(0), QString("Tom & Jerry"));
+    QCheckBox* box = f.cgLanguages()->box(0);
+    // Shown with its "&", which makes no keyboard shortcut of the letter after it.
+    QCOMPARE(box->text(), QString("Tom && Jerry"));
+    QCOMPARE(box->shortcut(), QKeySequence());
+}
+
+void TestLanguageBoxes::hintsShowTheProgressAndLongNamesWhole()
+{
+    MainWindowFixture f;
+    const QString longName = QString("Schweizerdeutsch aus dem Berner Oberland, Dialekt von Grindelwald");
+    f.dir.writeLanguage("data_de.lgd", f.language(longName), { "Eins?", "Zwei?", "Drei?" });
+    f.dir.writeLanguage("data_en.lgd", f.language("English", "1", "0"), { "One?" });
+    f.dir.exec("data_de.lgd", "update questions set used = 1 where id = 2;");
+    QVERIFY(f.start());
+    QCheckBox* german = f.cgLanguages()->box(0);
+    QVERIFY(german->text().endsWith(QChar(0x2026)));
+    QVERIFY(german->text().size() < longName.size());
+    QCOMPARE(german->toolTip(), longName + "\n1 of 3 questions done");
+    QCOMPARE(f.cgLanguages()->box(1)->toolTip(), QString("0 of 1 questions done"));
+    QVERIFY(f.draw());
+    QCOMPARE(german->toolTip(), longName + "\n2 of 3 questions done");
+    QVERIFY(f.draw());
+    QCOMPARE(german->toolTip(), longName + "\n3 of 3 questions done");
+    // The next draw starts the language over.
+    QVERIFY(f.draw());
+    QCOMPARE(german->toolTip(), longName + "\n1 of 3 questions done");
+    QVERIFY(f.window->minimumSizeHint().width() <= 892);
+}
+
+void TestLanguageBoxes::questionsAreCountedOnceTheWindowHasPainted()
+{
+    // Start-up lists the names and ticks; counting a million questions waits for the window.
+    ProgramDir dir;
+    dir.writeConfig({ { "interval", "10" } });
+    dir.writeLanguage("data_en.lgd", MainWindowFixture::language("English"), { "One?", "Two?" });
+    ScriptedInteraction interaction;
+    AppServices services(dir.path(), interaction, 1);
+    MainWindow window(services.context());
+    QVERIFY(window.FormCreate());
+    auto* count = window.findChild<QLabel*>("lblSentenceCount");
+    QCOMPARE(count->text(), QString("0 questions in the database."));
+    QCOMPARE(window.findChild<CheckGroup*>("cgLanguages")->count(), 1);
+    window.show();
+    QTRY_COMPARE_WITH_TIMEOUT(count->text(), QString("2 questions in the database."), 5000);
+    QCOMPARE(interaction.errors, QStringList());
+}
+
+void TestLanguageBoxes::manyLanguagesShowTogetherOnceListed()
+{
+    // Listed in slices behind the window; the later boxes appear together, in order, and Tab
+    // goes round all of them before the interval.
+    ProgramDir dir;
+    dir.writeConfig({ { "interval", "10" } });
+    const int files = Catalogue::kFirstSliceFiles + Catalogue::kSliceFiles + 3;
+    for (int i = 0; i < files; ++i)
+        dir.writeLanguage(QString("data_l%1.lgd").arg(i, 3, 10, QChar('0')),
+            MainWindowFixture::language(QString("Language %1").arg(i), "1", "0"), { "One?" });
+    ScriptedInteraction interaction;
+    AppServices services(dir.path(), interaction, 1);
+    MainWindow window(services.context());
+    QVERIFY(window.FormCreate());
+    auto* group = window.findChild<CheckGroup*>("cgLanguages");
+    QCOMPARE(group->count(), Catalogue::kFirstSliceFiles);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* count = window.findChild<QLabel*>("lblSentenceCount");
+    QTRY_COMPARE_WITH_TIMEOUT(count->text(), QString("%1 questions in the database.").arg(files), 20000);
+    QCOMPARE(group->count(), files);
+    for (int i = 0; i < files; ++i) {
+        QVERIFY2(group->box(i)->isVisible(), qPrintable(QString::number(i)));
+        QCOMPARE(group->itemText(i), QString("Language %1").arg(i));
+    }
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    group->box(files - 2)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), group->box(files - 1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto* interval = window.findChild<QSpinBox*>("seTime");
+    QVERIFY(QApplication::focusWidget() == interval || interval->isAncestorOf(QApplication::focusWidget()));
+    QCOMPARE(interaction.errors, QStringList());
+}
+
+void TestLanguageBoxes::spaceOnABoxTicksItAndStoresTheTick()
+{
+    MainWindowFixture f;
+    f.dir.writeLanguage("data_de.lgd", f.language("Deutsch"), {});
+    QVERIFY(f.start());
+    QVERIFY(f.button("btStart")->isEnabled());
+    f.cgLanguages()->box(0)->setFocus();
+    QTest::keyClick(f.cgLanguages()->box(0), Qt::Key_Space);
+    QVERIFY(!f.cgLanguages()->isChecked(0));
+    QCOMPARE(f.dir.values("data_de.lgd", "info", "selected"), QStringList({ "0" }));
+    QVERIFY(!f.button("btStart")->isEnabled());
+    // A click as well, and the file is let go once the tick is stored.
+    f.tick(0);
+    QCOMPARE(f.dir.values("data_de.lgd", "info", "selected"), QStringList({ "1" }));
+    QVERIFY(f.button("btStart")->isEnabled());
+    QVERIFY(!f.session().isOpen());
+    QCOMPARE(f.interaction.errors, QStringList());
+}
+
+QTEST_MAIN(TestLanguageBoxes)
+#include "test_language_boxes.moc"
