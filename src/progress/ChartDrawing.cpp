@@ -4,10 +4,5 @@
 
 ChartDrawing* ChartDrawing::get(QString* why)
 {
-    const QString module = QStringLiteral("parlavox_progress_charts");
-    QString problem;
-    auto* drawing = qobject_cast<ChartDrawing*>(ProgramModules::load(module, &problem));
-    if (why)
-        *why = drawing || !problem.isEmpty() ? problem : QStringLiteral("%1 draws no charts").arg(module);
-    return drawing;
+    return ProgramModules::loadAs<ChartDrawing>(QStringLiteral("parlavox_progress_charts"), why);
 }

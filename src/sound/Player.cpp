@@ -13,15 +13,15 @@ void Player::play(const QString& path)
 {
     // Made on first use: a player holds the sound output open.
     if (!player_) {
+        const auto cannotPlay
+            = [this](const QString& why) { emit problem(tr("The recording cannot be played: %1").arg(why)); };
         QString why;
         SoundDevices* devices = SoundDevices::get(&why);
         if (!devices) {
-            emit problem(tr("The recording cannot be played: %1").arg(why));
+            cannotPlay(why);
             return;
         }
-        player_ = devices->makeFilePlayer([this](const QString& reason) {
-            emit problem(tr("The recording cannot be played: %1").arg(reason));
-        });
+        player_ = devices->makeFilePlayer(cannotPlay);
     }
     player_->play(path);
 }

@@ -64,8 +64,6 @@ public:
     // The devices, from the module loaded at the first call (once); null, and `why` said, when
     // the module cannot be loaded.
     static SoundDevices* get(QString* why = nullptr);
-    // Whether the module has been loaded in this process.
-    static bool isLoaded();
 };
 
 #define PARLAVOX_SOUND_DEVICES_IID "org.parlavox.SoundDevices/1"
