@@ -2,17 +2,150 @@
 // other voice variants and at other speeds) and other sentences of about the same length.
 #include "analysis/ModelSpeech.h"
 #include "analysis/Repetition.h"
+#include "analysis/SpeechMeasures.h"
 #include "support/SpokenFixture.h"
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <map>
 
 namespace {
 
 Repetition::Features featuresOf(const SpokenFixture::Sound& sound)
 {
     return Repetition::features(sound.samples, sound.sampleRate);
+}
+
+using SpokenFixture::Engine;
+using SpokenFixture::Room;
+using SpokenFixture::Voice;
+
+// A model sentence in the program's own voice, and what a learner may make of it: half of it
+// (its first words), one word left out, and another sentence of about its length; said by
+// voices of the other engine (built from recordings of human speakers) and other espeak-ng
+// variants, some at a learner's slower pace.
+struct Model {
+    Voice voice;
+    QString whole;
+    QString half;
+    QString missing;
+    QString other;
+    std::vector<Voice> answerVoices; // the last an espeak-ng voice
+};
+
+const std::vector<Model>& models()
+{
+    static const std::vector<Model> list {
+        { { Engine::EspeakNg, "en" }, "The children played in the garden all afternoon",
+            "The children played in", "The children played in the all afternoon",
+            "Please send me the letter by Friday morning",
+            { { Engine::Festival, "kal_diphone" }, { Engine::Festival, "cmu_us_slt_arctic_hts" },
+                { Engine::Flite, "awb" }, { Engine::Flite, "slt", 1.3 },
+                { Engine::EspeakNg, "en+m3", 1.2 } } },
+        { { Engine::EspeakNg, "en" }, "Tomorrow we take the train to London", "Tomorrow we take",
+            "Tomorrow we take the to London", "My brother works in a bank in town",
+            { { Engine::Festival, "kal_diphone", 1.4 }, { Engine::Flite, "rms" }, { Engine::Flite, "kal16" },
+                { Engine::EspeakNg, "en+f2" } } },
+        { { Engine::EspeakNg, "it" }, "Il nostro gatto dorme sempre sul divano", "Il nostro gatto dorme",
+            "Il nostro gatto dorme sul divano", "Il treno parte tra cinque minuti",
+            { { Engine::Festival, "lp_diphone" }, { Engine::Festival, "lp_diphone", 1.4 },
+                { Engine::EspeakNg, "it+f1" } } },
+        { { Engine::EspeakNg, "de" }, "Ich habe heute keine Zeit für dich", "Ich habe heute",
+            "Ich habe heute Zeit für dich", "Das Wetter ist morgen sehr schön",
+            { { Engine::EspeakNg, "de+f1", 1.2 }, { Engine::EspeakNg, "de+m3" },
+                { Engine::EspeakNg, "de+Annie" } } },
+    };
+    return list;
+}
+
+// Each sentence is made once in each voice for all the rooms it is heard in.
+SpokenFixture::Sound spokenOnce(const Voice& voice, const QString& text, QString* why)
+{
+    static std::map<QByteArray, SpokenFixture::Sound> made;
+    const QByteArray key = voice.describe() + '\n' + text.toUtf8();
+    if (const auto known = made.find(key); known != made.end())
+        return known->second;
+    SpokenFixture::Sound sound = SpokenFixture::sentence(voice, text, why);
+    if (!sound.samples.empty())
+        made.emplace(key, sound);
+    return sound;
+}
+
+// The sentence as a halting learner says it: the fluent sentence with 0.4 s of silence opened at
+// its quietest moments between syllables, as many as it has gaps between words. (Said word by
+// word, each word of a voice built from recordings came in its own citation form and tune:
+// what that tested was another pronunciation, not the pauses.)
+SpokenFixture::Sound haltingly(const SpokenFixture::Sound& fluent, const QString& text)
+{
+    const int gaps = int(text.split(QLatin1Char(' ')).size()) - 1;
+    const std::size_t frame = std::size_t(fluent.sampleRate / 100);
+    const auto energyAt = [&](std::size_t f) {
+        double sum = 0;
+        for (std::size_t i = f * frame; i < std::min(fluent.samples.size(), (f + 1) * frame); ++i)
+            sum += double(fluent.samples[i]) * fluent.samples[i];
+        return sum;
+    };
+    const std::vector<std::size_t> nuclei
+        = SpeechMeasures::speech(fluent.samples.data(), fluent.samples.size(), fluent.sampleRate).nuclei;
+    std::vector<std::pair<double, std::size_t>> dips; // energy, frame
+    for (std::size_t k = 1; k < nuclei.size(); ++k) {
+        std::pair<double, std::size_t> quietest { std::numeric_limits<double>::max(), 0 };
+        for (std::size_t f = nuclei[k - 1] + 1; f < nuclei[k]; ++f)
+            quietest = std::min(quietest, { energyAt(f), f });
+        if (quietest.second > 0)
+            dips.push_back(quietest);
+    }
+    std::sort(dips.begin(), dips.end());
+    dips.resize(std::min(dips.size(), std::size_t(std::max(0, gaps))));
+    std::vector<std::size_t> cuts;
+    for (const auto& dip : dips)
+        cuts.push_back(dip.second * frame);
+    std::sort(cuts.begin(), cuts.end());
+    SpokenFixture::Sound sound;
+    sound.sampleRate = fluent.sampleRate;
+    std::size_t at = 0;
+    for (const std::size_t cut : cuts) {
+        sound.samples.insert(sound.samples.end(), fluent.samples.begin() + std::ptrdiff_t(at),
+            fluent.samples.begin() + std::ptrdiff_t(cut));
+        SpokenFixture::addSilence(sound, 0.4);
+        at = cut;
+    }
+    sound.samples.insert(
+        sound.samples.end(), fluent.samples.begin() + std::ptrdiff_t(at), fluent.samples.end());
+    return sound;
+}
+
+// The speech as a microphone records it: the second before it and some silence after, all in
+// the room.
+SpokenFixture::Sound inRecording(const SpokenFixture::Sound& said, Room room)
+{
+    SpokenFixture::Sound sound;
+    sound.sampleRate = said.sampleRate;
+    SpokenFixture::addSilence(sound, 0.6);
+    SpokenFixture::append(sound, said);
+    SpokenFixture::addSilence(sound, 0.6);
+    SpokenFixture::putInRoom(sound, room);
+    return sound;
+}
+
+// The range of a melody in semitones, from its 10th to its 90th percentile.
+double rangeOf(std::vector<float> semitones)
+{
+    std::erase_if(semitones, [](float s) { return std::isnan(s); });
+    if (semitones.size() < 10)
+        return 0;
+    std::sort(semitones.begin(), semitones.end());
+    return semitones[semitones.size() * 9 / 10] - semitones[semitones.size() / 10];
+}
+
+void report(const QString& what, const Repetition::Score& score)
+{
+    qInfo("%-60s %3d  complete %.2f rhythm %.2f melody %.2f sounds %.2f (apart %.2f; weak %d at %.2f-%.2f)",
+        qPrintable(what), score.value, score.complete, score.rhythm, score.melody, score.sounds, score.apart,
+        int(score.weakness), score.weakFrom, score.weakTo);
 }
 
 Repetition::Cepstrum cepstrum(float first, float second)
@@ -29,8 +162,8 @@ class TestRepetition : public QObject {
     Q_OBJECT
 
 private slots:
-    void sameSentenceScoresHighOtherSentencesLow_data();
-    void sameSentenceScoresHighOtherSentencesLow();
+    void scoresFollowTheSentenceWhoeverSaysIt_data();
+    void scoresFollowTheSentenceWhoeverSaysIt();
     void partsMakeTheScore_data();
     void partsMakeTheScore();
     void whatIsNotSpeechIsNoAnswer_data();
@@ -48,85 +181,115 @@ private slots:
     void modelSoundHasItsVoicesRate();
 };
 
-void TestRepetition::sameSentenceScoresHighOtherSentencesLow_data()
+void TestRepetition::scoresFollowTheSentenceWhoeverSaysIt_data()
 {
-    QTest::addColumn<QString>("voice");
-    QTest::addColumn<QString>("model");
-    QTest::addColumn<QString>("answerVoice");
-    QTest::addColumn<int>("wordsPerMinute"); // espeak-ng's own pace is 175
-    QTest::addColumn<QString>("answer");
-    QTest::addColumn<bool>("same");
-    const QString de = "Ich habe heute keine Zeit für dich";
-    const QString fr = "Je voudrais un café s'il vous plaît";
-    const QString es = "Me gusta mucho la comida mexicana";
-    const QString it = "Il treno parte tra cinque minuti";
-    const QString en = "I would like a cup of coffee please";
-    QTest::newRow("de, other voice") << "de" << de << "de+Annie" << 175 << de << true;
-    QTest::newRow("de, other voice, 20 % faster") << "de" << de << "de+Alex" << 210 << de << true;
-    QTest::newRow("de, other voice, 20 % slower") << "de" << de << "de+m3" << 140 << de << true;
-    QTest::newRow("de, a woman's voice") << "de" << de << "de+f1" << 175 << de << true;
-    QTest::newRow("fr, other voice, 20 % faster") << "fr" << fr << "fr+Annie" << 210 << fr << true;
-    QTest::newRow("es, other voice, 20 % slower") << "es" << es << "es+Alex" << 140 << es << true;
-    QTest::newRow("it, other voice") << "it" << it << "it+Annie" << 175 << it << true;
-    QTest::newRow("it, other voice, 20 % slower") << "it" << it << "it+m3" << 140 << it << true;
-    QTest::newRow("en, other voice, 20 % faster") << "en" << en << "en+Annie" << 210 << en << true;
-    QTest::newRow("de, other sentence")
-        << "de" << de << "de+Annie" << 175 << "Wir fahren morgen mit dem Zug nach Berlin" << false;
-    QTest::newRow("de, other sentence, same voice")
-        << "de" << de << "de" << 175 << "Das Wetter ist heute sehr schön" << false;
-    QTest::newRow("fr, other sentence")
-        << "fr" << fr << "fr+Annie" << 175 << "Nous partons demain matin pour Paris" << false;
-    QTest::newRow("es, other sentence")
-        << "es" << es << "es+Alex" << 175 << "Mañana vamos a la playa con mis amigos" << false;
-    QTest::newRow("it, other sentence")
-        << "it" << it << "it+f1" << 175 << "Il nostro gatto dorme sul divano" << false;
-    QTest::newRow("en, other sentence")
-        << "en" << en << "en+Annie" << 175 << "The children played in the garden" << false;
+    QTest::addColumn<int>("room");
+    QTest::newRow("clean") << int(Room::Clean);
+    QTest::newRow("room noise 20 dB under the speech") << int(Room::PinkNoise20);
 }
 
-void TestRepetition::sameSentenceScoresHighOtherSentencesLow()
+void TestRepetition::scoresFollowTheSentenceWhoeverSaysIt()
 {
-    QFETCH(QString, voice);
-    QFETCH(QString, model);
-    QFETCH(QString, answerVoice);
-    QFETCH(int, wordsPerMinute);
-    QFETCH(QString, answer);
-    QFETCH(bool, same);
-    const SpokenFixture::Sound modelSound = SpokenFixture::sentence(voice, model);
-    const SpokenFixture::Sound answerSound = SpokenFixture::sentence(answerVoice, answer, wordsPerMinute);
-    QVERIFY2(!modelSound.samples.empty() && !answerSound.samples.empty(), "espeak-ng cannot speak");
-    const Repetition::Score score = Repetition::compare(featuresOf(modelSound), featuresOf(answerSound));
-    qInfo("score %d (said %.2f, melody %.2f, rhythm %.2f)", score.value, score.said, score.melody,
-        score.rhythm);
-    QVERIFY(score.heard);
-    if (same)
-        QVERIFY2(score.value >= 70, qPrintable(QString::number(score.value)));
-    else
-        QVERIFY2(score.value <= 40, qPrintable(QString::number(score.value)));
+    QFETCH(int, room);
+    // Every pair is scored before anything is judged, so that one run prints the whole table;
+    // what misses a target is listed at the end.
+    QStringList missed;
+    std::vector<double> sameScores;
+    for (const Model& model : models()) {
+        QString why;
+        const SpokenFixture::Sound modelSound = SpokenFixture::sentence(model.voice, model.whole, &why);
+        QVERIFY2(!modelSound.samples.empty(), qPrintable(why));
+        const Repetition::Features modelFeatures = featuresOf(modelSound);
+        QVERIFY(modelFeatures.heard());
+        // The model itself, played back into a microphone: the room, then 16-bit dither.
+        SpokenFixture::Sound playedBack = inRecording(modelSound, Room(room));
+        SpokenFixture::putInRoom(playedBack, Room::Dither);
+        const Repetition::Score itself = Repetition::compare(modelFeatures, featuresOf(playedBack));
+        report(model.whole + " / the model played back", itself);
+        if (itself.value < 90)
+            missed << model.whole + QStringLiteral(": the model played back");
+        for (const SpokenFixture::Voice& voice : model.answerVoices) {
+            const auto scored = [&](const SpokenFixture::Sound& said, const char* what) {
+                const Repetition::Score score
+                    = Repetition::compare(modelFeatures, featuresOf(inRecording(said, Room(room))));
+                report(QString::fromUtf8(voice.describe() + ", " + what), score);
+                return score;
+            };
+            const auto spoken = [&](const QString& text) {
+                SpokenFixture::Sound said = spokenOnce(voice, text, &why);
+                if (said.samples.empty())
+                    QTest::qFail(qPrintable(why), __FILE__, __LINE__);
+                return said;
+            };
+            const QString who = QString::fromUtf8(voice.describe()) + QStringLiteral(": ") + model.whole;
+            const SpokenFixture::Sound fluent = spoken(model.whole);
+            const Repetition::Score same = scored(fluent, "the same sentence");
+            const Repetition::Score half = scored(spoken(model.half), "half of it");
+            const Repetition::Score missing = scored(spoken(model.missing), "a word left out");
+            const Repetition::Score other = scored(spoken(model.other), "another sentence");
+            const Repetition::Score halting = scored(haltingly(fluent, model.whole), "halting");
+            if (QTest::currentTestFailed())
+                return;
+            sameScores.push_back(same.value);
+            if (same.value < 70)
+                missed << who + QStringLiteral(": the same sentence");
+            if (half.value > same.value - 15)
+                missed << who + QStringLiteral(": half of it");
+            if (missing.value >= same.value)
+                missed << who + QStringLiteral(": a word left out");
+            if (halting.value >= same.value || halting.value < other.value + 10)
+                missed << who + QStringLiteral(": halting");
+            if (other.value > 35)
+                missed << who + QStringLiteral(": another sentence");
+        }
+        // Said on one note: the same answer with its pitch's rises and falls brought down to a
+        // sixth of their size (what is left of a melody when a learner repeats the words on one
+        // note) loses at least a third of its melody part, when the model has one to lose.
+        const SpokenFixture::Sound lively = spokenOnce(model.answerVoices.back(), model.whole, &why);
+        Repetition::Features flat = featuresOf(inRecording(lively, Room(room)));
+        const Repetition::Score withMelody = Repetition::compare(modelFeatures, flat);
+        for (float& semitones : flat.semitones)
+            semitones /= 6;
+        const Repetition::Score monotone = Repetition::compare(modelFeatures, flat);
+        report(QString::fromUtf8(model.answerVoices.back().describe() + ", on one note"), monotone);
+        if (rangeOf(modelFeatures.semitones) >= 4 && monotone.melody > withMelody.melody * 2 / 3)
+            missed << model.whole + QStringLiteral(": on one note");
+    }
+    std::sort(sameScores.begin(), sameScores.end());
+    const double median = sameScores[sameScores.size() / 2];
+    qInfo("the same sentence: median %.0f, lowest %.0f", median, sameScores.front());
+    if (median < 80)
+        missed << QStringLiteral("the same sentence's median");
+    QVERIFY2(missed.isEmpty(), qPrintable(missed.join(QStringLiteral("; "))));
 }
 
 void TestRepetition::partsMakeTheScore_data()
 {
-    // What was said decides; melody (three fifths) and rhythm (two fifths) make up to a fifth.
-    QTest::addColumn<double>("said");
-    QTest::addColumn<double>("melody");
+    // What was said of the model counts for three fifths, and how it sounded (two fifths of the
+    // rest), its rhythm and its melody (three tenths each) for the rest.
+    QTest::addColumn<double>("complete");
     QTest::addColumn<double>("rhythm");
+    QTest::addColumn<double>("melody");
+    QTest::addColumn<double>("sounds");
     QTest::addColumn<int>("score");
-    QTest::newRow("all of it") << 1.0 << 1.0 << 1.0 << 100;
-    QTest::newRow("the words only") << 1.0 << 0.0 << 0.0 << 80;
-    QTest::newRow("the melody too") << 1.0 << 1.0 << 0.0 << 92;
-    QTest::newRow("the rhythm too") << 1.0 << 0.0 << 1.0 << 88;
-    QTest::newRow("half the words, all else") << 0.5 << 1.0 << 1.0 << 50;
-    QTest::newRow("other words") << 0.0 << 1.0 << 1.0 << 0;
+    QTest::newRow("all of it") << 1.0 << 1.0 << 1.0 << 1.0 << 100;
+    QTest::newRow("the words only") << 1.0 << 0.0 << 0.0 << 0.0 << 60;
+    QTest::newRow("the words and their sounds") << 1.0 << 0.0 << 0.0 << 1.0 << 76;
+    QTest::newRow("without the melody") << 1.0 << 1.0 << 0.0 << 1.0 << 88;
+    QTest::newRow("without the rhythm") << 1.0 << 0.0 << 1.0 << 1.0 << 88;
+    QTest::newRow("sounding unlike the model") << 1.0 << 1.0 << 1.0 << 0.0 << 84;
+    QTest::newRow("half of it, all else") << 0.5 << 1.0 << 1.0 << 1.0 << 50;
+    QTest::newRow("none of it") << 0.0 << 1.0 << 1.0 << 1.0 << 0;
 }
 
 void TestRepetition::partsMakeTheScore()
 {
-    QFETCH(double, said);
-    QFETCH(double, melody);
+    QFETCH(double, complete);
     QFETCH(double, rhythm);
+    QFETCH(double, melody);
+    QFETCH(double, sounds);
     QFETCH(int, score);
-    QCOMPARE(Repetition::combined(said, melody, rhythm), score);
+    QCOMPARE(Repetition::combined(complete, rhythm, melody, sounds), score);
 }
 
 void TestRepetition::whatIsNotSpeechIsNoAnswer_data()

@@ -104,10 +104,7 @@ private:
     std::map<std::size_t, bool> known_;
 };
 
-struct Stretch {
-    std::size_t from; // first speech frame
-    std::size_t to; // one past the last
-};
+using Stretch = Speech::Stretch;
 
 // The stretches of speech, with the silences shorter than a pause closed up.
 std::vector<Stretch> speechStretches(const std::vector<double>& db, double threshold)
@@ -140,8 +137,9 @@ double lowestBetween(const std::vector<double>& db, std::size_t from, std::size_
     return *std::min_element(db.begin() + std::ptrdiff_t(from), db.begin() + std::ptrdiff_t(to) + 1);
 }
 
-// The syllable nuclei inside one stretch of speech.
-int nucleiIn(const Stretch& stretch, const std::vector<double>& db, VoicingProbe& voicing, double threshold)
+// The syllable nuclei inside one stretch of speech, added to `nuclei`; how many were found.
+int nucleiIn(const Stretch& stretch, const std::vector<double>& db, VoicingProbe& voicing, double threshold,
+    std::vector<std::size_t>& nuclei)
 {
     std::vector<std::size_t> peaks;
     for (std::size_t f = stretch.from; f < stretch.to; ++f) {
@@ -167,7 +165,7 @@ int nucleiIn(const Stretch& stretch, const std::vector<double>& db, VoicingProbe
         }
     }
     const std::size_t edge = kEdgeDipWithinMs / kFrameMs;
-    int nuclei = 0;
+    int found = 0;
     for (std::size_t i = 0; i < peaks.size(); ++i) {
         const std::size_t p = peaks[i];
         if (i == 0) {
@@ -184,10 +182,12 @@ int nucleiIn(const Stretch& stretch, const std::vector<double>& db, VoicingProbe
         bool isVoiced = false;
         for (std::size_t f = p > 2 ? p - 2 : 0; f <= std::min(db.size() - 1, p + 2) && !isVoiced; ++f)
             isVoiced = voicing.voicedAt(f);
-        if (isVoiced)
-            ++nuclei;
+        if (isVoiced) {
+            nuclei.push_back(p);
+            ++found;
+        }
     }
-    return nuclei;
+    return found;
 }
 
 } // namespace
@@ -197,19 +197,20 @@ double Measures::syllablesPerSecond() const
     return spokenMs > 0 ? syllables * 1000.0 / double(spokenMs) : 0.0;
 }
 
-Measures measure(const float* samples, std::size_t count, int sampleRate)
+Speech speech(const float* samples, std::size_t count, int sampleRate)
 {
-    Measures result;
+    Speech speech;
+    Measures& result = speech.measures;
     const std::size_t hop = std::size_t(sampleRate) * kFrameMs / 1000;
     if (sampleRate <= 0 || hop == 0 || count < hop)
-        return result;
+        return speech;
     const std::size_t frames = count / hop;
     const std::vector<float> heard = VoiceFrames::withoutHum(samples, count, sampleRate);
     const std::vector<double> db = intensityDb(heard.data(), count, sampleRate, frames);
     const double threshold = VoiceFrames::speechThresholdDb(db);
     const std::vector<Stretch> stretches = speechStretches(db, threshold);
     if (stretches.empty())
-        return result;
+        return speech;
     // Voicing and the vowels' band are both looked at in the sound brought down to about 11 kHz:
     // plenty for a voice's pitch and its first formant, at a quarter of the cost.
     const VoiceFrames::Sound lower = VoiceFrames::downsampled(heard.data(), count, sampleRate);
@@ -226,15 +227,15 @@ Measures measure(const float* samples, std::size_t count, int sampleRate)
         d += level;
     // A stretch without a syllable (a cough, a knock, a tone) is not speech: the silence
     // around it stays one pause.
-    std::vector<Stretch> spoken;
+    std::vector<Stretch>& spoken = speech.spoken;
     for (const Stretch& s : stretches) {
-        const int nuclei = nucleiIn(s, vowelDb, voicing, threshold);
+        const int nuclei = nucleiIn(s, vowelDb, voicing, threshold, speech.nuclei);
         result.syllables += nuclei;
         if (nuclei > 0)
             spoken.push_back(s);
     }
     if (spoken.empty())
-        return result;
+        return speech;
     std::int64_t pausedMs = 0;
     for (std::size_t i = 1; i < spoken.size(); ++i) {
         const std::int64_t pause = std::int64_t(spoken[i].from - spoken[i - 1].to) * kFrameMs;
@@ -243,7 +244,7 @@ Measures measure(const float* samples, std::size_t count, int sampleRate)
         result.longestPauseMs = std::max(result.longestPauseMs, pause);
     }
     result.spokenMs = std::int64_t(spoken.back().to - spoken.front().from) * kFrameMs - pausedMs;
-    return result;
+    return speech;
 }
 
 } // namespace SpeechMeasures

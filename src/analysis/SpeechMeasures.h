@@ -32,8 +32,24 @@ inline constexpr int kShortestPauseMs = 300;
 inline constexpr double kDipDb = 2.0;
 inline constexpr int kNucleiApartMs = 60;
 
+// The speech the measures are made of, for what compares it with other speech.
+struct Speech {
+    Measures measures;
+    struct Stretch {
+        std::size_t from; // first speech frame (of kFrameMs)
+        std::size_t to; // one past the last
+    };
+    // The stretches that hold a syllable, the silences shorter than a pause closed up in them.
+    std::vector<Stretch> spoken;
+    std::vector<std::size_t> nuclei; // the frame of each syllable's peak, in order
+};
+
 // `samples` are mono, full scale at ±1.
-Measures measure(const float* samples, std::size_t count, int sampleRate);
+Speech speech(const float* samples, std::size_t count, int sampleRate);
+inline Measures measure(const float* samples, std::size_t count, int sampleRate)
+{
+    return speech(samples, count, sampleRate).measures;
+}
 inline Measures measure(const std::vector<float>& samples, int sampleRate)
 {
     return measure(samples.data(), samples.size(), sampleRate);

@@ -216,7 +216,7 @@ Sound downsampled(const float* samples, std::size_t count, int sampleRate)
 uint_t pitchWindow(int rate)
 {
     uint_t window = 1;
-    while (window < uint_t(rate / 20))
+    while (2 * window <= uint_t(std::max(1, rate / 20)))
         window *= 2;
     return window;
 }

@@ -49,7 +49,9 @@ struct Sound {
 };
 Sound downsampled(const float* samples, std::size_t count, int sampleRate);
 
-// A power of two of at least 50 ms at `rate`: two periods of the lowest voice.
+// The longest power of two within 50 ms at `rate` (46 ms at 11 kHz): two periods of the lowest
+// voice fit in it, and it is short enough that the voicing of one syllable is not judged with
+// its neighbours' (a window of 93 ms missed a voice's syllables by a fifth).
 uint_t pitchWindow(int rate);
 
 } // namespace VoiceFrames
