@@ -1315,11 +1315,13 @@ QList<Result> benchRepetition(QTemporaryDir& root, const Sizes& sizes)
     const Repetition::Features longModel = Repetition::features(longSpoken.samples, longSpoken.sampleRate);
     const double longModelSeconds = double(longSpoken.samples.size()) / longSpoken.sampleRate;
     double peakGrowth = 0;
+    std::size_t answerSpeechFrames = 0;
     const Medians longMedians = interleavedOf(
         sizes.repeats * 2,
         [&] {
             const std::optional<WaveFile::Sound> sound = WaveFile::read(longPath);
             const Repetition::Features answer = Repetition::features(sound->samples, sound->sampleRate);
+            answerSpeechFrames = answer.mfcc.size();
             resetPeakMemory();
             const double before = peakMiB();
             const double ms = onceMs([&] {
@@ -1330,13 +1332,19 @@ QList<Result> benchRepetition(QTemporaryDir& root, const Sizes& sizes)
             return ms;
         },
         [&] { return onceMs([&] { (void)WaveFile::read(longPath); }); });
-    if (!last.heard || !last.answerCut)
-        throw std::runtime_error("the long repetition was not heard, or not cut");
+    if (!last.heard)
+        throw std::runtime_error("the long repetition was not heard");
+    // Speech is compared without its pauses: the answer is cut where its speech runs over three
+    // times the model's.
     Result longScored { QStringLiteral("100 s answer against a %1 s model").arg(longModelSeconds, 0, 'f', 0),
         longMedians.program, longMedians.floor, 0,
         QStringLiteral(
-            "alignment and score (features made before); peak memory growth %1 MiB (limit 50 MiB%2); "
-            "floor: reading the WAV")
+            "alignment and score (features made before); %1 s of speech against %2 s%3; peak memory growth "
+            "%4 MiB (limit 50 MiB%5); floor: reading the WAV")
+            .arg(double(answerSpeechFrames) * Repetition::kFrameMs / 1000.0, 0, 'f', 0)
+            .arg(double(longModel.mfcc.size()) * Repetition::kFrameMs / 1000.0, 0, 'f', 0)
+            .arg(last.answerCut ? QStringLiteral(", compared in its first three times the model's")
+                                : QString())
             .arg(peakGrowth, 0, 'f', 1)
             .arg(peakGrowth <= 50 ? QString() : QStringLiteral(" OVER")) };
     longScored.targetMs = 300;

@@ -36,6 +36,9 @@ private slots:
     void feedbackWritesFiguresAsTheLanguageDoes();
     void scoreSaysWhatWasCompared_data();
     void scoreSaysWhatWasCompared();
+    void scorePartsAreSaidInWords_data();
+    void scorePartsAreSaidInWords();
+    void weakStretchIsShadedAndSaid();
 };
 
 void TestPracticeRules::catalogueListsAndTicksThroughTheView()
@@ -352,6 +355,92 @@ void TestPracticeRules::melodiesAreDrawnInTwoColours()
         qPrintable(QString::number(pixelsOf(MelodyPicture::answerColour()))));
     picture.setMelodies({});
     QVERIFY(picture.isHidden());
+}
+
+void TestPracticeRules::scorePartsAreSaidInWords_data()
+{
+    QTest::addColumn<bool>("heard");
+    QTest::addColumn<QString>("why");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("scored") << true << QString() << "en_GB"
+                            << "Complete 90 · Rhythm 75 · Melody 80 · Sounds 100";
+    // Figures as the locale writes them (Arabic digits in Egypt).
+    QTest::newRow("in the locale's digits")
+        << true << QString() << "ar_EG" << QString("Complete ٩٠ · Rhythm ٧٥ · Melody ٨٠ · Sounds ١٠٠");
+    QTest::newRow("nothing heard") << false << QString() << "en_GB" << QString();
+    QTest::newRow("not scored") << true << "no voice"
+                                << "en_GB" << QString();
+}
+
+void TestPracticeRules::scorePartsAreSaidInWords()
+{
+    QFETCH(bool, heard);
+    QFETCH(QString, why);
+    QFETCH(QString, locale);
+    QFETCH(QString, expected);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    RepeatAfterMe::Result result;
+    result.heard = heard;
+    result.why = why;
+    result.value = 84;
+    result.complete = 90;
+    result.rhythm = 75;
+    result.melody = 80;
+    result.sounds = 100;
+    const QString text = partsText(result);
+    QLocale::setDefault(before);
+    QCOMPARE(text, expected);
+}
+
+void TestPracticeRules::weakStretchIsShadedAndSaid()
+{
+    // A flat model line over two seconds; the answer the same. Shaded: its second quarter.
+    MelodyPicture picture;
+    picture.resize(500, 160);
+    Repetition::Melodies melodies;
+    melodies.seconds = 2.0;
+    for (int k = 0; k < 200; ++k) {
+        melodies.model.push_back(0);
+        melodies.answer.push_back(0);
+        melodies.modelDb.push_back(-90);
+        melodies.answerDb.push_back(-90);
+    }
+    picture.setMelodies(melodies);
+    QCOMPARE(picture.hint(), QString());
+    const QImage plain = picture.grab().toImage();
+    melodies.weakness = Repetition::Weakness::FlatWhereRising;
+    melodies.weakFrom = 0.25;
+    melodies.weakTo = 0.5;
+    picture.setMelodies(melodies);
+    QCOMPARE(picture.hint(), QStringLiteral("Your melody stayed flat where the model rose"));
+    QVERIFY2(picture.accessibleDescription().endsWith("Shaded, from 0.5 to 1.0 seconds: " + picture.hint()),
+        qPrintable(picture.accessibleDescription()));
+    const QImage shaded = picture.grab().toImage();
+    // Along a row a third of the way down (no curve, no grid line there), the shade covers the
+    // second quarter of the plot and nothing else; the plain picture has none.
+    const auto shadedColumns = [](const QImage& image) {
+        const int y = image.height() / 3;
+        const QColor background = image.pixelColor(image.width() - 30, y);
+        std::vector<int> columns;
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != background)
+                columns.push_back(x);
+        return columns;
+    };
+    const std::vector<int> none = shadedColumns(plain);
+    const std::vector<int> columns = shadedColumns(shaded);
+    QVERIFY2(columns.size() > 90 && columns.size() < 140, qPrintable(QString::number(columns.size())));
+    QVERIFY(columns.size() > none.size() + 80);
+    QVERIFY2(columns.back() < picture.width() / 2 + 40 && columns.back() > picture.width() / 3,
+        qPrintable(QString::number(columns.back())));
+    // Other words shade nothing, and say so.
+    melodies.weakness = Repetition::Weakness::OtherWords;
+    melodies.weakFrom = melodies.weakTo = 0;
+    picture.setMelodies(melodies);
+    QCOMPARE(picture.hint(), QStringLiteral("These were not the model's words"));
+    QVERIFY(picture.accessibleDescription().endsWith(picture.hint()));
 }
 
 QTEST_MAIN(TestPracticeRules)

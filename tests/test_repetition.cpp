@@ -195,6 +195,10 @@ void TestRepetition::scoresFollowTheSentenceWhoeverSaysIt()
     // what misses a target is listed at the end.
     QStringList missed;
     std::vector<double> sameScores;
+    // The closest each kind of answer came to missing its target, for the summary line.
+    int lowestPlayedBack = 100, highestOther = 0;
+    int halfUnder = 100, missingUnder = 100, haltingUnder = 100, haltingOver = 100;
+    double leastMelodyLost = 1, narrowestModel = 100;
     for (const Model& model : models()) {
         QString why;
         const SpokenFixture::Sound modelSound = SpokenFixture::sentence(model.voice, model.whole, &why);
@@ -206,6 +210,7 @@ void TestRepetition::scoresFollowTheSentenceWhoeverSaysIt()
         SpokenFixture::putInRoom(playedBack, Room::Dither);
         const Repetition::Score itself = Repetition::compare(modelFeatures, featuresOf(playedBack));
         report(model.whole + " / the model played back", itself);
+        lowestPlayedBack = std::min(lowestPlayedBack, itself.value);
         if (itself.value < 90)
             missed << model.whole + QStringLiteral(": the model played back");
         for (const SpokenFixture::Voice& voice : model.answerVoices) {
@@ -231,6 +236,11 @@ void TestRepetition::scoresFollowTheSentenceWhoeverSaysIt()
             if (QTest::currentTestFailed())
                 return;
             sameScores.push_back(same.value);
+            halfUnder = std::min(halfUnder, same.value - half.value);
+            missingUnder = std::min(missingUnder, same.value - missing.value);
+            haltingUnder = std::min(haltingUnder, same.value - halting.value);
+            haltingOver = std::min(haltingOver, halting.value - other.value);
+            highestOther = std::max(highestOther, other.value);
             if (same.value < 70)
                 missed << who + QStringLiteral(": the same sentence");
             if (half.value > same.value - 15)
@@ -252,12 +262,24 @@ void TestRepetition::scoresFollowTheSentenceWhoeverSaysIt()
             semitones /= 6;
         const Repetition::Score monotone = Repetition::compare(modelFeatures, flat);
         report(QString::fromUtf8(model.answerVoices.back().describe() + ", on one note"), monotone);
-        if (rangeOf(modelFeatures.semitones) >= 4 && monotone.melody > withMelody.melody * 2 / 3)
-            missed << model.whole + QStringLiteral(": on one note");
+        const double range = rangeOf(modelFeatures.semitones);
+        narrowestModel = std::min(narrowestModel, range);
+        if (range >= 4) {
+            leastMelodyLost
+                = std::min(leastMelodyLost, 1 - monotone.melody / std::max(withMelody.melody, 1e-9));
+            if (monotone.melody > withMelody.melody * 2 / 3)
+                missed << model.whole + QStringLiteral(": on one note");
+        }
     }
     std::sort(sameScores.begin(), sameScores.end());
     const double median = sameScores[sameScores.size() / 2];
-    qInfo("the same sentence: median %.0f, lowest %.0f", median, sameScores.front());
+    qInfo(
+        "the model played back: lowest %d; the same sentence: median %.0f, lowest %.0f; half of it: at "
+        "least %d under the whole; a word left out: at least %d under; halting: at least %d under the whole "
+        "and %d over another sentence; another sentence: highest %d; on one note: at least %.0f%% of the "
+        "melody part lost (models' ranges from %.1f semitones)",
+        lowestPlayedBack, median, sameScores.front(), halfUnder, missingUnder, haltingUnder, haltingOver,
+        highestOther, 100 * leastMelodyLost, narrowestModel);
     if (median < 80)
         missed << QStringLiteral("the same sentence's median");
     QVERIFY2(missed.isEmpty(), qPrintable(missed.join(QStringLiteral("; "))));

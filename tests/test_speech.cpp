@@ -4,6 +4,7 @@
 #include "practice/BuiltInSpeaker.h"
 #include "practice/Catalogue.h"
 #include "practice/HistoryModel.h"
+#include "practice/MelodyPicture.h"
 #include "practice/PracticeSession.h"
 #include "practice/QuestionDraw.h"
 #include "practice/ReadAloud.h"
@@ -26,6 +27,7 @@
 #include <QLocalServer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <QSignalSpy>
@@ -396,20 +398,34 @@ void TestSpeech::repetitionAfterTheReadingIsScored()
 {
     if (!SoundCapture::serverRunning())
         QSKIP("no private PulseAudio server: run through tests/sound/with-private-pulse.sh");
-    const QString sentence = QStringLiteral("Ich habe heute keine Zeit für dich.");
+    const QString sentence = QStringLiteral("The children played in the garden all afternoon.");
     QTemporaryDir sounds;
-    // The learner: a woman's voice, a little slower than the model; then another sentence.
-    const QString same = sounds.filePath("same.wav");
-    const QString other = sounds.filePath("other.wav");
-    QVERIFY(SpokenFixture::writeWave(SpokenFixture::sentence("de+f1", sentence, 150), same));
-    QVERIFY(SpokenFixture::writeWave(
-        SpokenFixture::sentence("de+f1", "Wir fahren morgen mit dem Zug nach Berlin.", 150), other));
+    // The learner: the model itself played back in a room; the same sentence in a voice of
+    // another engine, made from recordings of a speaker; half of it; another sentence.
+    const auto wave = [&](const char* name, SpokenFixture::Sound sound, SpokenFixture::Room room) {
+        const QString path = sounds.filePath(QString::fromUtf8(name) + ".wav");
+        SpokenFixture::putInRoom(sound, room);
+        return SpokenFixture::writeWave(sound, path) ? path : QString();
+    };
+    const SpokenFixture::Voice festival { SpokenFixture::Engine::Festival, "kal_diphone" };
+    QString why;
+    const QString model
+        = wave("model", SpokenFixture::sentence("en", sentence, 170), SpokenFixture::Room::PinkNoise20);
+    const QString same
+        = wave("same", SpokenFixture::sentence(festival, sentence, &why), SpokenFixture::Room::Clean);
+    const QString half = wave("half", SpokenFixture::sentence(festival, "The children played in", &why),
+        SpokenFixture::Room::Clean);
+    const QString other = wave("other",
+        SpokenFixture::sentence(festival, "Please send me the letter by Friday morning", &why),
+        SpokenFixture::Room::Clean);
+    QVERIFY2(!model.isEmpty() && !same.isEmpty() && !half.isEmpty() && !other.isEmpty(), qPrintable(why));
 
     // Repeat after me on, every question read because of it alone; nothing else recorded.
     SpeakingPractice p(60);
     p.dir.exec("parlavox.sqlite",
         "DELETE FROM config WHERE key = 'speak'; INSERT INTO config VALUES ('shadow', '1');");
-    p.writeGerman({ sentence });
+    p.dir.writeLanguage(
+        "data_en.lgd", { { "name", "English" }, { "active", "1" }, { "selected", "1" } }, { sentence });
     QVERIFY(p.start());
     MainWindow& window = *p.window;
     QVERIFY(window.findChild<QCheckBox*>("cbShadow")->isChecked());
@@ -420,7 +436,9 @@ void TestSpeech::repetitionAfterTheReadingIsScored()
     QSignalSpy reading(&p.speaker, &Speaker::finished);
     auto* timer = window.findChild<IntervalTimer*>("Timer1");
     auto* score = window.findChild<QLabel*>("lbScore");
-    auto* picture = window.findChild<QWidget*>("wdCompare");
+    auto* parts = window.findChild<QLabel*>("lbScoreParts");
+    auto* picture = window.findChild<MelodyPicture*>("wdCompare");
+    QVERIFY(parts && picture);
     // For the record (speed is judged in the benchmark): from the answer's end to its score.
     QElapsedTimer sinceEnd;
     qint64 scoredAfterMs = -1;
@@ -430,45 +448,61 @@ void TestSpeech::repetitionAfterTheReadingIsScored()
 
     // Each repetition is recorded once the question has been read, and ends 1.5 s after the
     // learner stops speaking, long before the minute's interval; the next question follows.
-    const auto repeat = [&](const QString& wave) {
+    // Its score is what the log keeps, and what the window shows.
+    const auto repeat = [&](const QString& wave, const char* what) {
         const qsizetype before = ended.size();
-        QTRY_VERIFY_WITH_TIMEOUT(started.size() == before + 1, 30000);
-        QVERIFY(!reading.isEmpty());
-        QVERIFY(SoundCapture::playIntoMicrophone(wave));
+        if (!QTest::qWaitFor([&] { return started.size() == before + 1; }, 30000))
+            return -1;
+        if (reading.isEmpty() || !SoundCapture::playIntoMicrophone(wave))
+            return -1;
         QElapsedTimer quiet;
         quiet.start();
-        QTRY_VERIFY_WITH_TIMEOUT(ended.size() == before + 1, 6000);
-        QVERIFY2(quiet.elapsed() >= 1000, qPrintable(QString::number(quiet.elapsed())));
-        QVERIFY2(timer->remainingMs() <= PracticeSession::kAfterRepetitionMs,
-            qPrintable(QString::number(timer->remainingMs())));
-        QVERIFY(session.repeatAfterMe().waitForDone(10000));
+        if (!QTest::qWaitFor([&] { return ended.size() == before + 1; }, 6000) || quiet.elapsed() < 1000
+            || timer->remainingMs() > PracticeSession::kAfterRepetitionMs
+            || !session.repeatAfterMe().waitForDone(10000))
+            return -1;
+        const QStringList logged
+            = p.dir.select("practice.sqlite", "SELECT similarity FROM answers ORDER BY id;");
+        qInfo("%s through the microphone: %s (%s; %s), shown %lld ms after the answer's end", what,
+            qPrintable(logged.last()), qPrintable(parts->text()), qPrintable(picture->hint()), scoredAfterMs);
+        if (logged.size() != before + 1 || logged.last() == "NULL"
+            || score->text() != QStringLiteral("Match: %1").arg(logged.last()))
+            return -1;
+        return logged.last().toInt();
     };
     QTest::mouseClick(window.findChild<QPushButton*>("btStart"), Qt::LeftButton);
-    repeat(same);
-    const QStringList first = p.dir.select("practice.sqlite", "SELECT similarity FROM answers;");
-    QCOMPARE(first.size(), 1);
-    qInfo(
-        "the same sentence in another voice through the microphone: %s, shown %lld ms after the answer's end",
-        qPrintable(first.first()), scoredAfterMs);
-    QVERIFY2(first.first().toInt() >= 60, qPrintable(first.first()));
-    QCOMPARE(score->text(), QStringLiteral("Match: %1").arg(first.first()));
+    const int itself = repeat(model, "the model played back in room noise");
+    QVERIFY2(itself >= 90, qPrintable(QString::number(itself)));
     QVERIFY(!picture->isHidden());
-
-    repeat(other);
-    const QStringList second = p.dir.select("practice.sqlite", "SELECT similarity FROM answers ORDER BY id;");
-    QCOMPARE(second.size(), 2);
-    qInfo("another sentence through the microphone: %s", qPrintable(second.last()));
-    QVERIFY2(second.last() != "NULL" && second.last().toInt() <= 45, qPrintable(second.last()));
+    const int sameScore = repeat(same, "the same sentence in Festival's voice");
+    QVERIFY2(sameScore >= 70, qPrintable(QString::number(sameScore)));
+    // The parts in words under the score.
+    QVERIFY(!parts->isHidden());
+    QVERIFY2(QRegularExpression("^Complete \\d+ · Rhythm \\d+ · Melody \\d+ · Sounds \\d+$")
+                 .match(parts->text())
+                 .hasMatch(),
+        qPrintable(parts->text()));
+    const int halfScore = repeat(half, "half of it");
+    QVERIFY2(halfScore >= 0 && halfScore <= sameScore - 15, qPrintable(QString::number(halfScore)));
+    // What was left out is shaded, and said.
+    QCOMPARE(picture->melodies().weakness, Repetition::Weakness::Missing);
+    QVERIFY(picture->melodies().weakTo > picture->melodies().weakFrom);
+    QCOMPARE(picture->hint(), QStringLiteral("A part of the sentence was missing"));
+    QVERIFY(picture->accessibleDescription().contains(picture->hint()));
+    const int otherScore = repeat(other, "another sentence");
+    QVERIFY2(otherScore >= 0 && otherScore <= 35, qPrintable(QString::number(otherScore)));
+    QCOMPARE(picture->hint(), QStringLiteral("These were not the model's words"));
 
     // Silence: the answer runs on until Next; nothing is scored, the log keeps NULL.
-    QTRY_VERIFY_WITH_TIMEOUT(started.size() == 3, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(started.size() == 5, 30000);
     QTest::qWait(2000);
-    QCOMPARE(ended.size(), 2);
+    QCOMPARE(ended.size(), 4);
     QTest::mouseClick(window.findChild<QPushButton*>("btPause"), Qt::LeftButton);
     QVERIFY(session.repeatAfterMe().waitForDone(10000));
     QCOMPARE(p.dir.select("practice.sqlite", "SELECT similarity FROM answers ORDER BY id;").last(),
         QStringLiteral("NULL"));
     QCOMPARE(score->text(), QStringLiteral("No answer heard"));
+    QVERIFY(parts->isHidden());
     QVERIFY(picture->isHidden());
     QCOMPARE(p.interaction.errors, QStringList());
     QCOMPARE(p.interaction.messages, QStringList());

@@ -932,6 +932,10 @@ Die Adresse wurde in die Zwischenablage kopiert.</translation>
         <source>Reading speed of this language: slower to the left, faster to the right</source>
         <translation>Lesetempo dieser Sprache: nach links langsamer, nach rechts schneller</translation>
     </message>
+    <message>
+        <source>Parts of the match</source>
+        <translation>Teile der Übereinstimmung</translation>
+    </message>
 </context>
 <context>
     <name>MelodyPicture</name>
@@ -966,6 +970,34 @@ Die Adresse wurde in die Zwischenablage kopiert.</translation>
     <message>
         <source>Pitch in semitones (st) above and below each voice&apos;s usual pitch: the model in blue, your answer in orange</source>
         <translation>Tonhöhe in Halbtönen (st) über und unter der üblichen Tonhöhe jeder Stimme: das Vorbild in Blau, Ihre Antwort in Orange</translation>
+    </message>
+    <message>
+        <source>These were not the model&apos;s words</source>
+        <translation>Das waren nicht die Wörter des Vorbilds</translation>
+    </message>
+    <message>
+        <source>A part of the sentence was missing</source>
+        <translation>Ein Teil des Satzes fehlte</translation>
+    </message>
+    <message>
+        <source>You paused or changed your pace where the model did not</source>
+        <translation>Sie haben pausiert oder Ihr Tempo geändert, wo das Vorbild es nicht tat</translation>
+    </message>
+    <message>
+        <source>Your melody stayed flat where the model rose</source>
+        <translation>Ihre Melodie blieb flach, wo das Vorbild anstieg</translation>
+    </message>
+    <message>
+        <source>Your melody stayed flat where the model fell</source>
+        <translation>Ihre Melodie blieb flach, wo das Vorbild abfiel</translation>
+    </message>
+    <message>
+        <source>Your melody went another way than the model&apos;s</source>
+        <translation>Ihre Melodie verlief anders als die des Vorbilds</translation>
+    </message>
+    <message>
+        <source>Shaded, from %1 to %2 seconds: %3</source>
+        <translation>Schattiert, von %1 bis %2 Sekunden: %3</translation>
     </message>
 </context>
 <context>
@@ -1368,6 +1400,10 @@ Die Adresse wurde in die Zwischenablage kopiert.</translation>
             <numerusform> (die erste Sekunde Ihrer Antwort)</numerusform>
             <numerusform> (die ersten %n Sekunden Ihrer Antwort)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Complete %1 · Rhythm %2 · Melody %3 · Sounds %4</source>
+        <translation>Vollständig %1 · Rhythmus %2 · Melodie %3 · Laute %4</translation>
     </message>
 </context>
 <context>

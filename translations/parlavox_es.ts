@@ -932,6 +932,10 @@ La dirección se ha copiado al portapapeles.</translation>
         <source>Reading speed of this language: slower to the left, faster to the right</source>
         <translation>Velocidad de lectura de este idioma: más lenta a la izquierda, más rápida a la derecha</translation>
     </message>
+    <message>
+        <source>Parts of the match</source>
+        <translation>Partes de la coincidencia</translation>
+    </message>
 </context>
 <context>
     <name>MelodyPicture</name>
@@ -966,6 +970,34 @@ La dirección se ha copiado al portapapeles.</translation>
     <message>
         <source>Pitch in semitones (st) above and below each voice&apos;s usual pitch: the model in blue, your answer in orange</source>
         <translation>Tono en semitonos (st) por encima y por debajo del tono habitual de cada voz: el modelo en azul, tu respuesta en naranja</translation>
+    </message>
+    <message>
+        <source>These were not the model&apos;s words</source>
+        <translation>Estas no eran las palabras del modelo</translation>
+    </message>
+    <message>
+        <source>A part of the sentence was missing</source>
+        <translation>Faltó una parte de la frase</translation>
+    </message>
+    <message>
+        <source>You paused or changed your pace where the model did not</source>
+        <translation>Hiciste una pausa o cambiaste de ritmo donde el modelo no lo hizo</translation>
+    </message>
+    <message>
+        <source>Your melody stayed flat where the model rose</source>
+        <translation>Tu melodía se quedó plana donde el modelo subía</translation>
+    </message>
+    <message>
+        <source>Your melody stayed flat where the model fell</source>
+        <translation>Tu melodía se quedó plana donde el modelo bajaba</translation>
+    </message>
+    <message>
+        <source>Your melody went another way than the model&apos;s</source>
+        <translation>Tu melodía fue por otro camino que la del modelo</translation>
+    </message>
+    <message>
+        <source>Shaded, from %1 to %2 seconds: %3</source>
+        <translation>Sombreado, de %1 a %2 segundos: %3</translation>
     </message>
 </context>
 <context>
@@ -1368,6 +1400,10 @@ La dirección se ha copiado al portapapeles.</translation>
             <numerusform> (el primer segundo de tu respuesta)</numerusform>
             <numerusform> (los primeros %n segundos de tu respuesta)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Complete %1 · Rhythm %2 · Melody %3 · Sounds %4</source>
+        <translation>Completo %1 · Ritmo %2 · Melodía %3 · Sonidos %4</translation>
     </message>
 </context>
 <context>

@@ -932,6 +932,10 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
         <source>Reading speed of this language: slower to the left, faster to the right</source>
         <translation>Vitesse de lecture de cette langue&#xa0;: plus lente à gauche, plus rapide à droite</translation>
     </message>
+    <message>
+        <source>Parts of the match</source>
+        <translation>Parties de la correspondance</translation>
+    </message>
 </context>
 <context>
     <name>MelodyPicture</name>
@@ -966,6 +970,34 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
     <message>
         <source>Pitch in semitones (st) above and below each voice&apos;s usual pitch: the model in blue, your answer in orange</source>
         <translation>Hauteur en demi-tons (st) au-dessus et au-dessous de la hauteur habituelle de chaque voix&#xa0;: le modèle en bleu, votre réponse en orange</translation>
+    </message>
+    <message>
+        <source>These were not the model&apos;s words</source>
+        <translation>Ce n&apos;étaient pas les mots du modèle</translation>
+    </message>
+    <message>
+        <source>A part of the sentence was missing</source>
+        <translation>Une partie de la phrase manquait</translation>
+    </message>
+    <message>
+        <source>You paused or changed your pace where the model did not</source>
+        <translation>Vous avez marqué une pause ou changé de rythme là où le modèle ne l&apos;a pas fait</translation>
+    </message>
+    <message>
+        <source>Your melody stayed flat where the model rose</source>
+        <translation>Votre mélodie est restée plate là où le modèle montait</translation>
+    </message>
+    <message>
+        <source>Your melody stayed flat where the model fell</source>
+        <translation>Votre mélodie est restée plate là où le modèle descendait</translation>
+    </message>
+    <message>
+        <source>Your melody went another way than the model&apos;s</source>
+        <translation>Votre mélodie a pris un autre chemin que celle du modèle</translation>
+    </message>
+    <message>
+        <source>Shaded, from %1 to %2 seconds: %3</source>
+        <translation>En grisé, de %1 à %2 secondes&#xa0;: %3</translation>
     </message>
 </context>
 <context>
@@ -1368,6 +1400,10 @@ L&apos;adresse a été copiée dans le presse-papiers.</translation>
             <numerusform> (la première seconde de votre réponse)</numerusform>
             <numerusform> (les %n premières secondes de votre réponse)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Complete %1 · Rhythm %2 · Melody %3 · Sounds %4</source>
+        <translation>Complet %1 · Rythme %2 · Mélodie %3 · Sons %4</translation>
     </message>
 </context>
 <context>

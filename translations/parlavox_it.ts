@@ -932,6 +932,10 @@ L&apos;indirizzo è stato copiato negli appunti.</translation>
         <source>Reading speed of this language: slower to the left, faster to the right</source>
         <translation>Velocità di lettura di questa lingua: più lenta a sinistra, più veloce a destra</translation>
     </message>
+    <message>
+        <source>Parts of the match</source>
+        <translation>Parti della corrispondenza</translation>
+    </message>
 </context>
 <context>
     <name>MelodyPicture</name>
@@ -966,6 +970,34 @@ L&apos;indirizzo è stato copiato negli appunti.</translation>
     <message>
         <source>Pitch in semitones (st) above and below each voice&apos;s usual pitch: the model in blue, your answer in orange</source>
         <translation>Altezza in semitoni (st) sopra e sotto l&apos;altezza abituale di ogni voce: il modello in blu, la tua risposta in arancione</translation>
+    </message>
+    <message>
+        <source>These were not the model&apos;s words</source>
+        <translation>Queste non erano le parole del modello</translation>
+    </message>
+    <message>
+        <source>A part of the sentence was missing</source>
+        <translation>Mancava una parte della frase</translation>
+    </message>
+    <message>
+        <source>You paused or changed your pace where the model did not</source>
+        <translation>Hai fatto una pausa o cambiato ritmo dove il modello non l&apos;ha fatto</translation>
+    </message>
+    <message>
+        <source>Your melody stayed flat where the model rose</source>
+        <translation>La tua melodia è rimasta piatta dove il modello saliva</translation>
+    </message>
+    <message>
+        <source>Your melody stayed flat where the model fell</source>
+        <translation>La tua melodia è rimasta piatta dove il modello scendeva</translation>
+    </message>
+    <message>
+        <source>Your melody went another way than the model&apos;s</source>
+        <translation>La tua melodia ha preso un&apos;altra strada rispetto a quella del modello</translation>
+    </message>
+    <message>
+        <source>Shaded, from %1 to %2 seconds: %3</source>
+        <translation>In ombra, da %1 a %2 secondi: %3</translation>
     </message>
 </context>
 <context>
@@ -1368,6 +1400,10 @@ L&apos;indirizzo è stato copiato negli appunti.</translation>
             <numerusform> (il primo secondo della tua risposta)</numerusform>
             <numerusform> (i primi %n secondi della tua risposta)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Complete %1 · Rhythm %2 · Melody %3 · Sounds %4</source>
+        <translation>Completo %1 · Ritmo %2 · Melodia %3 · Suoni %4</translation>
     </message>
 </context>
 <context>

@@ -932,6 +932,10 @@ O endereço foi copiado para a área de transferência.</translation>
         <source>Reading speed of this language: slower to the left, faster to the right</source>
         <translation>Velocidade de leitura desta língua: mais lenta à esquerda, mais rápida à direita</translation>
     </message>
+    <message>
+        <source>Parts of the match</source>
+        <translation>Partes da correspondência</translation>
+    </message>
 </context>
 <context>
     <name>MelodyPicture</name>
@@ -966,6 +970,34 @@ O endereço foi copiado para a área de transferência.</translation>
     <message>
         <source>Pitch in semitones (st) above and below each voice&apos;s usual pitch: the model in blue, your answer in orange</source>
         <translation>Altura em meios-tons (st) acima e abaixo da altura habitual de cada voz: o modelo a azul, a sua resposta a laranja</translation>
+    </message>
+    <message>
+        <source>These were not the model&apos;s words</source>
+        <translation>Estas não eram as palavras do modelo</translation>
+    </message>
+    <message>
+        <source>A part of the sentence was missing</source>
+        <translation>Faltou uma parte da frase</translation>
+    </message>
+    <message>
+        <source>You paused or changed your pace where the model did not</source>
+        <translation>Fez uma pausa ou mudou de ritmo onde o modelo não o fez</translation>
+    </message>
+    <message>
+        <source>Your melody stayed flat where the model rose</source>
+        <translation>A sua melodia ficou plana onde o modelo subia</translation>
+    </message>
+    <message>
+        <source>Your melody stayed flat where the model fell</source>
+        <translation>A sua melodia ficou plana onde o modelo descia</translation>
+    </message>
+    <message>
+        <source>Your melody went another way than the model&apos;s</source>
+        <translation>A sua melodia seguiu outro caminho que a do modelo</translation>
+    </message>
+    <message>
+        <source>Shaded, from %1 to %2 seconds: %3</source>
+        <translation>Sombreado, de %1 a %2 segundos: %3</translation>
     </message>
 </context>
 <context>
@@ -1368,6 +1400,10 @@ O endereço foi copiado para a área de transferência.</translation>
             <numerusform> (o primeiro segundo da sua resposta)</numerusform>
             <numerusform> (os primeiros %n segundos da sua resposta)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Complete %1 · Rhythm %2 · Melody %3 · Sounds %4</source>
+        <translation>Completo %1 · Ritmo %2 · Melodia %3 · Sons %4</translation>
     </message>
 </context>
 <context>

@@ -624,6 +624,10 @@ Score judged(const Features& model, const Features& answer, const std::vector<Ce
     // The stretch to listen for: a part of the sentence missed first, else the weaker of the
     // rhythm and the melody where it is weak.
     Stretch weak;
+    if (modelsWords < 0.5) {
+        score.weakness = Weakness::OtherWords;
+        return score;
+    }
     if (score.complete < kWeakPart && missing.length() > 0) {
         score.weakness = Weakness::Missing;
         weak = missing;

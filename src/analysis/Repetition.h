@@ -63,6 +63,7 @@ inline constexpr std::size_t kLongestAnswerShare = 3;
 // Where a repetition strayed furthest from its model, for a learner to listen for.
 enum class Weakness {
     None,
+    OtherWords, // the answer was not the model's words at all (no stretch)
     Missing, // a stretch of the model found nothing in the answer
     Pauses, // the answer paused, or changed its pace, where the model did not
     FlatWhereRising, // the answer's melody stayed flat where the model's rose

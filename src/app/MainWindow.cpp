@@ -232,9 +232,14 @@ void MainWindow::buildControls()
     lbScore_->setAlignment(Qt::AlignCenter);
     lbScore_->setAccessibleName(tr("Match with the model"));
     sentenceLayout->addWidget(lbScore_, 5, 0);
+    lbScoreParts_ = makeLabel("lbScoreParts", QString(), pnlSentence_);
+    lbScoreParts_->setAlignment(Qt::AlignCenter);
+    lbScoreParts_->setAccessibleName(tr("Parts of the match"));
+    lbScoreParts_->setVisible(false);
+    sentenceLayout->addWidget(lbScoreParts_, 6, 0);
     wdCompare_ = new MelodyPicture(pnlSentence_);
     wdCompare_->setObjectName(QStringLiteral("wdCompare"));
-    sentenceLayout->addWidget(wdCompare_, 6, 0);
+    sentenceLayout->addWidget(wdCompare_, 7, 0);
     sentenceLayout->setRowStretch(1, 1);
     middle->addWidget(pnlSentence_);
 
@@ -641,6 +646,13 @@ void MainWindow::setScoreText(const QString& text)
 {
     lbScore_->setText(text);
     lbScore_->setAccessibleDescription(text);
+}
+
+void MainWindow::setScoreParts(const QString& text)
+{
+    lbScoreParts_->setText(text);
+    lbScoreParts_->setAccessibleDescription(text);
+    lbScoreParts_->setVisible(!text.isEmpty());
 }
 
 void MainWindow::setMelodies(const Repetition::Melodies& melodies)

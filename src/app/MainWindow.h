@@ -83,6 +83,7 @@ public:
     void setRepeatChecked(bool checked) override;
     void setRecordUnavailable(const QString& why) override;
     void setScoreText(const QString& text) override;
+    void setScoreParts(const QString& text) override;
     void setDailyGoal(int spokenMinutes, int goalMinutes) override;
     void setReadingSpeed(std::optional<int> tenths) override;
     void setMelodies(const Repetition::Melodies& melodies) override;
@@ -154,6 +155,7 @@ private:
     QLabel* lbFeedback_ = nullptr;
     QLabel* lbStatus_ = nullptr;
     QLabel* lbScore_ = nullptr;
+    QLabel* lbScoreParts_ = nullptr;
     MelodyPicture* wdCompare_ = nullptr;
     QLabel* lblSentenceCount_ = nullptr;
     QWidget* pnStatusRow_ = nullptr;

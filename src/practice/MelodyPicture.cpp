@@ -38,24 +38,54 @@ QColor MelodyPicture::answerColour()
     return QColor(0xf2, 0x8c, 0x28); // orange
 }
 
+QString MelodyPicture::hintFor(Repetition::Weakness weakness)
+{
+    switch (weakness) {
+    case Repetition::Weakness::OtherWords:
+        return tr("These were not the model's words");
+    case Repetition::Weakness::Missing:
+        return tr("A part of the sentence was missing");
+    case Repetition::Weakness::Pauses:
+        return tr("You paused or changed your pace where the model did not");
+    case Repetition::Weakness::FlatWhereRising:
+        return tr("Your melody stayed flat where the model rose");
+    case Repetition::Weakness::FlatWhereFalling:
+        return tr("Your melody stayed flat where the model fell");
+    case Repetition::Weakness::OtherMelody:
+        return tr("Your melody went another way than the model's");
+    case Repetition::Weakness::None:
+        break;
+    }
+    return {};
+}
+
 QSize MelodyPicture::sizeHint() const
 {
-    return { 400, 8 * fontMetrics().height() };
+    return { 400, 9 * fontMetrics().height() };
 }
 
 QSize MelodyPicture::minimumSizeHint() const
 {
-    return { 200, 8 * fontMetrics().height() };
+    return { 200, 9 * fontMetrics().height() };
 }
 
 void MelodyPicture::setMelodies(const Repetition::Melodies& melodies)
 {
     melodies_ = melodies;
     setVisible(!melodies_.model.empty());
-    setAccessibleDescription(melodies_.model.empty()
-            ? QString()
-            : tr("Pitch in semitones over %1 seconds: the model in blue, your answer in orange")
-                  .arg(QLocale().toString(melodies_.seconds, 'f', 1)));
+    QString description;
+    if (!melodies_.model.empty()) {
+        description = tr("Pitch in semitones over %1 seconds: the model in blue, your answer in orange")
+                          .arg(QLocale().toString(melodies_.seconds, 'f', 1));
+        if (!hint().isEmpty() && melodies_.weakTo > melodies_.weakFrom)
+            description += QStringLiteral(". ")
+                + tr("Shaded, from %1 to %2 seconds: %3")
+                      .arg(QLocale().toString(melodies_.weakFrom * melodies_.seconds, 'f', 1),
+                          QLocale().toString(melodies_.weakTo * melodies_.seconds, 'f', 1), hint());
+        else if (!hint().isEmpty())
+            description += QStringLiteral(". ") + hint();
+    }
+    setAccessibleDescription(description);
     update();
 }
 
@@ -70,12 +100,30 @@ void MelodyPicture::paintEvent(QPaintEvent*)
     const QString top = QStringLiteral("+%1").arg(int(kSpan));
     const int axisWidth = metrics.horizontalAdvance(tr("\u2212%1 st").arg(int(kSpan))) + 6;
     const int legendHeight = metrics.height() + 4;
+    const QString hinted = hint();
+    const bool shaded = !hinted.isEmpty() && melodies_.weakTo > melodies_.weakFrom;
+    const int hintHeight = hinted.isEmpty() ? 0 : metrics.height() + 2;
     // Room above and below for the axis' outer labels, centred on their lines.
     const qreal half = metrics.height() / 2.0;
-    const QRectF plot(axisWidth, half, width() - axisWidth - 6, height() - legendHeight - 2 * half);
+    const QRectF plot(axisWidth, hintHeight + half, width() - axisWidth - 6,
+        height() - hintHeight - legendHeight - 2 * half);
     if (plot.width() < 10 || plot.height() < 10)
         return;
     const QColor text = palette().color(QPalette::WindowText);
+
+    // The stretch to listen for, shaded under everything, and what it is, above the picture.
+    if (shaded) {
+        QColor shade = palette().color(QPalette::Highlight);
+        shade.setAlphaF(0.2f);
+        const qreal from = plot.left() + std::clamp(melodies_.weakFrom, 0.0, 1.0) * plot.width();
+        const qreal to = plot.left() + std::clamp(melodies_.weakTo, 0.0, 1.0) * plot.width();
+        painter.fillRect(QRectF(from, plot.top(), std::max(2.0, to - from), plot.height()), shade);
+    }
+    if (!hinted.isEmpty()) {
+        painter.setPen(text);
+        painter.drawText(QRectF(plot.left(), 0, plot.width(), metrics.height()),
+            Qt::AlignLeft | Qt::AlignVCenter, metrics.elidedText(hinted, Qt::ElideRight, int(plot.width())));
+    }
 
     // The axis: semitones from the median, the median line dotted.
     painter.setPen(text);

@@ -23,6 +23,9 @@ public:
     // The colours of the two curves, readable on a light and on a dark background.
     static QColor modelColour();
     static QColor answerColour();
+    // The one line said above the picture about its shaded stretch; empty for none.
+    static QString hintFor(Repetition::Weakness weakness);
+    QString hint() const { return hintFor(melodies_.weakness); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -93,6 +93,7 @@ PracticeSession::PracticeSession(AppContext& context, PracticeView& view, Interv
     });
     connect(repeat_, &RepeatAfterMe::scored, this, [this](const RepeatAfterMe::Result& result) {
         view_.setScoreText(scoreText(result));
+        view_.setScoreParts(partsText(result));
         view_.setMelodies(result.melodies);
         if (result.why.isEmpty() && result.heard) {
             log_->setSimilarity(result.serial, result.value);
@@ -216,6 +217,7 @@ void PracticeSession::start()
     view_.setStatusText({});
     view_.setFeedbackText({});
     view_.setScoreText({});
+    view_.setScoreParts({});
     view_.setMelodies({});
     goal_->update(); // the day may have changed since the last answer
     recording_->sessionBegins();

@@ -49,6 +49,8 @@ public:
     virtual void setRepeatChecked(bool checked) = 0;
     virtual void setRecordUnavailable(const QString& why) = 0;
     virtual void setScoreText(const QString& text) = 0;
+    // The score's parts under it ("Complete 90 · Rhythm 75 · Melody 80 · Sounds 85"; empty: none).
+    virtual void setScoreParts(const QString& text) = 0;
     virtual void setMelodies(const Repetition::Melodies& melodies) = 0;
     // The reading speed of the language on display, in tenths from -10 (slow) to 10 (fast);
     // nothing while no language is on display.

@@ -6,6 +6,7 @@
 #include "ui/OffThread.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <cmath>
 #include <mutex>
@@ -159,11 +160,22 @@ void RepeatAfterMe::answerEnded(qint64 serial, const QString& path, bool recorda
                 const Repetition::Score score = Repetition::compare(model->features, answer, &alignment);
                 result.heard = score.heard;
                 result.value = score.value;
+                const auto percent = [](double part) { return int(std::lround(100 * part)); };
+                result.complete = percent(score.complete);
+                result.rhythm = percent(score.rhythm);
+                result.melody = percent(score.melody);
+                result.sounds = percent(score.sounds);
+                // Said in the answer's own time, its pauses counted.
                 if (score.answerCut)
-                    result.answerComparedSeconds = int(std::lround(double(Repetition::kLongestAnswerShare)
-                        * double(model->features.mfcc.size()) * Repetition::kFrameMs / 1000.0));
-                if (score.heard)
+                    result.answerComparedSeconds = int(std::lround(
+                        answer.msAt(Repetition::kLongestAnswerShare * model->features.mfcc.size() - 1)
+                        / 1000.0));
+                if (score.heard) {
                     result.melodies = Repetition::melodies(model->features, answer, alignment);
+                    result.melodies.weakness = score.weakness;
+                    result.melodies.weakFrom = score.weakFrom;
+                    result.melodies.weakTo = score.weakTo;
+                }
             } catch (const std::exception& error) {
                 result.why = QString::fromUtf8(error.what());
             }
@@ -194,4 +206,14 @@ QString scoreText(const RepeatAfterMe::Result& result)
         text += QCoreApplication::translate(
             "RepeatAfterMe", " (the first %n seconds of your answer)", nullptr, result.answerComparedSeconds);
     return text;
+}
+
+QString partsText(const RepeatAfterMe::Result& result)
+{
+    if (!result.why.isEmpty() || !result.heard)
+        return {};
+    const QLocale locale;
+    return QCoreApplication::translate("RepeatAfterMe", "Complete %1 · Rhythm %2 · Melody %3 · Sounds %4")
+        .arg(locale.toString(result.complete), locale.toString(result.rhythm), locale.toString(result.melody),
+            locale.toString(result.sounds));
 }

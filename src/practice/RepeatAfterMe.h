@@ -35,7 +35,12 @@ public:
         qint64 serial = 0; // the history entry of the answer
         bool heard = false;
         int value = 0; // 0 to 100
-        Repetition::Melodies melodies;
+        // Its parts, each 0 to 100 (Repetition::Score has what each judges).
+        int complete = 0;
+        int rhythm = 0;
+        int melody = 0;
+        int sounds = 0;
+        Repetition::Melodies melodies; // with the stretch to listen for
         QString why; // why it could not be scored; empty when it was
         bool cut = false; // only the question's first half minute was the model
         // The answer ran far over the model: only its first this many seconds were compared.
@@ -84,3 +89,5 @@ private:
 
 // "Match: 82", or why there is no score.
 QString scoreText(const RepeatAfterMe::Result& result);
+// "Complete 90 · Rhythm 75 · Melody 80 · Sounds 85"; empty when there is no score.
+QString partsText(const RepeatAfterMe::Result& result);

@@ -48,7 +48,7 @@ public:
     QString status;
     QString listenHint;
     bool repeatEnabled = true;
-    QString repeatHint, score;
+    QString repeatHint, score, scoreParts;
     std::size_t melodyPoints = 0;
     QString languageCaptionText, languageHintText, questionCaptionText, questionHintText;
     bool hasFlag = false;
@@ -75,6 +75,7 @@ public:
         repeatHint = hint;
     }
     void setScoreText(const QString& text) override { score = text; }
+    void setScoreParts(const QString& text) override { scoreParts = text; }
     void setMelodies(const Repetition::Melodies& melodies) override { melodyPoints = melodies.model.size(); }
     void setListenState(bool enabled, const QString& hint) override
     {
