@@ -199,6 +199,7 @@ void TestRepetition::scoresFollowTheSentenceWhoeverSaysIt()
     int lowestPlayedBack = 100, highestOther = 0;
     int halfUnder = 100, missingUnder = 100, haltingUnder = 100, haltingOver = 100;
     double leastMelodyLost = 1, narrowestModel = 100;
+    int halves = 0, halvesFound = 0;
     for (const Model& model : models()) {
         QString why;
         const SpokenFixture::Sound modelSound = SpokenFixture::sentence(model.voice, model.whole, &why);
@@ -251,6 +252,17 @@ void TestRepetition::scoresFollowTheSentenceWhoeverSaysIt()
                 missed << who + QStringLiteral(": halting");
             if (other.value > 35)
                 missed << who + QStringLiteral(": another sentence");
+            // What the learner is told to listen for.
+            // Half of it is either found as the model's beginning, the rest shown missing, or
+            // taken for other words (in some voices of the other engine).
+            const bool restShown
+                = half.weakness == Repetition::Weakness::Missing && half.weakTo > half.weakFrom;
+            halvesFound += restShown ? 1 : 0;
+            ++halves;
+            if (!restShown && half.weakness != Repetition::Weakness::OtherWords)
+                missed << who + QStringLiteral(": half of it, nothing said of it");
+            if (other.weakness != Repetition::Weakness::OtherWords)
+                missed << who + QStringLiteral(": another sentence, not said to be other words");
         }
         // Said on one note: the same answer with its pitch's rises and falls brought down to a
         // sixth of their size (what is left of a melody when a learner repeats the words on one
@@ -273,13 +285,13 @@ void TestRepetition::scoresFollowTheSentenceWhoeverSaysIt()
     }
     std::sort(sameScores.begin(), sameScores.end());
     const double median = sameScores[sameScores.size() / 2];
-    qInfo(
-        "the model played back: lowest %d; the same sentence: median %.0f, lowest %.0f; half of it: at "
-        "least %d under the whole; a word left out: at least %d under; halting: at least %d under the whole "
-        "and %d over another sentence; another sentence: highest %d; on one note: at least %.0f%% of the "
-        "melody part lost (models' ranges from %.1f semitones)",
-        lowestPlayedBack, median, sameScores.front(), halfUnder, missingUnder, haltingUnder, haltingOver,
-        highestOther, 100 * leastMelodyLost, narrowestModel);
+    qInfo("the model played back: lowest %d; the same sentence: median %.0f, lowest %.0f; half of it: at "
+          "least %d under the whole, found as the model's beginning in %d of %d; a word left out: at least "
+          "%d under; halting: at least %d under the whole "
+          "and %d over another sentence; another sentence: highest %d; on one note: at least %.0f%% of the "
+          "melody part lost (models' ranges from %.1f semitones)",
+        lowestPlayedBack, median, sameScores.front(), halfUnder, halvesFound, halves, missingUnder,
+        haltingUnder, haltingOver, highestOther, 100 * leastMelodyLost, narrowestModel);
     if (median < 80)
         missed << QStringLiteral("the same sentence's median");
     QVERIFY2(missed.isEmpty(), qPrintable(missed.join(QStringLiteral("; "))));

@@ -707,10 +707,13 @@ Score compare(const Features& model, const Features& answer, Alignment* aligned)
             partScore.complete *= share;
             partScore.value
                 = combined(partScore.complete, partScore.rhythm, partScore.melody, partScore.sounds);
-            // What is shown is the rest of the model, which was not said.
-            partScore.weakness = Weakness::Missing;
-            partScore.weakFrom = from == 0 ? share : 0.0;
-            partScore.weakTo = from == 0 ? 1.0 : 1.0 - share;
+            // What is shown is the rest of the model, which was not said (unless even the part
+            // said was other words).
+            if (partScore.weakness != Weakness::OtherWords) {
+                partScore.weakness = Weakness::Missing;
+                partScore.weakFrom = from == 0 ? share : 0.0;
+                partScore.weakTo = from == 0 ? 1.0 : 1.0 - share;
+            }
             for (auto& [i, j] : partAlignment.path)
                 i += int(from);
             partScore.answerCut = cut;
