@@ -24,6 +24,10 @@ constexpr double kVowelBandLowHz = 200;
 constexpr double kVowelBandHighHz = 800;
 // A stretch of "speech" shorter than this is a click or a knock, not speech.
 constexpr int kShortestSpeechMs = 40;
+// A peak more than kWeakerPeakDb under its neighbour needs kDipPerWeakerDb more dip for each dB
+// beyond.
+constexpr double kWeakerPeakDb = 4.0;
+constexpr double kDipPerWeakerDb = 0.5;
 // A peak with no neighbour on one side must fall by kDipDb within this time on that side: the
 // end of a syllable, not the steady level of a tone.
 constexpr int kEdgeDipWithinMs = 300;
@@ -149,7 +153,9 @@ int nucleiIn(const Stretch& stretch, const std::vector<double>& db, VoicingProbe
             peaks.push_back(f);
     }
     // Two peaks without a dip of kDipDb between them are one nucleus: the higher stays. Merged
-    // until every neighbouring pair is apart.
+    // until every neighbouring pair is apart. A peak far weaker than its neighbour needs a
+    // deeper dip: a nasal between two vowels (the n of "London", slowly) is voiced and loud in
+    // the vowels' band, and a room's noise made a dip of 2 dB beside it.
     for (bool merged = true; merged && peaks.size() > 1;) {
         merged = false;
         for (std::size_t i = 0; i + 1 < peaks.size(); ++i) {
@@ -157,7 +163,9 @@ int nucleiIn(const Stretch& stretch, const std::vector<double>& db, VoicingProbe
             const std::size_t b = peaks[i + 1];
             const double dip = lowestBetween(db, a, b);
             const bool tooClose = (b - a) * kFrameMs < kNucleiApartMs;
-            if (tooClose || db[a] - dip < kDipDb || db[b] - dip < kDipDb) {
+            const double weaker = std::abs(db[a] - db[b]);
+            const double needed = kDipDb + kDipPerWeakerDb * std::max(0.0, weaker - kWeakerPeakDb);
+            if (tooClose || std::min(db[a], db[b]) - dip < needed) {
                 peaks.erase(peaks.begin() + std::ptrdiff_t(db[a] >= db[b] ? i + 1 : i));
                 merged = true;
                 break;
