@@ -29,10 +29,10 @@ constexpr double kSoundsWorst = 0.85;
 constexpr double kSameWords = 0.74;
 constexpr double kOtherWords = 0.80;
 // Complete: the answer's syllables against the model's (the smaller over the larger; two voices
-// saying the same words are counted a syllable or two apart), and the share of the model passed
+// saying the same words are counted up to three tenths apart), and the share of the model passed
 // over (kMissingWindow frames at a time, where the answer moved on by less than kMissingPace
 // of its pace), which costs kMissingCost times its share.
-constexpr double kSyllablesBest = 0.8;
+constexpr double kSyllablesBest = 0.7;
 constexpr double kSyllablesWorst = 0.3;
 constexpr std::size_t kMissingWindow = 20;
 constexpr double kMissingPace = 0.25;
