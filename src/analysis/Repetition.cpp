@@ -23,7 +23,7 @@ namespace {
 //
 // How far apart the two are (Score::apart): the model itself played back into a microphone
 // came to 0.13 to 0.28, the same words in other espeak-ng voices to 0.2 to 0.55, in voices made
-// from recordings of people to 0.59 to 0.73; other sentences to 0.76 and more.
+// from recordings of people to 0.59 to 0.74; other sentences to 0.77 and more.
 constexpr double kSoundsBest = 0.35;
 constexpr double kSoundsWorst = 0.85;
 constexpr double kSameWords = 0.74;
@@ -63,8 +63,8 @@ constexpr double kMelodyWeight = 0.3;
 // A step of the alignment on one side only costs this much more than a step on both.
 constexpr double kOneSidedStep = 1.5;
 // The alignment's band around the line from both starts to both ends: a share of the answer's
-// frames on either side (a path that far off strays four times more than scores anything), at
-// least some frames for short utterances.
+// frames on either side (a path that far off is no repetition of the same words at another
+// pace), at least some frames for short utterances.
 constexpr double kBandShare = 0.15;
 constexpr double kBandFrames = 8;
 // How many frame pairs at most the typical distance is taken from.
