@@ -274,7 +274,7 @@ private:
 struct PracticeWindow {
     explicit PracticeWindow(const QString& dir) : services(dir, interaction, 1), window(services.context())
     {
-        window.FormCreate();
+        window.startUp();
         window.show();
         QApplication::processEvents();
     }

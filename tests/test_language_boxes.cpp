@@ -62,7 +62,7 @@ void TestLanguageBoxes::questionsAreCountedOnceTheWindowHasPainted()
     ScriptedInteraction interaction;
     AppServices services(dir.path(), interaction, 1);
     MainWindow window(services.context());
-    QVERIFY(window.FormCreate());
+    QVERIFY(window.startUp());
     auto* count = window.findChild<QLabel*>("lblSentenceCount");
     QCOMPARE(count->text(), QString("0 questions in the database."));
     QCOMPARE(window.findChild<CheckGroup*>("cgLanguages")->count(), 1);
@@ -84,7 +84,7 @@ void TestLanguageBoxes::manyLanguagesShowTogetherOnceListed()
     ScriptedInteraction interaction;
     AppServices services(dir.path(), interaction, 1);
     MainWindow window(services.context());
-    QVERIFY(window.FormCreate());
+    QVERIFY(window.startUp());
     auto* group = window.findChild<CheckGroup*>("cgLanguages");
     QCOMPARE(group->count(), Catalogue::kFirstSliceFiles);
     window.show();

@@ -125,7 +125,7 @@ struct SpeakingPractice {
         window = std::make_unique<MainWindow>(services->context(), nullptr, &speaker);
         QObject::connect(&window->practice(), &PracticeSession::problem, window.get(),
             [this](const QString& text) { said << text; });
-        return window->FormCreate();
+        return window->startUp();
     }
 };
 
@@ -594,7 +594,7 @@ void TestSpeech::builtInEngineReadsTheFirstQuestionAtOnce()
     BuiltInSpeaker speaker;
     AppServices services(dir.path(), interaction, 1);
     MainWindow window(services.context(), nullptr, &speaker);
-    QVERIFY(window.FormCreate());
+    QVERIFY(window.startUp());
     window.show();
     // The engine is made once the window is on the screen, as the program does.
     QTRY_VERIFY_WITH_TIMEOUT(speaker.isReady(), 5000);

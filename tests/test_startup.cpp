@@ -112,7 +112,7 @@ void TestStartup::designStateWithEmptyConfiguration()
     AppServices services(dir.path(), interaction);
     MainWindow window(services.context());
     const QFont designQuestionFont = window.lblQuestion()->font();
-    QVERIFY(window.FormCreate());
+    QVERIFY(window.startUp());
     QCOMPARE(window.findChild<QSpinBox*>("seTime")->value(), 10);
     QCOMPARE(window.findChild<QSpinBox*>("seTime")->minimum(), 0);
     QCOMPARE(window.findChild<QSpinBox*>("seTime")->maximum(), 100);
@@ -142,7 +142,7 @@ void TestStartup::configurationRowsAreApplied()
     ScriptedInteraction interaction;
     AppServices services(dir.path(), interaction);
     MainWindow window(services.context());
-    QVERIFY(window.FormCreate());
+    QVERIFY(window.startUp());
     QCOMPARE(window.findChild<QSpinBox*>("seTime")->value(), 25);
     QCOMPARE(window.lblLanguage()->font().family(), QString("DejaVu Serif"));
     QCOMPARE(window.lblLanguage()->font().pointSize(), 20);
@@ -159,7 +159,7 @@ void TestStartup::startupValuesAreNotStoredAgain()
     ScriptedInteraction interaction;
     AppServices services(dir.path(), interaction);
     MainWindow window(services.context());
-    QVERIFY(window.FormCreate());
+    QVERIFY(window.startUp());
     // Had the change handler run for the first row, both rows would now read 30 or 40.
     QCOMPARE(dir.rows("parlavox.sqlite", "config"), Rows({ { "interval", "30" }, { "interval", "40" } }));
 }
@@ -173,7 +173,7 @@ void TestStartup::badNumberStopsStartupKeepingEarlierRows()
     ScriptedInteraction interaction;
     AppServices services(dir.path(), interaction);
     MainWindow window(services.context());
-    QVERIFY(!window.FormCreate());
+    QVERIFY(!window.startUp());
     QCOMPARE(interaction.errors.size(), 1);
     QVERIFY2(interaction.errors.first().contains("\"ten\"") && interaction.errors.first().contains("interval")
             && interaction.errors.first().contains(dir.file("parlavox.sqlite")),
@@ -195,7 +195,7 @@ void TestStartup::missingConfigurationIsCreatedWithDefaults()
     {
         AppServices services(dir.path(), interaction);
         MainWindow window(services.context());
-        QVERIFY(window.FormCreate());
+        QVERIFY(window.startUp());
         QCOMPARE(window.findChild<QSpinBox*>("seTime")->value(), 10);
         // The interval is remembered from now on.
         window.findChild<QSpinBox*>("seTime")->setValue(12);
@@ -205,7 +205,7 @@ void TestStartup::missingConfigurationIsCreatedWithDefaults()
     QCOMPARE(dir.rows("parlavox.sqlite", "config"), Rows({ { "interval", "12" } }));
     AppServices againServices(dir.path(), interaction);
     MainWindow again(againServices.context());
-    QVERIFY(again.FormCreate());
+    QVERIFY(again.startUp());
     QCOMPARE(again.findChild<QSpinBox*>("seTime")->value(), 12);
 }
 
@@ -217,7 +217,7 @@ void TestStartup::configurationThatIsNotADatabaseIsReported()
     ScriptedInteraction interaction;
     AppServices services(dir.path(), interaction);
     MainWindow window(services.context());
-    QVERIFY(!window.FormCreate());
+    QVERIFY(!window.startUp());
     QCOMPARE(interaction.errors.size(), 1);
     QVERIFY2(interaction.errors.first().startsWith(dir.file("parlavox.sqlite") + " is damaged"),
         qPrintable(interaction.errors.first()));
@@ -396,7 +396,7 @@ void TestStartup::mainWindowOpensCentred()
     ScriptedInteraction interaction;
     AppServices services(dir.path(), interaction);
     MainWindow window(services.context());
-    QVERIFY(window.FormCreate());
+    QVERIFY(window.startUp());
     // Small enough for the test screen, so it can be centred whole.
     window.resize(400, 300);
     window.show();
@@ -424,7 +424,7 @@ void TestStartup::storedDisplayValuesCannotPushTheWindowOffScreen()
     ScriptedInteraction interaction;
     AppServices services(dir.path(), interaction, 1);
     MainWindow window(services.context());
-    QVERIFY(window.FormCreate());
+    QVERIFY(window.startUp());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(window.guard().run([&] { window.practice().draw().drawNextQuestion(); }));

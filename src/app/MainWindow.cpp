@@ -80,20 +80,20 @@ void MainWindow::buildControls()
     root->setSpacing(0);
 
     // The splitter lets the user give the language box more or less of the height.
-    Splitter1_ = new QSplitter(Qt::Vertical, this);
-    Splitter1_->setObjectName(QStringLiteral("Splitter1"));
-    Splitter1_->setHandleWidth(5);
-    Splitter1_->setChildrenCollapsible(false);
-    root->addWidget(Splitter1_);
+    splitter_ = new QSplitter(Qt::Vertical, this);
+    splitter_->setObjectName(QStringLiteral("Splitter1"));
+    splitter_->setHandleWidth(5);
+    splitter_->setChildrenCollapsible(false);
+    root->addWidget(splitter_);
 
-    cgLanguages_ = new CheckGroup(tr("Language(s) to Practice:"), Splitter1_);
+    cgLanguages_ = new CheckGroup(tr("Language(s) to Practice:"), splitter_);
     cgLanguages_->setObjectName(QStringLiteral("cgLanguages"));
     cgLanguages_->setMinimumHeight(60);
 
-    auto* lower = new QWidget(Splitter1_);
-    Splitter1_->setSizes({ 136, 776 - 136 });
-    Splitter1_->setStretchFactor(0, 0);
-    Splitter1_->setStretchFactor(1, 1);
+    auto* lower = new QWidget(splitter_);
+    splitter_->setSizes({ 136, 776 - 136 });
+    splitter_->setStretchFactor(0, 0);
+    splitter_->setStretchFactor(1, 1);
     auto* lowerLayout = new QVBoxLayout(lower);
     lowerLayout->setContentsMargins(0, 0, 0, 0);
     lowerLayout->setSpacing(0);
@@ -372,7 +372,7 @@ void MainWindow::connectHandlers()
     connect(btClose_, &QPushButton::clicked, this, guard.guarded([this] { btCloseClick(); }));
 }
 
-bool MainWindow::FormCreate()
+bool MainWindow::startUp()
 {
     return context_.guard.run([this] {
         ConfigStore& config = context_.config;

@@ -40,8 +40,9 @@ public:
         Speaker* speaker = nullptr, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // The start-up sequence; false when it stopped at an error (already reported).
-    bool FormCreate();
+    // The start-up sequence (the design's "FormCreate"); false when it stopped at an error
+    // (already reported).
+    bool startUp();
 
     AppContext& context() { return context_; }
     ErrorGuard& guard() { return context_.guard; }
@@ -131,7 +132,7 @@ private:
     bool placed_ = false;
 
     CheckGroup* cgLanguages_ = nullptr;
-    QSplitter* Splitter1_ = nullptr;
+    QSplitter* splitter_ = nullptr; // the design's "Splitter1": the languages above, the rest below
     QSplitter* spHistory_ = nullptr; // the question beside the history
     QGroupBox* gbTimer_ = nullptr;
     QSpinBox* seTime_ = nullptr;

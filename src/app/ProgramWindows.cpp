@@ -17,7 +17,7 @@ ProgramWindows::ProgramWindows(
         = std::make_unique<InfoPrefetch>(directory, LanguageFile::listFiles(directory));
     const OtherWindows* others = this;
     frmMain = std::make_unique<MainWindow>(services.context(), others, speaker);
-    frmMain->FormCreate();
+    frmMain->startUp();
 }
 
 ProgramWindows::~ProgramWindows() = default;

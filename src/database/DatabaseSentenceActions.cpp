@@ -74,7 +74,7 @@ void DatabaseWindow::btSentenceAddClick()
         added = work->lastInsertId();
         work->commit();
     }
-    loadsentences();
+    listQuestions();
     // The new question is scrolled into view (once listed, in a large language), unless a
     // search leaves it out. Nothing is selected, so a second x never offers to remove a
     // question not chosen.
@@ -232,7 +232,7 @@ void DatabaseWindow::btAddMultiClick()
         work->runForEach(kInsert, ":sentence", questions);
         work->commit();
     }
-    loadsentences();
+    listQuestions();
 }
 
 void DatabaseWindow::btImportClick()
@@ -287,14 +287,14 @@ void DatabaseWindow::btImportClick()
         // The import's failure is what the user is told; a list that cannot be read again yet
         // (the file still locked, say) stays empty until the language is highlighted again.
         try {
-            loadsentences();
+            listQuestions();
         } catch (const std::exception&) {
             lstSentencesModel_->clear();
             listedFile_.clear();
         }
         throw;
     }
-    loadsentences();
+    listQuestions();
     if (result)
         context_.interaction.message(this, importSummary(*result));
 }

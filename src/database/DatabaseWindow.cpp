@@ -213,7 +213,7 @@ void DatabaseWindow::connectHandlers()
     ErrorGuard& guard = context_.guard;
     // The question list always belongs to the highlighted language, however the highlight
     // moves: mouse, arrow keys, typing a letter or dragging.
-    connect(clbLanguages_, &QListWidget::currentRowChanged, this, guard.guarded([this] { loadsentences(); }));
+    connect(clbLanguages_, &QListWidget::currentRowChanged, this, guard.guarded([this] { listQuestions(); }));
     // A click on an item's box toggles it without making it current; the click highlights the
     // language all the same, as a click on its text does.
     connect(clbLanguages_, &QListWidget::itemClicked, this, guard.guarded([this](QListWidgetItem* item) {
@@ -387,7 +387,7 @@ void DatabaseWindow::load()
     context_.raiseNotYetTold(errors);
 }
 
-void DatabaseWindow::loadsentences()
+void DatabaseWindow::listQuestions()
 {
     stopSearch();
     findTimer_->stop();
@@ -510,7 +510,7 @@ void DatabaseWindow::clbLanguagesClick()
         storeTick();
     // A click on another language has already listed it through the highlight's change.
     if (listedLanguage() != language)
-        loadsentences();
+        listQuestions();
 }
 
 void DatabaseWindow::btCloseClick()

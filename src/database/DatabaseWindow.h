@@ -40,8 +40,9 @@ public:
 
     // Lists every language file afresh; no language is highlighted afterwards.
     void load();
-    // Lists the questions of the highlighted language, or those matching the find text.
-    void loadsentences();
+    // Lists the questions of the highlighted language, or those matching the find text (the
+    // design's "loadsentences").
+    void listQuestions();
     // Lists the questions matching the find text now, without waiting for typing to pause.
     void findNow();
     // True while a search runs on its own thread.

@@ -41,7 +41,7 @@ struct MainWindowFixture {
         services = std::make_unique<AppServices>(dir.path(), interaction, seed);
         window = std::make_unique<MainWindow>(services->context());
         listenToTheSession();
-        const bool started = window->FormCreate();
+        const bool started = window->startUp();
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
             qWarning("the main window was not exposed");
