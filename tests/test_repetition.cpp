@@ -1,5 +1,8 @@
-// How closely a repetition follows its model: espeak-ng voices read the same sentence (in
-// other voice variants and at other speeds) and other sentences of about the same length.
+// How closely a repetition follows its model, whoever says it: the program's voice reads a model,
+// and voices of Festival and flite (built from recordings of speakers) and other espeak-ng
+// variants say the same sentence, half of it, one word less, another sentence and the sentence
+// haltingly, clean and in a room's noise; then the parts of the score, the alignment and the
+// model's own voice.
 #include "analysis/ModelSpeech.h"
 #include "analysis/Repetition.h"
 #include "analysis/SpeechMeasures.h"
