@@ -141,8 +141,8 @@ double lowestBetween(const std::vector<double>& db, std::size_t from, std::size_
     return *std::min_element(db.begin() + std::ptrdiff_t(from), db.begin() + std::ptrdiff_t(to) + 1);
 }
 
-// The syllable nuclei inside one stretch of speech, added to `nuclei`; how many were found.
-int nucleiIn(const Stretch& stretch, const std::vector<double>& db, VoicingProbe& voicing, double threshold,
+// The syllable nuclei inside one stretch of speech, added to `nuclei`.
+void nucleiIn(const Stretch& stretch, const std::vector<double>& db, VoicingProbe& voicing, double threshold,
     std::vector<std::size_t>& nuclei)
 {
     std::vector<std::size_t> peaks;
@@ -173,7 +173,6 @@ int nucleiIn(const Stretch& stretch, const std::vector<double>& db, VoicingProbe
         }
     }
     const std::size_t edge = kEdgeDipWithinMs / kFrameMs;
-    int found = 0;
     for (std::size_t i = 0; i < peaks.size(); ++i) {
         const std::size_t p = peaks[i];
         if (i == 0) {
@@ -190,12 +189,9 @@ int nucleiIn(const Stretch& stretch, const std::vector<double>& db, VoicingProbe
         bool isVoiced = false;
         for (std::size_t f = p > 2 ? p - 2 : 0; f <= std::min(db.size() - 1, p + 2) && !isVoiced; ++f)
             isVoiced = voicing.voicedAt(f);
-        if (isVoiced) {
+        if (isVoiced)
             nuclei.push_back(p);
-            ++found;
-        }
     }
-    return found;
 }
 
 } // namespace
@@ -237,11 +233,12 @@ Speech speech(const float* samples, std::size_t count, int sampleRate)
     // around it stays one pause.
     std::vector<Stretch>& spoken = speech.spoken;
     for (const Stretch& s : stretches) {
-        const int nuclei = nucleiIn(s, vowelDb, voicing, threshold, speech.nuclei);
-        result.syllables += nuclei;
-        if (nuclei > 0)
+        const std::size_t before = speech.nuclei.size();
+        nucleiIn(s, vowelDb, voicing, threshold, speech.nuclei);
+        if (speech.nuclei.size() > before)
             spoken.push_back(s);
     }
+    result.syllables = int(speech.nuclei.size());
     if (spoken.empty())
         return speech;
     std::int64_t pausedMs = 0;
