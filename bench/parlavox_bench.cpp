@@ -303,11 +303,11 @@ Medians measureDraws(const QString& dir, const QString& file, int repeats, QStri
     QApplication::processEvents();
     std::mt19937 random(2);
     const double before = residentMiB();
-    const int historyBefore = window.practice().history().rowCount();
+    const int historyBefore = window.practice().historyLength();
     const Medians medians = interleavedMs(
         repeats,
         [&] {
-            window.practice().draw().drawNextQuestion();
+            window.practice().drawQuestion();
             QApplication::processEvents();
         },
         [&] {
@@ -316,7 +316,7 @@ Medians measureDraws(const QString& dir, const QString& file, int repeats, QStri
             QApplication::processEvents();
         });
     if (memoryNote) {
-        const int entries = window.practice().history().rowCount() - historyBefore;
+        const int entries = window.practice().historyLength() - historyBefore;
         *memoryNote = QStringLiteral("resident growth over %1 draws: %2 MiB")
                           .arg(entries)
                           .arg(residentMiB() - before, 0, 'f', 1);
@@ -324,7 +324,7 @@ Medians measureDraws(const QString& dir, const QString& file, int repeats, QStri
     sqlite3_close(db);
     window.session().close();
     interaction.checkNoErrors();
-    if (!window.practice().draw().isReady())
+    if (!window.practice().isReadyToDraw())
         throw std::runtime_error("a draw did not complete");
     return medians;
 }
@@ -528,13 +528,13 @@ Result benchDrawCycle(QTemporaryDir& root, const Sizes& sizes)
     const double before = residentMiB();
     for (qint64 i = 0; i < n; ++i) {
         times.push_back(onceMs([&] {
-            window.practice().draw().drawNextQuestion();
+            window.practice().drawQuestion();
             QApplication::processEvents();
         }));
     }
     const double growth = residentMiB() - before;
     interaction.checkNoErrors();
-    const int entries = window.practice().history().rowCount();
+    const int entries = window.practice().historyLength();
     const auto slowest = std::max_element(times.begin(), times.end());
     const qint64 slowestAt = slowest - times.begin() + 1;
     std::sort(times.begin(), times.end());
@@ -578,20 +578,19 @@ QList<Result> benchLateDraw(QTemporaryDir& root, const Sizes& sizes)
         // The first draws of the process gather the unused ids, a slice at a time: they are
         // counted apart, with the slowest of them, and the measured draws come after.
         const double firstMs = onceMs([&] {
-            window.practice().draw().drawNextQuestion();
+            window.practice().drawQuestion();
             QApplication::processEvents();
         });
         double slowestGatheringMs = firstMs;
         int gatheringDraws = 1;
-        while (
-            !window.practice().draw().unusedQuestions().holdsAllUnused(made.file) && gatheringDraws < 500) {
+        while (!window.practice().holdsAllUnused(made.file) && gatheringDraws < 500) {
             slowestGatheringMs = std::max(slowestGatheringMs, onceMs([&] {
-                window.practice().draw().drawNextQuestion();
+                window.practice().drawQuestion();
                 QApplication::processEvents();
             }));
             ++gatheringDraws;
         }
-        if (!window.practice().draw().unusedQuestions().holdsAllUnused(made.file))
+        if (!window.practice().holdsAllUnused(made.file))
             throw std::runtime_error("the unused questions were never all gathered");
         sqlite3* db = BenchData::open(copyForFloor(made.file));
         FloorDraw floor(db);
@@ -602,7 +601,7 @@ QList<Result> benchLateDraw(QTemporaryDir& root, const Sizes& sizes)
             sizes.repeats * 3,
             [&] {
                 const double ms = onceMs([&] {
-                    window.practice().draw().drawNextQuestion();
+                    window.practice().drawQuestion();
                     QApplication::processEvents();
                 });
                 slowestMs = std::max(slowestMs, ms);
@@ -1063,10 +1062,9 @@ Result benchDatabaseWindowMany(QTemporaryDir& root, const Sizes& sizes)
     main.show();
     QElapsedTimer listing;
     listing.start();
-    while ((main.practice().catalogue().isLoading() || main.practice().catalogue().isCounting())
-        && listing.elapsed() < 120000)
+    while ((main.practice().isCataloguing()) && listing.elapsed() < 120000)
         QApplication::processEvents(QEventLoop::AllEvents, 5);
-    if (main.practice().catalogue().lbLanguages().size() != sizes.manyLanguages)
+    if (main.practice().listedFiles().size() != sizes.manyLanguages)
         throw std::runtime_error("the main window did not list every language");
     const double listedMs = double(listing.elapsed());
     DatabaseWindow* database = windows.database();
@@ -1484,8 +1482,8 @@ Result benchStartupSpeaking(QTemporaryDir& root, const Sizes& sizes)
             ProgramWindows windows(speaking, interaction, 1, &speaker);
             windows.frmMain->show();
             QApplication::processEvents();
-            if (!windows.frmMain->practice().readAloud().speaksEachQuestion()
-                || !windows.frmMain->practice().recording().isRecording() || !windows.startedOrContinued())
+            if (!windows.frmMain->practice().speaksEachQuestion()
+                || !windows.frmMain->practice().isRecording() || !windows.startedOrContinued())
                 throw std::runtime_error("the speak and record settings were not applied");
         });
         const double floorMs = onceMs([&] {
@@ -1532,7 +1530,7 @@ Result benchDrawToSpeaking(QTemporaryDir& root, const Sizes& sizes)
         const auto connection = QObject::connect(&speaker, &Speaker::started, [&] { started = true; });
         QElapsedTimer clock;
         clock.start();
-        windows.frmMain->practice().draw().drawNextQuestion();
+        windows.frmMain->practice().drawQuestion();
         while (!started && clock.elapsed() < 10000)
             QApplication::processEvents(QEventLoop::AllEvents, 5);
         QObject::disconnect(connection);

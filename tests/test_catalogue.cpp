@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <SQLiteCpp/Database.h>
 
 using Rows = ProgramDir::Rows;
 
@@ -30,6 +31,7 @@ private slots:
     void userTickIsStoredAsOneSelectedRow();
     void tickSurvivesARestart();
     void tickOfARemovedFileIsReportedWithoutCreatingIt();
+    void tickThatCannotBeStoredLetsGoOfTheFile();
 };
 
 void TestCatalogue::listsActiveLanguagesByFileName()
@@ -48,7 +50,7 @@ void TestCatalogue::listsActiveLanguagesByFileName()
     QVERIFY(f.start());
     QCOMPARE(
         f.catalogueItems(), QStringList({ "Deutsch[ ]", "en[ ]", "Français[x]", "Português[ ]", "h[ ]" }));
-    QCOMPARE(f.catalogue->lbLanguages(),
+    QCOMPARE(f.session->listedFiles(),
         QStringList({ "data_de.lgd", "data_en.lgd", "data_fr.lgd", "DATA_PT.LGD", "french.lgd" }));
     QVERIFY(f.view.start);
     QVERIFY(!f.view.pause);
@@ -261,6 +263,29 @@ void TestCatalogue::tickOfARemovedFileIsReportedWithoutCreatingIt()
     QCOMPARE(f.interaction.errors.size(), 1);
     QVERIFY(f.interaction.errors.first().contains(f.dir.file("data_de.lgd")));
     QVERIFY(!f.dir.exists("data_de.lgd"));
+}
+
+void TestCatalogue::tickThatCannotBeStoredLetsGoOfTheFile()
+{
+    Practice f;
+    f.dir.writeLanguage("data_de.lgd", f.language("Deutsch", "1", "0"), {});
+    QVERIFY(f.start());
+    f.database().setBusyTimeout(50);
+    {
+        SQLite::Database other(f.dir.file("data_de.lgd").toStdString(), SQLite::OPEN_READWRITE);
+        other.exec("BEGIN EXCLUSIVE");
+        f.tick(0);
+        other.exec("ROLLBACK");
+    }
+    QCOMPARE(f.interaction.errors.size(), 1);
+    // Nothing half done is left pending on the file, nor the file held open.
+    QVERIFY(!f.database().isOpen());
+    QCOMPARE(f.dir.values("data_de.lgd", "info", "selected"), QStringList({ "0" }));
+    // Once the file is free the next ticks go in.
+    f.tick(0);
+    f.tick(0);
+    QCOMPARE(f.dir.values("data_de.lgd", "info", "selected"), QStringList({ "1" }));
+    QCOMPARE(f.interaction.errors.size(), 1);
 }
 
 QTEST_MAIN(TestCatalogue)

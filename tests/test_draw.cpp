@@ -80,8 +80,8 @@ void TestDraw::worksThroughALanguageThenStartsOver()
     QCOMPARE(usedCount(f.dir, "data_en.lgd"), 1);
     QCOMPARE(f.dir.questions("data_de.lgd").first().used, 1);
     QCOMPARE(f.dir.questions("data_de.lgd").last().used, 0);
-    QCOMPARE((*f.history).rowCount(), 4);
-    QVERIFY(f.questionDraw->isReady());
+    QCOMPARE(f.session->historyLength(), 4);
+    QVERIFY(f.session->isReadyToDraw());
     QVERIFY(!f.database().inTransaction());
 }
 
@@ -96,8 +96,8 @@ void TestDraw::showsLanguageQuestionHintAndHistory()
     QCOMPARE(f.view.questionCaptionText, QString("How are you?"));
     QCOMPARE(f.view.questionHintText, QString("  English   \r\nHow are you?"));
     QCOMPARE(f.historyTexts(), QStringList({ "(English) How are you?" }));
-    QCOMPARE((*f.history).entry(0).id, 1);
-    QCOMPARE((*f.history).entry(0).fileName, QString("data_en.lgd"));
+    QCOMPARE(f.session->historyEntry(0).id, 1);
+    QCOMPARE(f.session->historyEntry(0).fileName, QString("data_en.lgd"));
 }
 
 void TestDraw::languageWithoutNameShowsItsCode()
@@ -126,7 +126,7 @@ void TestDraw::historyIsNewestFirstWithParallelIdsAndFiles()
     QCOMPARE(texts.last(), QString("(English) A?"));
     QCOMPARE(QSet<QString>({ texts.at(0), texts.at(1) }), QSet<QString>({ "(Deutsch) B?", "(Deutsch) C?" }));
     for (int k = 0; k < 3; ++k) {
-        const HistoryModel::Entry& entry = (*f.history).entry(k);
+        const HistoryModel::Entry& entry = f.session->historyEntry(k);
         const QString expectedFile = k < 2 ? "data_de.lgd" : "data_en.lgd";
         QCOMPARE(entry.fileName, expectedFile);
         const auto questions = f.dir.questions(expectedFile);
@@ -164,7 +164,7 @@ void TestDraw::languagePickIsUniform()
     const int draws = 600;
     for (int i = 0; i < draws; ++i) {
         QVERIFY(f.draw());
-        ++picks[(*f.history).entry(0).fileName];
+        ++picks[f.session->historyEntry(0).fileName];
     }
     // Chi-square with 2 degrees of freedom; 13.8 is the 0.1% critical value.
     double chiSquare = 0;
@@ -207,7 +207,7 @@ void TestDraw::questionPickIsUniform()
     const int draws = 100 * unusedIds.size();
     for (int i = 0; i < draws; ++i) {
         QVERIFY(f.draw());
-        const qint64 id = (*f.history).entry(0).id;
+        const qint64 id = f.session->historyEntry(0).id;
         ++picks[id];
         f.database().close();
         f.dir.exec("data_en.lgd", QString("update questions set used = 0 where id = %1;").arg(id));
@@ -380,7 +380,7 @@ void TestDraw::noTickedLanguageBlanksTheDisplayOnly()
     QCOMPARE(f.view.questionCaptionText, QString());
     QCOMPARE(f.view.questionHintText, QString());
     QCOMPARE(f.view.languageCaptionText, QString());
-    QCOMPARE((*f.history).rowCount(), 1);
+    QCOMPARE(f.session->historyLength(), 1);
     QVERIFY(!f.database().isOpen());
     QCOMPARE(f.dir.entries(), before);
 }
@@ -412,7 +412,7 @@ void TestDraw::missingFlagIsNoError()
     QVERIFY(f.start());
     QVERIFY(f.draw());
     QVERIFY(f.view.flag.isNull());
-    QCOMPARE((*f.history).rowCount(), 1);
+    QCOMPARE(f.session->historyLength(), 1);
 }
 
 void TestDraw::damagedFlagEndsTheDrawBeforeTheHistory()
@@ -426,16 +426,16 @@ void TestDraw::damagedFlagEndsTheDrawBeforeTheHistory()
     QVERIFY(!f.draw());
     QCOMPARE(f.interaction.errors.size(), 1);
     QVERIFY(f.interaction.errors.first().contains(f.dir.file("broken.png")));
-    QCOMPARE((*f.history).rowCount(), 0);
-    QVERIFY(!f.questionDraw->isReady());
+    QCOMPARE(f.session->historyLength(), 0);
+    QVERIFY(!f.session->isReadyToDraw());
     // The used mark was committed before the picture failed.
     QCOMPARE(usedCount(f.dir, "data_en.lgd"), 1);
     QVERIFY(!f.view.questionCaptionText.isEmpty());
 
     f.dir.exec("data_en.lgd", "delete from info where key = 'image';");
     QVERIFY(f.draw());
-    QVERIFY(f.questionDraw->isReady());
-    QCOMPARE((*f.history).rowCount(), 1);
+    QVERIFY(f.session->isReadyToDraw());
+    QCOMPARE(f.session->historyLength(), 1);
 }
 
 void TestDraw::removedLanguageFileIsReportedAndNotCreated()
@@ -480,7 +480,7 @@ void TestDraw::timedDrawOnALockedFileIsSaidAndPracticeGoesOn()
     f.dir.writeLanguage("data_en.lgd", f.language("English"), { "One?", "Two?", "Three?" });
     QVERIFY(f.start());
     f.session->handle(PracticeEvent::Start);
-    QCOMPARE((*f.history).rowCount(), 1);
+    QCOMPARE(f.session->historyLength(), 1);
     IntervalTimer* nextTimer = &f.timer1;
     QVERIFY(nextTimer);
     {
@@ -499,7 +499,7 @@ void TestDraw::timedDrawOnALockedFileIsSaidAndPracticeGoesOn()
     QCOMPARE(f.view.status, f.said.first());
     QVERIFY(f.view.pause);
     emit nextTimer->timeout();
-    QCOMPARE((*f.history).rowCount(), 2);
+    QCOMPARE(f.session->historyLength(), 2);
     QCOMPARE(f.interaction.errors, QStringList());
     // A new session clears the line and would say it again.
     f.session->handle(PracticeEvent::Pause);
@@ -549,9 +549,9 @@ void TestDraw::veryLongQuestionIsShownCutShortAndKeptWhole()
     QVERIFY(question.startsWith(shown.chopped(1)));
     QCOMPARE(shown.back(), QChar(0x2026));
     QVERIFY(f.view.questionHintText.size() < kMaxShownCharacters + 20);
-    const QModelIndex entry = (*f.history).index(0, 0);
+    const QModelIndex entry = f.session->historyLines().index(0, 0);
     QCOMPARE(entry.data(Qt::DisplayRole).toString().size(), kMaxShownCharacters + 1);
-    QCOMPARE((*f.history).entry(0).text, "(Deutsch) " + question);
+    QCOMPARE(f.session->historyEntry(0).text, "(Deutsch) " + question);
     // The text itself stays whole: copied whole, stored whole.
     f.session->copyQuestion();
     QCOMPARE(f.interaction.clipboardTexts, QStringList({ question }));

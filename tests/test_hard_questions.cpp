@@ -45,7 +45,6 @@ struct Review {
         f.session->setClock([this] { return now; });
         return true;
     }
-    HardQuestions& hard() { return f.session->hardQuestions(); }
     // Draws; returns the question shown.
     QString draw()
     {
@@ -53,21 +52,18 @@ struct Review {
             return "(failed)";
         return f.view.questionCaptionText;
     }
-    qint64 shownSerial() const { return f.history->entry(0).serial; }
-    bool shownForReview() const { return f.history->entry(0).review; }
+    qint64 shownSerial() const { return f.session->historyEntry(0).serial; }
+    bool shownForReview() const { return f.session->historyEntry(0).review; }
     // The answer to the question on display was measured as `measures`, or its repetition
     // scored `match`: said as the measuring and the scoring say it.
-    void answered(const Measures& measures)
-    {
-        emit f.session->answerLog().measuring().measured(shownSerial(), measures);
-    }
+    void answered(const Measures& measures) { f.session->reportMeasured(shownSerial(), measures); }
     void scored(int match)
     {
         RepeatAfterMe::Result result;
         result.serial = shownSerial();
         result.heard = true;
         result.value = match;
-        emit f.session->repeatAfterMe().scored(result);
+        f.session->reportScored(result);
     }
     QStringList reviews() const
     {
@@ -134,8 +130,8 @@ void TestHardQuestions::silentAnswerComesBackAfterFiveOtherQuestions()
     // The sixth draw brings it back, marked in its history line.
     QCOMPARE(r.draw(), hard);
     QVERIFY(r.shownForReview());
-    QVERIFY2(r.f.history->entry(0).text.startsWith(QStringLiteral("\u21bb (English) ")),
-        qPrintable(r.f.history->entry(0).text));
+    QVERIFY2(r.f.session->historyEntry(0).text.startsWith(QStringLiteral("\u21bb (English) ")),
+        qPrintable(r.f.session->historyEntry(0).text));
     // Shown and not judged (nothing recorded), it waits its box again rather than coming back
     // at once.
     QVERIFY(r.draw() != hard);
@@ -170,7 +166,7 @@ void TestHardQuestions::goodAnswersWalkAQuestionThroughTheBoxesAndOut()
     r.f.dir.writeLanguage("data_en.lgd", r.f.language("English"), numbered("Q", 30));
     QVERIFY(r.start());
     const QString hard = r.draw();
-    const QString id = QString::number(r.f.history->entry(0).id);
+    const QString id = QString::number(r.f.session->historyEntry(0).id);
     r.answered(kSilence);
     QCOMPARE(r.reviews(), QStringList({ "en|" + id + "|1|" + dueText(r.now.addSecs(600)) }));
 
@@ -284,7 +280,7 @@ void TestHardQuestions::aQuestionGoneFromItsLanguageLeavesQuietly()
     r.f.dir.writeLanguage("data_en.lgd", r.f.language("English"), numbered("Q", 30));
     QVERIFY(r.start());
     const QString hard = r.draw();
-    const qint64 id = r.f.history->entry(0).id;
+    const qint64 id = r.f.session->historyEntry(0).id;
     r.answered(kSilence);
     r.f.dir.exec("data_en.lgd", QString("DELETE FROM questions WHERE id = %1;").arg(id));
     r.wait(601);

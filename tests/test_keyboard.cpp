@@ -47,12 +47,12 @@ void TestKeyboard::keysDriveTheSession()
 {
     press(Qt::Key_Space);
     QVERIFY(f->button("btPause")->isEnabled());
-    QCOMPARE(f->window->practice().history().rowCount(), 1);
+    QCOMPARE(f->window->practice().historyLength(), 1);
     // Start does not send the focus away (to the history, say): the keys keep working.
     QCOMPARE(QApplication::focusWidget(), home());
     press(Qt::Key_N);
     press(Qt::Key_Right);
-    QCOMPARE(f->window->practice().history().rowCount(), 3);
+    QCOMPARE(f->window->practice().historyLength(), 3);
     press(Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(f->interaction.clipboardTexts, QStringList({ f->find<QLabel>("lblQuestion")->text() }));
     press(Qt::Key_Space);
@@ -60,7 +60,7 @@ void TestKeyboard::keysDriveTheSession()
     QVERIFY(f->button("btStart")->isEnabled());
     press(Qt::Key_Space);
     QVERIFY(f->button("btPause")->isEnabled());
-    QCOMPARE(f->window->practice().history().rowCount(), 4);
+    QCOMPARE(f->window->practice().historyLength(), 4);
     // S turns Repeat after me on and off, as its box does, and it is kept for the next start.
     auto* shadow = f->find<QCheckBox>("cbShadow");
     press(Qt::Key_S);
@@ -85,7 +85,7 @@ void TestKeyboard::keysUsedByTheFocusedControlStayItsOwn()
     press(Qt::Key_Space);
     press(Qt::Key_N);
     QVERIFY(!f->button("btPause")->isEnabled());
-    QCOMPARE(f->window->practice().history().rowCount(), 0);
+    QCOMPARE(f->window->practice().historyLength(), 0);
     // Tab still reaches a catalogue box, where Space ticks it.
     QCheckBox* box = f->cgLanguages()->box(0);
     box->setFocus(Qt::TabFocusReason);
@@ -104,7 +104,7 @@ void TestKeyboard::fullScreenShowsTheQuestionOnly()
         { "cgLanguages", "gbTimer", "gbHistory", "pnlBottom", "pnToolBar", "lblSentenceCount" })
         QVERIFY2(!f->find<QWidget>(part)->isVisible(), part);
     press(Qt::Key_Space); // still drives the session
-    QCOMPARE(f->window->practice().history().rowCount(), 1);
+    QCOMPARE(f->window->practice().historyLength(), 1);
     press(Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(!f->window->isFullScreen(), 5000);
     QVERIFY(f->find<QWidget>("pnlBottom")->isVisible());
@@ -114,7 +114,7 @@ void TestKeyboard::historyListLeavesTheSessionKeysAlone()
 {
     press(Qt::Key_Space);
     press(Qt::Key_N);
-    QCOMPARE(f->window->practice().history().rowCount(), 2);
+    QCOMPARE(f->window->practice().historyLength(), 2);
     // A recall by double-click leaves the keyboard in the list.
     auto* history = f->find<QListView>("lstHistory");
     const QRect older = history->visualRect(history->model()->index(1, 0));
@@ -122,22 +122,22 @@ void TestKeyboard::historyListLeavesTheSessionKeysAlone()
     QTest::mouseDClick(history->viewport(), Qt::LeftButton, {}, older.center());
     QCOMPARE(QApplication::focusWidget(), history);
     const QString recalled = f->find<QLabel>("lblQuestion")->text();
-    QCOMPARE(f->window->practice().history().entry(1).text.section(") ", 1), recalled);
+    QCOMPARE(f->window->practice().historyEntry(1).text.section(") ", 1), recalled);
     press(Qt::Key_Space); // pauses
     QVERIFY(!f->button("btPause")->isEnabled());
     press(Qt::Key_Space); // starts again, with a new question
     QVERIFY(f->button("btPause")->isEnabled());
-    QCOMPARE(f->window->practice().history().rowCount(), 3);
+    QCOMPARE(f->window->practice().historyLength(), 3);
     press(Qt::Key_N);
     press(Qt::Key_Right);
-    QCOMPARE(f->window->practice().history().rowCount(), 5);
+    QCOMPARE(f->window->practice().historyLength(), 5);
     // The list keeps its own keys: Down moves, Enter recalls.
     history->setCurrentIndex(history->model()->index(0, 0));
     press(Qt::Key_Down);
     QCOMPARE(history->currentIndex().row(), 1);
     press(Qt::Key_Return);
-    QCOMPARE(f->find<QLabel>("lblQuestion")->text(),
-        f->window->practice().history().entry(1).text.section(") ", 1));
+    QCOMPARE(
+        f->find<QLabel>("lblQuestion")->text(), f->window->practice().historyEntry(1).text.section(") ", 1));
     QCOMPARE(f->interaction.errors, QStringList());
 }
 

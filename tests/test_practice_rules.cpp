@@ -55,7 +55,7 @@ void TestPracticeRules::catalogueListsAndTicksThroughTheView()
     QVERIFY(p.view.languages.at(1).ticked);
     QVERIFY(p.view.start);
     QCOMPARE(p.view.questionCount, QString("3 questions in the database."));
-    QCOMPARE(p.catalogue->tickedFiles(), QStringList({ "data_en.lgd" }));
+    QCOMPARE(p.session->tickedFiles(), QStringList({ "data_en.lgd" }));
 
     p.view.languages[0].ticked = true;
     p.session->languageTicked(0);
@@ -76,19 +76,19 @@ void TestPracticeRules::manyLanguagesAreListedAndCountedInSlices()
     }
     p.start();
     QCOMPARE(p.view.languageCount(), Catalogue::kFirstSliceFiles);
-    QVERIFY(p.catalogue->isLoading() && p.catalogue->isCounting());
+    QVERIFY(p.session->isCataloguing());
     QVERIFY(!p.view.start); // the one ticked language is not listed yet
     QCOMPARE(p.view.questionCount, QString());
 
     // Listed again while the first listing is under way: that one is given up, none twice.
     p.session->loadCatalogue({});
     p.session->countQuestions();
-    QTRY_VERIFY_WITH_TIMEOUT(!p.catalogue->isLoading() && !p.catalogue->isCounting(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!p.session->isCataloguing(), 20000);
     QCOMPARE(p.view.languageCount(), files);
     for (int i = 0; i < files; ++i)
         QCOMPARE(p.view.languages.at(i).label, QString("Language %1").arg(i));
     QVERIFY(p.view.start);
-    QCOMPARE(p.catalogue->tickedFiles(), QStringList({ QString("data_l%1.lgd").arg(files - 1) }));
+    QCOMPARE(p.session->tickedFiles(), QStringList({ QString("data_l%1.lgd").arg(files - 1) }));
     QCOMPARE(p.view.questionCount, QString("%1 questions in the database.").arg(2 * files));
     QCOMPARE(p.view.languages.at(files - 1).hint, QString("0 of 2 questions done"));
     QVERIFY(p.interaction.messages.isEmpty());
@@ -113,7 +113,7 @@ void TestPracticeRules::sessionStatesFollowTheTable()
     QVERIFY(p.view.start && !p.view.pause && p.view.next);
     QVERIFY(!p.timer1.isTicking() && !p.timer2.isTicking());
     QCOMPARE(p.view.countdown, QString());
-    QCOMPARE(p.history->rowCount(), 1);
+    QCOMPARE(p.session->historyLength(), 1);
 }
 
 Q_DECLARE_METATYPE(PracticeState)
@@ -192,7 +192,7 @@ void TestPracticeRules::eachEventMeansWhatTheFlowTableSays()
         p.session->handle(eventsByName().value(event));
 
     QTEST(p.session->state(), "state");
-    QTEST(int(p.history->rowCount()), "shown");
+    QTEST(int(p.session->historyLength()), "shown");
     QTEST(p.timer1.isEnabled() || p.timer2.isEnabled(), "timersRun");
     const auto sign = [](bool on) { return on ? QChar('+') : QChar('-'); };
     QTEST(QString() + sign(p.view.start) + sign(p.view.pause) + sign(p.view.next), "controls");
@@ -212,8 +212,8 @@ void TestPracticeRules::nextGivesAFullIntervalBeforeTheNextQuestion()
     QVERIFY(p.timer1.remainingMs() <= 1700);
     p.session->handle(PracticeEvent::Next);
     QVERIFY2(p.timer1.remainingMs() > 1800, qPrintable(QString::number(p.timer1.remainingMs())));
-    QCOMPARE(p.timing->countdown(), 2);
-    QCOMPARE(p.history->rowCount(), 2);
+    QCOMPARE(p.session->countdown(), 2);
+    QCOMPARE(p.session->historyLength(), 2);
 }
 
 void TestPracticeRules::readinessFollowsTheDraw()
@@ -222,19 +222,19 @@ void TestPracticeRules::readinessFollowsTheDraw()
     p.dir.writeLanguage(
         "data_en.lgd", { { "name", "English" }, { "active", "1" }, { "selected", "1" } }, { "One?" });
     p.start();
-    QVERIFY(p.questionDraw->isReady());
-    p.questionDraw->drawNextQuestion();
-    QVERIFY(p.questionDraw->isReady());
+    QVERIFY(p.session->isReadyToDraw());
+    p.session->drawQuestion();
+    QVERIFY(p.session->isReadyToDraw());
 
     // A draw that fails leaves the flag clear until the catalogue is loaded again.
     p.services->context().session.close();
     QVERIFY(QFile::remove(p.dir.file("data_en.lgd")));
-    QVERIFY_THROWS_EXCEPTION(std::exception, p.questionDraw->drawNextQuestion());
-    QVERIFY(!p.questionDraw->isReady());
+    QVERIFY_THROWS_EXCEPTION(std::exception, p.session->drawQuestion());
+    QVERIFY(!p.session->isReadyToDraw());
     p.session->loadCatalogue({});
     // With no language left to draw from, a draw completes at once and is ready again.
-    p.questionDraw->drawNextQuestion();
-    QVERIFY(p.questionDraw->isReady());
+    p.session->drawQuestion();
+    QVERIFY(p.session->isReadyToDraw());
     QCOMPARE(p.view.questionCaptionText, QString());
 }
 
@@ -274,7 +274,7 @@ void TestPracticeRules::eventsFollowTheAnswersAndFeedTheLog()
     QVERIFY2(ended.first().answerMs >= 100, qPrintable(QString::number(ended.first().answerMs)));
     QVERIFY(ended.first().answer.startedAt.isValid() && ended.first().answer.startedAt.timeSpec() == Qt::UTC);
     QCOMPARE(ended.first().recording, QString());
-    QCOMPARE(ended.first().answer.question, p.history->entry(3).text.section(") ", 1));
+    QCOMPARE(ended.first().answer.question, p.session->historyEntry(3).text.section(") ", 1));
 
     const QStringList rows = p.dir.select("practice.sqlite",
         "SELECT code, question_id > 0, answer_ms >= 0, spoken_ms, syllables, pauses, longest_pause_ms, "

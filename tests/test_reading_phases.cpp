@@ -29,7 +29,7 @@ private:
     void startSession(const QString& speak = "1", bool shown = true);
     bool timersRun() const { return p->timer1.isEnabled() || p->timer2.isEnabled(); }
     QString countdownText() const { return p->view.countdown; }
-    int shown() const { return p->history->rowCount(); }
+    int shown() const { return p->session->historyLength(); }
     void handle(PracticeEvent event) { p->session->handle(event); }
 
     std::unique_ptr<ScriptedSpeaker> speaker;
@@ -78,7 +78,7 @@ void TestReadingPhases::readingLongerThanTheIntervalIsNeverCutOff()
     QVERIFY((&p->timer1)->isTicking());
     QVERIFY((&p->timer2)->isEnabled());
     QCOMPARE((&p->timer1)->interval(), 1000);
-    QCOMPARE(p->timing->countdown(), 1);
+    QCOMPARE(p->session->countdown(), 1);
     QCOMPARE(countdownText(), QString("1 seconds remaining."));
 
     // The whole interval later the next question comes, and is read before its interval.
@@ -207,7 +207,7 @@ void TestReadingPhases::withoutReadingAloudTheIntervalRunsAtOnce()
     QCOMPARE(speaker->said, QStringList());
     QVERIFY((&p->timer1)->isTicking());
     QVERIFY((&p->timer2)->isEnabled());
-    QCOMPARE(p->timing->countdown(), 1);
+    QCOMPARE(p->session->countdown(), 1);
 }
 
 QTEST_MAIN(TestReadingPhases)

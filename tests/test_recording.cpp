@@ -261,13 +261,14 @@ void TestRecording::practiceRecordsEachAnswerAndPlaysItBack()
     QCOMPARE(paplay.exitCode(), 0);
     QTest::qWait(300);
     QVERIFY(!f.dir.exists("recordings")); // made only when a recording is kept
-    const qint64 answeredId = f.window->practice().history().entry(0).id;
+    const qint64 answeredId = f.window->practice().historyEntry(0).id;
     f.click("btNext");
-    QCOMPARE(f.window->practice().history().rowCount(), 2);
-    const QString kept = f.window->practice().history().entry(1).recording;
+    QCOMPARE(f.window->practice().historyLength(), 2);
+    const QString kept = f.window->practice().historyEntry(1).recording;
     QVERIFY2(QFileInfo(kept).fileName().startsWith(QString("de-%1-").arg(answeredId)), qPrintable(kept));
     QCOMPARE(QFileInfo(kept).absolutePath() + "/", f.dir.file("recordings/"));
-    QVERIFY(!f.window->practice().history().index(1, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
+    QVERIFY(
+        !f.window->practice().historyLines().index(1, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
     // The newest entry has no recording yet: Play my answer waits for a line that has one.
     QVERIFY(!replay->isEnabled());
     auto* history = f.find<QListView>("lstHistory");
@@ -324,7 +325,7 @@ void TestRecording::practiceGoesOnWhenRecordingCannot()
     QCOMPARE(asked->toolTip(), f.said.first());
     QCOMPARE(f.find<QLabel>("lbScore")->text(), QString());
     QCOMPARE(f.interaction.errors, QStringList());
-    QCOMPARE(f.window->practice().history().rowCount(), 3);
+    QCOMPARE(f.window->practice().historyLength(), 3);
     QVERIFY(f.button("btPause")->isEnabled());
 }
 
@@ -467,7 +468,7 @@ void TestRecording::failedWriteEndsTheRecordingAtOnce()
         paplay.waitForFinished(10000);
         f.click("btNext");
     }
-    QCOMPARE(f.window->practice().history().rowCount(), 2);
+    QCOMPARE(f.window->practice().historyLength(), 2);
     QCOMPARE(f.interaction.errors, QStringList());
     // The recording's problem is said once. Under this limit the practice log's write-ahead
     // file cannot grow either, and says so once, in its own words.
@@ -495,7 +496,7 @@ void TestRecording::folderThatCannotTakeRecordingsDisablesTheBox()
     QCOMPARE(f.said, QStringList({ record->toolTip() }));
     QVERIFY(!f.dir.exists("recording.part"));
     QCOMPARE(f.dir.bytes("recordings"), QByteArray("not a folder"));
-    QCOMPARE(f.window->practice().history().rowCount(), 2);
+    QCOMPARE(f.window->practice().historyLength(), 2);
 }
 
 void TestRecording::settingsTestShowsTheLevelAndKeepsNothing()
@@ -610,7 +611,7 @@ void TestRecording::untickingKeepsTheAnswerSoFarWithItsLogRow()
     QVERIFY(paplay.waitForFinished(10000));
     // Recording is turned off in the middle of the answer: what was heard stays the program's.
     QTest::mouseClick(f.find<QCheckBox>("cbRecord"), Qt::LeftButton);
-    const QString kept = f.window->practice().history().entry(0).recording;
+    const QString kept = f.window->practice().historyEntry(0).recording;
     QVERIFY(QFileInfo(kept).isFile());
     f.click("btNext");
     QCOMPARE(f.dir.select("practice.sqlite", "SELECT recording FROM answers ORDER BY id;"),
@@ -671,7 +672,7 @@ void TestRecording::spokenAnswerIsMeasuredLoggedAndShown()
     QVERIFY(startAndAnswer(f, answer));
     QTest::qWait(400);
     f.click("btNext");
-    QVERIFY(f.window->practice().answerLog().measuring().waitForDone(10000));
+    QVERIFY(f.window->practice().waitForResults(10000));
     const QStringList rows = f.dir.select("practice.sqlite",
         "SELECT spoken_ms, syllables, pauses, longest_pause_ms, recording IS NOT NULL FROM answers;");
     QCOMPARE(rows.size(), 1);
@@ -688,12 +689,13 @@ void TestRecording::spokenAnswerIsMeasuredLoggedAndShown()
 
     // The line names the question its figures belong to: the one before the question on display.
     const QString feedback = f.find<QLabel>("lbFeedback")->text();
-    const QString question = f.window->practice().history().entry(1).text.section(") ", 1);
+    const QString question = f.window->practice().historyEntry(1).text.section(") ", 1);
     QVERIFY2(feedback.startsWith("\u201c" + question.left(40).trimmed()), qPrintable(feedback));
     const QString figures = feedback.section(QStringLiteral("\u201d \u2014 "), 1);
     QVERIFY2(figures.startsWith(QStringLiteral("You spoke ")), qPrintable(feedback));
     QVERIFY2(figures.contains(QStringLiteral(" syllables a second \u00b7 1 pause (")), qPrintable(feedback));
-    QVERIFY(f.window->practice().history().index(1, 0).data(Qt::ToolTipRole).toString().endsWith(figures));
+    QVERIFY(
+        f.window->practice().historyLines().index(1, 0).data(Qt::ToolTipRole).toString().endsWith(figures));
     // A new session begins with nothing said of the last one.
     f.click("btPause");
     f.click("btStart");
@@ -738,12 +740,12 @@ void TestRecording::languageWithoutAModelVoiceIsNotRepeatedAfter()
     QTest::qWait(300);
     QVERIFY(SoundCapture::playIntoMicrophone(makeTone(sounds, 440, 1.0)));
     f.click("btNext");
-    QVERIFY(f.window->practice().repeatAfterMe().waitForDone(5000));
+    QVERIFY(f.window->practice().waitForResults(5000));
     QCOMPARE(f.find<QLabel>("lbScore")->text(), QString());
     QCOMPARE(f.dir.select("practice.sqlite", "SELECT similarity FROM answers;"), QStringList({ "NULL" }));
     QCOMPARE(f.said, QStringList());
     QCOMPARE(f.interaction.errors, QStringList());
-    QCOMPARE(f.window->practice().history().rowCount(), 2);
+    QCOMPARE(f.window->practice().historyLength(), 2);
 }
 
 // With "Bring back hard questions" on, an answer in which the microphone heard nothing (its
@@ -772,7 +774,7 @@ void TestRecording::silentAnswerBringsItsQuestionBack()
         after << f.find<QLabel>("lblQuestion")->text();
     }
     QCOMPARE(after.indexOf(silent), 5);
-    QVERIFY(f.window->practice().history().entry(0).text.startsWith(QStringLiteral("\u21bb ")));
+    QVERIFY(f.window->practice().historyEntry(0).text.startsWith(QStringLiteral("\u21bb ")));
     QCOMPARE(f.dir.select("practice.sqlite", "SELECT box FROM reviews;"), QStringList({ "1" }));
     QCOMPARE(f.interaction.errors, QStringList());
 }

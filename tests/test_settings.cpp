@@ -246,7 +246,6 @@ void TestSettings::fontChangeDuringPracticeKeepsItRunning()
     f.dir.writeLanguage(
         "data_en.lgd", { { "name", "English" }, { "active", "1" }, { "selected", "1" } }, { "One?" });
     f.start();
-    f.windows->frmMain->practice().catalogue();
     QTest::mouseClick(f.windows->frmMain->findChild<QPushButton*>("btStart"), Qt::LeftButton);
     QFont chosen("DejaVu Serif");
     chosen.setPointSize(40);
@@ -261,7 +260,7 @@ void TestSettings::speakEachQuestionIsStoredAndApplied()
 {
     DatabaseWindowFixture f;
     f.start();
-    QVERIFY(!f.windows->frmMain->practice().readAloud().speaksEachQuestion());
+    QVERIFY(!f.windows->frmMain->practice().speaksEachQuestion());
     QList<bool> shownTicked;
     const auto toggle = [&](QDialog& dialog) {
         auto& window = static_cast<SettingsWindow&>(dialog);
@@ -273,18 +272,18 @@ void TestSettings::speakEachQuestionIsStoredAndApplied()
     f.interaction.modalScripts.push_back(toggle);
     QTest::mouseClick(settings, Qt::LeftButton);
     QCOMPARE(f.dir.values("parlavox.sqlite", "config", "speak"), QStringList({ "1" }));
-    QVERIFY(f.windows->frmMain->practice().readAloud().speaksEachQuestion());
+    QVERIFY(f.windows->frmMain->practice().speaksEachQuestion());
     f.interaction.modalScripts.push_back(toggle);
     QTest::mouseClick(settings, Qt::LeftButton);
     QCOMPARE(f.dir.values("parlavox.sqlite", "config", "speak"), QStringList({ "0" }));
-    QVERIFY(!f.windows->frmMain->practice().readAloud().speaksEachQuestion());
+    QVERIFY(!f.windows->frmMain->practice().speaksEachQuestion());
     QCOMPARE(shownTicked, QList<bool>({ false, true }));
 
     // Stored on, it is on at the next start; a value that is no number is reported like the others.
     DatabaseWindowFixture again;
     again.dir.writeConfig({ { "interval", "10" }, { "speak", "1" } });
     again.start();
-    QVERIFY(again.windows->frmMain->practice().readAloud().speaksEachQuestion());
+    QVERIFY(again.windows->frmMain->practice().speaksEachQuestion());
     DatabaseWindowFixture broken;
     broken.dir.writeConfig({ { "interval", "10" }, { "speak", "yes" } });
     broken.start();
@@ -327,7 +326,7 @@ void TestSettings::reviewAndDailyGoalAreStoredAndApplied()
     f.start();
     MainWindow& main = *f.windows->frmMain;
     auto* bar = main.findChild<QProgressBar*>("pbGoal");
-    QVERIFY(!main.practice().hardQuestions().isOn()); // off unless the learner says so
+    QVERIFY(!main.practice().bringsBackHardQuestions()); // off unless the learner says so
     QString shownGoal;
     bool shownReview = true;
     // Today's minutes are read once the window is on the screen.
@@ -349,7 +348,7 @@ void TestSettings::reviewAndDailyGoalAreStoredAndApplied()
     QVERIFY(!shownReview);
     QCOMPARE(f.dir.values("parlavox.sqlite", "config", "review"), QStringList({ "1" }));
     QCOMPARE(f.dir.values("parlavox.sqlite", "config", "dailygoal"), QStringList({ "1" }));
-    QVERIFY(main.practice().hardQuestions().isOn());
+    QVERIFY(main.practice().bringsBackHardQuestions());
     QCOMPARE(main.practice().dailyGoal(), 1);
     QVERIFY(!bar->isHidden());
     QCOMPARE(bar->text(), QString("1 of 1 minutes today"));
@@ -367,7 +366,7 @@ void TestSettings::reviewAndDailyGoalAreStoredAndApplied()
     DatabaseWindowFixture again;
     again.dir.writeConfig({ { "interval", "10" }, { "review", "1" } });
     again.start();
-    QVERIFY(again.windows->frmMain->practice().hardQuestions().isOn());
+    QVERIFY(again.windows->frmMain->practice().bringsBackHardQuestions());
     QCOMPARE(again.windows->frmMain->practice().dailyGoal(), 10);
     DatabaseWindowFixture broken;
     broken.dir.writeConfig({ { "interval", "10" }, { "dailygoal", "ten" } });

@@ -207,8 +207,7 @@ void TestSpeech::practiceReadsEachQuestionBeforeTheIntervalRuns()
     // margins allow for a busy machine; without the restart less than a second would be left.
     auto* timer = window.findChild<IntervalTimer*>("Timer1");
     QVERIFY2(timer->remainingMs() > 1800, qPrintable(QString::number(timer->remainingMs())));
-    QVERIFY2(window.practice().timing().countdown() >= 2,
-        qPrintable(QString::number(window.practice().timing().countdown())));
+    QVERIFY2(window.practice().countdown() >= 2, qPrintable(QString::number(window.practice().countdown())));
     QVERIFY(capture.stop().rms > 0.01);
     QTest::mouseClick(window.findChild<QPushButton*>("btPause"), Qt::LeftButton);
 
@@ -216,11 +215,11 @@ void TestSpeech::practiceReadsEachQuestionBeforeTheIntervalRuns()
     // still going (Listen on the German question) ends with the new question.
     QTest::mouseClick(listen, Qt::LeftButton);
     QVERIFY(speaker.isSpeaking());
-    window.practice().catalogue().storeTick(0);
+    window.practice().languageTicked(0);
     auto* group = window.findChild<CheckGroup*>("cgLanguages");
     group->setChecked(0, false);
     group->setChecked(1, true);
-    QVERIFY(window.guard().run([&] { window.practice().draw().drawNextQuestion(); }));
+    QVERIFY(window.guard().run([&] { window.practice().drawQuestion(); }));
     QVERIFY(!speaker.isSpeaking());
     QVERIFY(!listen->isEnabled());
     QCOMPARE(listen->toolTip(), QString("No voice installed for this language"));
@@ -243,7 +242,7 @@ void TestSpeech::readingLongerThanTheIntervalIsHeardToTheEnd()
     auto* timer = window.findChild<IntervalTimer*>("Timer1");
 
     QSignalSpy finished(&speaker, &Speaker::finished);
-    const int before = window.practice().history().rowCount();
+    const int before = window.practice().historyLength();
     QTest::mouseClick(window.findChild<QPushButton*>("btStart"), Qt::LeftButton);
     QElapsedTimer reading;
     reading.start();
@@ -251,13 +250,13 @@ void TestSpeech::readingLongerThanTheIntervalIsHeardToTheEnd()
     QVERIFY(!timer->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(finished.size() == 1, 30000);
     // No question came while it was read, however long the reading took.
-    QCOMPARE(window.practice().history().rowCount(), before + 1);
+    QCOMPARE(window.practice().historyLength(), before + 1);
     QVERIFY(timer->isTicking());
     QVERIFY2(timer->remainingMs() > 1500, qPrintable(QString::number(timer->remainingMs())));
     QCOMPARE(window.findChild<QLabel*>("lblTimer")->text(), QString("2 seconds remaining."));
     qInfo("the question was read in %lld ms", reading.elapsed());
     // The whole interval, then the next question.
-    QTRY_COMPARE_WITH_TIMEOUT(window.practice().history().rowCount(), before + 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(window.practice().historyLength(), before + 2, 5000);
     QTest::mouseClick(window.findChild<QPushButton*>("btPause"), Qt::LeftButton);
     QVERIFY(!speaker.isSpeaking());
     QCOMPARE(p.interaction.errors, QStringList());
@@ -369,7 +368,7 @@ void TestSpeech::compareReadsTheQuestionThenPlaysTheAnswer()
     QTest::qWait(300);
     QTest::mouseClick(window.findChild<QPushButton*>("btNext"), Qt::LeftButton);
     QTest::mouseClick(window.findChild<QPushButton*>("btPause"), Qt::LeftButton);
-    QVERIFY(!window.practice().history().entry(1).recording.isEmpty());
+    QVERIFY(!window.practice().historyEntry(1).recording.isEmpty());
     auto* history = window.findChild<QListView*>("lstHistory");
     history->setCurrentIndex(history->model()->index(1, 0));
     QVERIFY(compare->isEnabled());
@@ -380,7 +379,7 @@ void TestSpeech::compareReadsTheQuestionThenPlaysTheAnswer()
     QTest::keyClick(&window, Qt::Key_C);
     QVERIFY(p.speaker.isSpeaking());
     // The line compared is shown again: its question is the one read.
-    QCOMPARE(window.lblQuestion()->text(), window.practice().history().entry(1).text.section(") ", 1));
+    QCOMPARE(window.lblQuestion()->text(), window.practice().historyEntry(1).text.section(") ", 1));
     QTRY_VERIFY_WITH_TIMEOUT(finished.size() == 1, 30000);
     const SoundCapture::Measure read = reading.stop();
     SoundCapture answer("out.monitor");
@@ -444,7 +443,7 @@ void TestSpeech::repetitionAfterTheReadingIsScored()
     qint64 scoredAfterMs = -1;
     QObject::connect(&session, &PracticeSession::answerEnded, [&] { sinceEnd.start(); });
     QObject::connect(
-        &session.repeatAfterMe(), &RepeatAfterMe::scored, [&] { scoredAfterMs = sinceEnd.elapsed(); });
+        &session, &PracticeSession::repetitionScored, [&] { scoredAfterMs = sinceEnd.elapsed(); });
 
     // Each repetition is recorded once the question has been read, and ends 1.5 s after the
     // learner stops speaking, long before the minute's interval; the next question follows.
@@ -458,8 +457,7 @@ void TestSpeech::repetitionAfterTheReadingIsScored()
         QElapsedTimer quiet;
         quiet.start();
         if (!QTest::qWaitFor([&] { return ended.size() == before + 1; }, 6000) || quiet.elapsed() < 1000
-            || timer->remainingMs() > PracticeSession::kAfterRepetitionMs
-            || !session.repeatAfterMe().waitForDone(10000))
+            || timer->remainingMs() > PracticeSession::kAfterRepetitionMs || !session.waitForResults(10000))
             return -1;
         const QStringList logged
             = p.dir.select("practice.sqlite", "SELECT similarity FROM answers ORDER BY id;");
@@ -498,7 +496,7 @@ void TestSpeech::repetitionAfterTheReadingIsScored()
     QTest::qWait(2000);
     QCOMPARE(ended.size(), 4);
     QTest::mouseClick(window.findChild<QPushButton*>("btPause"), Qt::LeftButton);
-    QVERIFY(session.repeatAfterMe().waitForDone(10000));
+    QVERIFY(session.waitForResults(10000));
     QCOMPARE(p.dir.select("practice.sqlite", "SELECT similarity FROM answers ORDER BY id;").last(),
         QStringLiteral("NULL"));
     QCOMPARE(score->text(), QStringLiteral("No answer heard"));

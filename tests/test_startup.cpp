@@ -129,7 +129,7 @@ void TestStartup::designStateWithEmptyConfiguration()
     QCOMPARE(window.findChild<IntervalTimer*>("Timer2")->interval(), 1000);
     QVERIFY(!window.findChild<IntervalTimer*>("Timer1")->isEnabled());
     QVERIFY(!window.findChild<IntervalTimer*>("Timer2")->isEnabled());
-    QVERIFY(window.practice().draw().isReady());
+    QVERIFY(window.practice().isReadyToDraw());
     QCOMPARE(interaction.errors, QStringList());
 }
 
@@ -184,7 +184,7 @@ void TestStartup::badNumberStopsStartupKeepingEarlierRows()
     QCOMPARE(window.lblLanguage()->text(), QString("[en - English] "));
     QCOMPARE(window.findChild<CheckGroup*>("cgLanguages")->count(), 0);
     QVERIFY(!window.findChild<QPushButton*>("btStart")->isEnabled());
-    QVERIFY(window.practice().draw().isReady());
+    QVERIFY(window.practice().isReadyToDraw());
     QVERIFY(!window.guard().quitRequested());
 }
 
@@ -427,7 +427,7 @@ void TestStartup::storedDisplayValuesCannotPushTheWindowOffScreen()
     QVERIFY(window.startUp());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(window.guard().run([&] { window.practice().draw().drawNextQuestion(); }));
+    QVERIFY(window.guard().run([&] { window.practice().drawQuestion(); }));
     QApplication::processEvents();
     QCOMPARE(window.lblLanguage()->text(), longName + "  ");
     QCOMPARE(window.lblLanguage()->font().pointSize(), 144);

@@ -48,9 +48,8 @@ private slots:
 private:
     SessionState state() const;
     QString countdownText() const { return f->view.countdown; }
-    SessionTiming& timing() const { return *f->timing; }
     PracticeSession& practice() const { return *f->session; }
-    int historyRows() const { return f->history->rowCount(); }
+    int historyRows() const { return f->session->historyLength(); }
     // What the window's buttons send: nothing while the button is disabled. An error goes to
     // the error report, as from the window.
     void click(PracticeEvent event)
@@ -97,7 +96,7 @@ void TestTiming::startPauseNextFollowTheStateTable()
     QCOMPARE(historyRows(), 1);
     QCOMPARE(f->timer1.interval(), 10000);
     QVERIFY(f->timer1.isTicking());
-    QCOMPARE(timing().countdown(), 10);
+    QCOMPARE(practice().countdown(), 10);
 
     click(PracticeEvent::Next);
     QCOMPARE(state(), kRunning);
@@ -115,7 +114,7 @@ void TestTiming::startPauseNextFollowTheStateTable()
     click(PracticeEvent::Next);
     QCOMPARE(state(), kPaused);
     QCOMPARE(historyRows(), 3);
-    QCOMPARE(timing().countdown(), 10);
+    QCOMPARE(practice().countdown(), 10);
     QCOMPARE(countdownText(), QString());
 
     click(PracticeEvent::Start);
@@ -142,7 +141,7 @@ void TestTiming::countdownNeverShowsANegativeNumber()
     QCOMPARE(texts,
         QStringList({ "2 seconds remaining.", "1 seconds remaining.", "0 seconds remaining.",
             "0 seconds remaining.", "0 seconds remaining." }));
-    QCOMPARE(timing().countdown(), 0);
+    QCOMPARE(practice().countdown(), 0);
 
     // The interval shortened while the session runs: the question drawn on the old schedule
     // counts down from the new value, never below 0.
@@ -168,7 +167,7 @@ void TestTiming::intervalTickDrawsAndTakesTheNewInterval()
     practice().handle(PracticeEvent::CountdownTick);
     practice().handle(PracticeEvent::NextQuestionTimer);
     QCOMPARE(f->timer1.interval(), 20000);
-    QCOMPARE(timing().countdown(), 20);
+    QCOMPARE(practice().countdown(), 20);
     QCOMPARE(historyRows(), 2);
     QCOMPARE(state(), kRunning);
 }

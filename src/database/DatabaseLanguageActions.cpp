@@ -6,6 +6,7 @@
 #include "storage/LanguageFile.h"
 #include "storage/PracticeLog.h"
 #include "storage/StorageError.h"
+#include "storage/StorageWork.h"
 #include "ui/BusyCursor.h"
 #include "ui/UserInteraction.h"
 
@@ -84,14 +85,15 @@ void DatabaseWindow::btLanguageAddClick()
 void DatabaseWindow::addLanguageFile(const QString& path, const QString& name)
 {
     UserInteraction& ask = context_.interaction;
-    DatabaseSession& session = context_.session;
-    session.point(path, OpenMode::CreateIfMissing);
-    session.run(LanguageFile::kCreateInfo);
-    session.commit();
-    session.run(LanguageFile::kCreateQuestions);
-    session.commit();
-    const QString storedName = readStoredName(session);
-    session.close();
+    QString storedName;
+    {
+        const StorageWork work(context_.session, path, OpenMode::CreateIfMissing);
+        work->run(LanguageFile::kCreateInfo);
+        work->commit();
+        work->run(LanguageFile::kCreateQuestions);
+        work->commit();
+        storedName = readStoredName(work.session());
+    }
 
     const QLocale locale;
     if (locale.toLower(storedName) == locale.toLower(name)) {
@@ -103,14 +105,12 @@ void DatabaseWindow::addLanguageFile(const QString& path, const QString& name)
     } else {
         BusyCursor busy;
         lstSentencesModel_->clear();
-        session.point(path);
+        const StorageWork work(context_.session, path);
         // The new name replaces any earlier name and switches, in one transaction.
-        session.run(
-            LanguageFile::kWriteLanguageName.deleteSql, { Param(":keyname", LanguageFile::kSelected) });
-        session.run(LanguageFile::kWriteLanguageName.deleteSql, { Param(":keyname", LanguageFile::kActive) });
-        KeyValueTable::replace(
-            session, { { &LanguageFile::kWriteLanguageName, QLatin1String(LanguageFile::kName), name } });
-        session.close();
+        work->run(LanguageFile::kWriteLanguageName.deleteSql, { Param(":keyname", LanguageFile::kSelected) });
+        work->run(LanguageFile::kWriteLanguageName.deleteSql, { Param(":keyname", LanguageFile::kActive) });
+        KeyValueTable::replace(work.session(),
+            { { &LanguageFile::kWriteLanguageName, QLatin1String(LanguageFile::kName), name } });
     }
 }
 
@@ -125,18 +125,18 @@ void DatabaseWindow::btLanguageEditClick()
         return;
     const QString image = storedPicturePath(frmLanguageEdit_->picturePath(), context_.programDirectory);
     frmLanguageEdit_->setPicturePath(image);
-    DatabaseSession& session = context_.session;
-    session.point(context_.filePath(fileName));
     const auto* write = &LanguageFile::kWriteKeyValue;
-    KeyValueTable::replace(session,
-        { { write, QLatin1String(LanguageFile::kName),
-              LanguageFile::trimmed(frmLanguageEdit_->languageName()) },
-            { write, QLatin1String(LanguageFile::kImage), image },
-            { write, QLatin1String(LanguageFile::kActive), frmLanguageEdit_->isActive() ? "1" : "0" },
-            { write, QLatin1String(LanguageFile::kSelected), frmLanguageEdit_->isSelected() ? "1" : "0" },
-            { write, QLatin1String(LanguageFile::kVoice), frmLanguageEdit_->voiceName() },
-            { write, QLatin1String(LanguageFile::kVoiceRate), frmLanguageEdit_->voiceRate() } });
-    session.close();
+    {
+        const StorageWork work(context_.session, context_.filePath(fileName));
+        KeyValueTable::replace(work.session(),
+            { { write, QLatin1String(LanguageFile::kName),
+                  LanguageFile::trimmed(frmLanguageEdit_->languageName()) },
+                { write, QLatin1String(LanguageFile::kImage), image },
+                { write, QLatin1String(LanguageFile::kActive), frmLanguageEdit_->isActive() ? "1" : "0" },
+                { write, QLatin1String(LanguageFile::kSelected), frmLanguageEdit_->isSelected() ? "1" : "0" },
+                { write, QLatin1String(LanguageFile::kVoice), frmLanguageEdit_->voiceName() },
+                { write, QLatin1String(LanguageFile::kVoiceRate), frmLanguageEdit_->voiceRate() } });
+    }
     load();
 }
 

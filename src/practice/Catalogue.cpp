@@ -3,6 +3,7 @@
 #include "PracticeView.h"
 #include "storage/LanguageFile.h"
 #include "storage/StorageError.h"
+#include "storage/StorageWork.h"
 #include "ui/ErrorGuard.h"
 
 #include <QCoreApplication>
@@ -185,12 +186,10 @@ void Catalogue::storeTick(int index)
     if (view_.languageCount() == 0 || index < 0 || index >= lbLanguages_.size())
         return;
     const bool ticked = view_.isLanguageTicked(index);
-    DatabaseSession& session = context_.session;
-    session.point(context_.filePath(lbLanguages_.at(index)));
-    KeyValueTable::replace(session,
+    const StorageWork work(context_.session, context_.filePath(lbLanguages_.at(index)));
+    KeyValueTable::replace(work.session(),
         { { &LanguageFile::kWriteSelected, QLatin1String(LanguageFile::kSelected),
             qint64(ticked ? 1 : 0) } });
-    session.close();
 }
 
 QString Catalogue::fileOf(const QString& code) const

@@ -14,9 +14,11 @@
 #include "ReadAloud.h"
 #include "RepeatAfterMe.h"
 #include "SessionTiming.h"
+#include "UnusedQuestions.h"
 #include "storage/ConfigStore.h"
 #include "storage/KeyValueTable.h"
 #include "storage/LanguageFile.h"
+#include "storage/StorageWork.h"
 #include "storage/StoredNumber.h"
 #include "ui/AppContext.h"
 #include "ui/ErrorGuard.h"
@@ -99,6 +101,7 @@ PracticeSession::PracticeSession(AppContext& context, PracticeView& view, Interv
             log_->setSimilarity(result.serial, result.value);
             hard_->answerScored(result.serial, result.value);
         }
+        emit repetitionScored(result);
     });
     connect(log_, &AnswerLog::measured, this, [this](qint64 serial, const QString& feedback) {
         history_->setFeedback(serial, feedback);
@@ -272,11 +275,11 @@ void PracticeSession::setReadingSpeed(int tenths)
     if (fileName.isEmpty())
         return;
     voice.rate = QString::number(qBound(-10, tenths, 10) / 10.0);
-    DatabaseSession& session = context_.session;
-    session.point(context_.filePath(fileName));
-    KeyValueTable::replace(
-        session, { { &LanguageFile::kWriteKeyValue, QLatin1String(LanguageFile::kVoiceRate), voice.rate } });
-    session.close();
+    {
+        const StorageWork work(context_.session, context_.filePath(fileName));
+        KeyValueTable::replace(work.session(),
+            { { &LanguageFile::kWriteKeyValue, QLatin1String(LanguageFile::kVoiceRate), voice.rate } });
+    }
     display_->setLanguageVoice(voice);
 }
 
@@ -509,11 +512,88 @@ void PracticeSession::close()
     // The answer just ended is measured and scored, and its results logged, before the program
     // ends: the event loop has returned by the time they would otherwise come back. What takes
     // longer than the bound is measured at the next start.
+    waitForResults(kCloseWaitsMs);
+    log_->sessionEnds();
+}
+
+bool PracticeSession::waitForResults(int timeoutMs)
+{
     QElapsedTimer waited;
     waited.start();
-    log_->measuring().waitForDone(kCloseWaitsMs);
-    repeat_->waitForDone(std::max(0, kCloseWaitsMs - int(waited.elapsed())));
-    log_->sessionEnds();
+    const bool measured = log_->measuring().waitForDone(timeoutMs);
+    const bool scored = repeat_->waitForDone(std::max(0, timeoutMs - int(waited.elapsed())));
+    return measured && scored;
+}
+
+void PracticeSession::reportMeasured(qint64 serial, const SpeechMeasures::Measures& measures)
+{
+    emit log_->measuring().measured(serial, measures);
+}
+
+void PracticeSession::reportScored(const RepeatAfterMe::Result& result)
+{
+    emit repeat_->scored(result);
+}
+
+void PracticeSession::drawQuestion()
+{
+    drawNext();
+    showControls();
+}
+
+int PracticeSession::historyLength() const
+{
+    return history_->rowCount();
+}
+
+const HistoryModel::Entry& PracticeSession::historyEntry(int row) const
+{
+    return history_->entry(row);
+}
+
+QStringList PracticeSession::listedFiles() const
+{
+    return catalogue_->lbLanguages();
+}
+
+QStringList PracticeSession::tickedFiles() const
+{
+    return catalogue_->tickedFiles();
+}
+
+bool PracticeSession::isCataloguing() const
+{
+    return catalogue_->isLoading() || catalogue_->isCounting();
+}
+
+bool PracticeSession::isReadyToDraw() const
+{
+    return draw_->isReady();
+}
+
+bool PracticeSession::holdsAllUnused(const QString& path) const
+{
+    return draw_->unusedQuestions().holdsAllUnused(path);
+}
+
+int PracticeSession::countdown() const
+{
+    return timing_->countdown();
+}
+
+bool PracticeSession::speaksEachQuestion() const
+{
+    return readAloud_->speaksEachQuestion();
+}
+
+bool PracticeSession::isRecording() const
+{
+    return recording_->isRecording();
+}
+
+bool PracticeSession::bringsBackHardQuestions() const
+{
+    return hard_->isOn();
 }
 
 void PracticeSession::questionDrawn()

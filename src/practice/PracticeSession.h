@@ -1,7 +1,10 @@
 #pragma once
 
+#include "HistoryModel.h"
 #include "PracticeEvents.h"
 #include "PracticeState.h"
+#include "RepeatAfterMe.h"
+#include "analysis/SpeechMeasures.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -17,14 +20,12 @@ class AnswerRecording;
 class Catalogue;
 class DailyGoal;
 class HardQuestions;
-class HistoryModel;
 class HistoryTools;
 class IntervalTimer;
 class PracticeDisplay;
 class PracticeView;
 class QAbstractItemModel;
 class QuestionDraw;
-class RepeatAfterMe;
 class ReadAloud;
 class SessionTiming;
 class Speaker;
@@ -131,16 +132,38 @@ public:
     QAbstractItemModel& historyLines();
     const QHash<QString, QString>& languageNames() const;
 
-    // The parts, for tests that look inside them.
-    Catalogue& catalogue() { return *catalogue_; }
-    QuestionDraw& draw() { return *draw_; }
-    SessionTiming& timing() { return *timing_; }
-    HistoryModel& history() { return *history_; }
-    ReadAloud& readAloud() { return *readAloud_; }
-    AnswerRecording& recording() { return *recording_; }
-    AnswerLog& answerLog() { return *log_; }
-    RepeatAfterMe& repeatAfterMe() { return *repeat_; }
-    HardQuestions& hardQuestions() { return *hard_; }
+    // What the flow holds, read only, for whoever checks it from outside (the parts stay
+    // the session's own).
+    // The history's lines, newest first.
+    int historyLength() const;
+    const HistoryModel::Entry& historyEntry(int row) const;
+    // The listed languages' files in the order shown, and the ticked ones among them.
+    QStringList listedFiles() const;
+    QStringList tickedFiles() const;
+    // The languages are still being listed, or their questions counted.
+    bool isCataloguing() const;
+    // No draw is under way.
+    bool isReadyToDraw() const;
+    // Every unused question of the file at `path` is in memory (the draws gather them a slice
+    // at a time).
+    bool holdsAllUnused(const QString& path) const;
+    // Seconds left on the countdown.
+    int countdown() const;
+    bool speaksEachQuestion() const;
+    bool isRecording() const;
+    bool bringsBackHardQuestions() const;
+
+    // Another question, whatever the state: what Next does once a session has begun. In a
+    // session under way its reading or its answer follows; otherwise it is only shown.
+    void drawQuestion();
+    // Waits, `timeoutMs` at most, for the measuring and the scoring of the answers that ended;
+    // their results are taken in before it returns. False when some are still under way.
+    bool waitForResults(int timeoutMs);
+    // The figures of the answer `serial` and a repetition's score, taken as the measuring and
+    // the scoring report them once they are done: whoever checks what follows from them can
+    // say them without sound.
+    void reportMeasured(qint64 serial, const SpeechMeasures::Measures& measures);
+    void reportScored(const RepeatAfterMe::Result& result);
 
     // After a repetition heard to its end, the next question comes this much later.
     static constexpr int kAfterRepetitionMs = 2000;
@@ -150,6 +173,8 @@ signals:
     void answerStarted(const AnswerStarted& answer);
     void answerEnded(const AnswerEnded& ended);
     void paused();
+    // A repetition was scored (and the view shown its score).
+    void repetitionScored(const RepeatAfterMe::Result& result);
     // Something the learner was told in the status line (once each a session).
     void problem(const QString& text);
 

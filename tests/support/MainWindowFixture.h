@@ -76,7 +76,7 @@ struct MainWindowFixture {
     // Draws as the Next button would, with errors going to the error report.
     bool draw() const
     {
-        return window->guard().run([this] { window->practice().draw().drawNextQuestion(); });
+        return window->guard().run([this] { window->practice().drawQuestion(); });
     }
 
     QStringList catalogueItems() const
@@ -90,8 +90,8 @@ struct MainWindowFixture {
     QStringList historyTexts() const
     {
         QStringList texts;
-        for (int row = 0; row < window->practice().history().rowCount(); ++row)
-            texts << window->practice().history().entry(row).text;
+        for (int row = 0; row < window->practice().historyLength(); ++row)
+            texts << window->practice().historyEntry(row).text;
         return texts;
     }
 };

@@ -5,7 +5,6 @@
 #include "practice/HistoryModel.h"
 #include "practice/PracticeSession.h"
 #include "practice/PracticeView.h"
-#include "practice/QuestionDraw.h"
 #include "storage/ConfigStore.h"
 #include "storage/DatabaseSession.h"
 #include "support/ProgramDir.h"
@@ -23,8 +22,6 @@
 #include <memory>
 #include <optional>
 
-class Catalogue;
-class SessionTiming;
 class Speaker;
 
 // Remembers what the rules showed; the test sets what the user would have set.
@@ -127,10 +124,6 @@ struct Practice {
     IntervalTimer timer2 { 1000 };
     std::unique_ptr<AppServices> services;
     std::unique_ptr<PracticeSession> session;
-    Catalogue* catalogue = nullptr;
-    QuestionDraw* questionDraw = nullptr;
-    SessionTiming* timing = nullptr;
-    HistoryModel* history = nullptr;
     QStringList said; // what the session told the learner in the status line
 
     // The info rows of an ordinary language.
@@ -154,10 +147,6 @@ struct Practice {
         session = std::make_unique<PracticeSession>(context, view, timer1, timer2, speaker);
         QObject::connect(
             session.get(), &PracticeSession::problem, [this](const QString& text) { said << text; });
-        catalogue = &session->catalogue();
-        questionDraw = &session->draw();
-        timing = &session->timing();
-        history = &session->history();
         // The stored settings, read as the window reads them: the interval is the view's.
         const bool started = context.guard.run([&] {
             context.config.openForStartup();
@@ -181,7 +170,7 @@ struct Practice {
     // Draws as the Next button would.
     bool draw() const
     {
-        return run([this] { questionDraw->drawNextQuestion(); });
+        return run([this] { session->drawQuestion(); });
     }
 
     // The user ticks or unticks the language at `index`.
@@ -203,8 +192,8 @@ struct Practice {
     QStringList historyTexts() const
     {
         QStringList texts;
-        for (int row = 0; row < history->rowCount(); ++row)
-            texts << history->entry(row).text;
+        for (int row = 0; row < session->historyLength(); ++row)
+            texts << session->historyEntry(row).text;
         return texts;
     }
 };
