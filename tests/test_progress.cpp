@@ -372,7 +372,8 @@ void TestProgress::windowShowsFiguresAndCharts()
     }
     ScriptedInteraction interaction;
     AppServices services(dir.path(), interaction, 1);
-    ProgressWindow window(services.context());
+    ProgressWindow window(
+        services.context().guard, services.context().interaction, services.context().programDirectory);
     window.setLanguageNames({ { "de", "Deutsch" } });
     QSignalSpy shown(&window, &ProgressWindow::shown);
     window.startReading();
@@ -462,7 +463,8 @@ void TestProgress::chartsWriteNumbersAndDaysAsTheLanguageDoes()
     }
     ScriptedInteraction interaction;
     AppServices services(dir.path(), interaction, 1);
-    ProgressWindow window(services.context());
+    ProgressWindow window(
+        services.context().guard, services.context().interaction, services.context().programDirectory);
     QSignalSpy shown(&window, &ProgressWindow::shown);
     window.startReading();
     window.show();
@@ -513,7 +515,8 @@ void TestProgress::emptyLogGetsAHintInsteadOfCharts()
     dir.writeConfig({ { "interval", "10" } });
     ScriptedInteraction interaction;
     AppServices services(dir.path(), interaction, 1);
-    ProgressWindow window(services.context());
+    ProgressWindow window(
+        services.context().guard, services.context().interaction, services.context().programDirectory);
     QSignalSpy shown(&window, &ProgressWindow::shown);
     window.startReading();
     window.show();
@@ -721,7 +724,8 @@ void TestProgress::daysUnderAMinuteAreDrawnInSeconds()
     }
     ScriptedInteraction interaction;
     AppServices services(dir.path(), interaction, 1);
-    ProgressWindow window(services.context());
+    ProgressWindow window(
+        services.context().guard, services.context().interaction, services.context().programDirectory);
     QSignalSpy shown(&window, &ProgressWindow::shown);
     window.startReading();
     QVERIFY(shown.wait(5000));

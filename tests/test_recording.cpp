@@ -505,7 +505,8 @@ void TestRecording::settingsTestShowsTheLevelAndKeepsNothing()
     MainWindowFixture f;
     f.dir.writeLanguage("data_de.lgd", f.language("Deutsch"), { "Eins?" });
     QVERIFY(f.start());
-    SettingsWindow settings(f.window->context());
+    SettingsWindow settings(
+        f.window->context().config, f.window->context().guard, f.window->context().interaction);
     QTemporaryDir tones;
     const QString tone = makeTone(tones, 440, 3.0);
     QProcess paplay;

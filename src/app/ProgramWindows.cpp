@@ -38,7 +38,8 @@ SettingsWindow* ProgramWindows::settings() const
 {
     if (frmSettings_)
         return frmSettings_;
-    frmSettings_ = new SettingsWindow(*context_, frmMain.get());
+    frmSettings_
+        = new SettingsWindow(context_->config, context_->guard, context_->interaction, frmMain.get());
     MainWindow* main = frmMain.get();
     QObject::connect(frmSettings_, &SettingsWindow::languageFontChosen, main, &MainWindow::setLanguageFont);
     QObject::connect(frmSettings_, &SettingsWindow::questionFontChosen, main, &MainWindow::setQuestionFont);
@@ -56,7 +57,8 @@ SettingsWindow* ProgramWindows::settings() const
 AboutWindow* ProgramWindows::about() const
 {
     if (!frmAbout_)
-        frmAbout_ = new AboutWindow(*context_, frmMain.get());
+        frmAbout_ = new AboutWindow(
+            context_->guard, context_->interaction, context_->programDirectory, frmMain.get());
     return frmAbout_;
 }
 
@@ -64,7 +66,8 @@ ProgressWindow* ProgramWindows::progress() const
 {
     if (frmProgress_)
         return frmProgress_;
-    frmProgress_ = new ProgressWindow(*context_, frmMain.get());
+    frmProgress_ = new ProgressWindow(
+        context_->guard, context_->interaction, context_->programDirectory, frmMain.get());
     // The button that asks for it runs in the error guard, and so does this.
     MainWindow* main = frmMain.get();
     QObject::connect(frmProgress_, &ProgressWindow::practiseQuestion, main,

@@ -1,7 +1,6 @@
 #include "AddMultiWindow.h"
 
 #include "storage/LanguageFile.h"
-#include "ui/AppContext.h"
 #include "ui/ErrorGuard.h"
 #include "ui/Fonts.h"
 #include "ui/FormHelpers.h"
@@ -13,7 +12,8 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
-AddMultiWindow::AddMultiWindow(AppContext& context, QWidget* parent) : QDialog(parent), context_(context)
+AddMultiWindow::AddMultiWindow(ErrorGuard& guard, UserInteraction& interaction, QWidget* parent)
+    : QDialog(parent), guard_(guard), interaction_(interaction)
 {
     setObjectName(QStringLiteral("frmAddMulti"));
     setWindowTitle(tr("Add multiple sentences"));
@@ -49,7 +49,6 @@ AddMultiWindow::AddMultiWindow(AppContext& context, QWidget* parent) : QDialog(p
     bar->addWidget(btCancel);
     layout->addWidget(pnToolBar);
 
-    ErrorGuard& guard = context_.guard;
     connect(btQuestionsOnly, &QPushButton::clicked, this, guard.guarded([this] { btQuestionsOnlyClick(); }));
     connect(btRemove, &QPushButton::clicked, this, guard.guarded([this] { btRemoveClick(); }));
     connect(btOK, &QPushButton::clicked, this, &QDialog::accept);
@@ -104,7 +103,7 @@ void AddMultiWindow::btRemoveClick()
     // The selection comes with paragraph separators where it spans lines.
     QString selection = txtSentences_->textCursor().selectedText();
     selection.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    const std::optional<QString> removed = context_.interaction.inputText(
+    const std::optional<QString> removed = interaction_.inputText(
         this, tr("Text to Remove"), tr("Remove all occurrences of the string: "), selection);
     // Cancel changes nothing, whatever was selected.
     if (!removed || removed->isEmpty())

@@ -5,7 +5,8 @@
 
 class QPlainTextEdit;
 class QPushButton;
-struct AppContext;
+class ErrorGuard;
+class UserInteraction;
 
 // frmAddMulti: a text box where many questions are pasted, one per line, with two tools to cut
 // the text down before OK stores it.
@@ -13,7 +14,7 @@ class AddMultiWindow : public QDialog {
     Q_OBJECT
 
 public:
-    explicit AddMultiWindow(AppContext& context, QWidget* parent = nullptr);
+    explicit AddMultiWindow(ErrorGuard& guard, UserInteraction& interaction, QWidget* parent = nullptr);
 
     void clear();
     void setText(const QString& text);
@@ -29,6 +30,7 @@ public:
     QPlainTextEdit* txtSentences() const { return txtSentences_; }
 
 private:
-    AppContext& context_;
+    ErrorGuard& guard_;
+    UserInteraction& interaction_;
     QPlainTextEdit* txtSentences_;
 };

@@ -79,8 +79,9 @@ ToolGroup makeToolGroup(const char* name, const QString& caption, const char* ba
 DatabaseWindow::DatabaseWindow(AppContext& context, Speaker* speaker, QWidget* parent)
     : QDialog(parent),
       context_(context),
-      frmAddMulti_(new AddMultiWindow(context, this)),
-      frmLanguageEdit_(new LanguageEditWindow(context, speaker, this))
+      frmAddMulti_(new AddMultiWindow(context.guard, context.interaction, this)),
+      frmLanguageEdit_(new LanguageEditWindow(
+          context.session, context.guard, context.interaction, context.programDirectory, speaker, this))
 {
     setObjectName(QStringLiteral("frmDatabase"));
     setWindowTitle(tr("Database"));

@@ -20,8 +20,13 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-LanguageEditWindow::LanguageEditWindow(AppContext& context, Speaker* speaker, QWidget* parent)
-    : QDialog(parent), context_(context), speaker_(speaker)
+LanguageEditWindow::LanguageEditWindow(DatabaseSession& session, ErrorGuard& guard,
+    UserInteraction& interaction, const QString& programDirectory, Speaker* speaker, QWidget* parent)
+    : QDialog(parent),
+      session_(session),
+      interaction_(interaction),
+      programDirectory_(programDirectory),
+      speaker_(speaker)
 {
     setObjectName(QStringLiteral("frmLanguageEdit"));
     setWindowTitle(tr("Edit Language Info"));
@@ -120,7 +125,6 @@ LanguageEditWindow::LanguageEditWindow(AppContext& context, Speaker* speaker, QW
     pnlBottom->addStretch();
     layout->addLayout(pnlBottom);
 
-    ErrorGuard& guard = context_.guard;
     connect(Button1, &QPushButton::clicked, this, guard.guarded([this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, guard.guarded([this] { Button2Click(); }));
     connect(
@@ -142,8 +146,8 @@ void LanguageEditWindow::load(const QString& fileName)
     imgImage_->clear();
     txtLanguageName_->clear();
     lbFileName_->clear();
-    DatabaseSession& session = context_.session;
-    const QString path = context_.filePath(fileName);
+    DatabaseSession& session = session_;
+    const QString path = programDirectory_ + fileName;
     const LanguageFile::Info info = LanguageFile::openAndReadInfo(session, path);
     session.commit();
     // A damaged value shows as unticked; OK stores both switches anew, which mends the file.
@@ -163,7 +167,7 @@ void LanguageEditWindow::load(const QString& fileName)
 
 void LanguageEditWindow::showPreview(const QString& storedPath)
 {
-    const QString file = resolvePicturePath(storedPath, context_.programDirectory);
+    const QString file = resolvePicturePath(storedPath, programDirectory_);
     if (!storedPath.isEmpty() && QFileInfo(file).isFile())
         imgImage_->setPixmap(loadPicture(file));
 }
@@ -209,9 +213,9 @@ void LanguageEditWindow::Button1Click()
 void LanguageEditWindow::Button2Click()
 {
     const QString proposed = lbFileName_->text().isEmpty()
-        ? context_.programDirectory
-        : resolvePicturePath(lbFileName_->text(), context_.programDirectory);
-    const std::optional<QString> chosen = context_.interaction.openPictureFileName(this, proposed);
+        ? programDirectory_
+        : resolvePicturePath(lbFileName_->text(), programDirectory_);
+    const std::optional<QString> chosen = interaction_.openPictureFileName(this, proposed);
     if (!chosen || !QFileInfo(*chosen).isFile())
         return;
     lbFileName_->setText(*chosen);

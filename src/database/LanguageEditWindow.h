@@ -1,9 +1,10 @@
 #pragma once
 
-#include "ui/AppContext.h"
-
 #include <QDialog>
 
+class DatabaseSession;
+class ErrorGuard;
+class UserInteraction;
 class QCheckBox;
 class QComboBox;
 class QSlider;
@@ -19,7 +20,9 @@ class LanguageEditWindow : public QDialog {
 
 public:
     // `speaker` lists the voices a language can be read in; without one, only "Automatic".
-    explicit LanguageEditWindow(AppContext& context, Speaker* speaker = nullptr, QWidget* parent = nullptr);
+    // The language files and the pictures they name are in `programDirectory`.
+    LanguageEditWindow(DatabaseSession& session, ErrorGuard& guard, UserInteraction& interaction,
+        const QString& programDirectory, Speaker* speaker = nullptr, QWidget* parent = nullptr);
 
     void load(const QString& fileName);
 
@@ -41,7 +44,9 @@ private:
     void showPreview(const QString& storedPath);
     void showVoice(const QString& code, const QString& stored, const QString& rate);
 
-    AppContext& context_;
+    DatabaseSession& session_;
+    UserInteraction& interaction_;
+    const QString programDirectory_;
     QLineEdit* txtLanguageName_;
     QCheckBox* cbActive_;
     QCheckBox* cbSelected_;

@@ -18,9 +18,17 @@ constexpr const char* kMarkUsed = "update questions set used = 1 WHERE id = :id;
 
 } // namespace
 
-HistoryTools::HistoryTools(AppContext& context, PracticeView& view, PracticeDisplay& display,
-    HistoryModel& history, const QuestionDraw& draw)
-    : context_(context), view_(view), display_(display), history_(history), draw_(draw)
+HistoryTools::HistoryTools(DatabaseSession& session, ConfigStore& config, UserInteraction& interaction,
+    const QString& programDirectory, PracticeView& view, PracticeDisplay& display, HistoryModel& history,
+    const QuestionDraw& draw)
+    : session_(session),
+      config_(config),
+      interaction_(interaction),
+      programDirectory_(programDirectory),
+      view_(view),
+      display_(display),
+      history_(history),
+      draw_(draw)
 {
 }
 
@@ -41,8 +49,8 @@ void HistoryTools::recall(const QString& fileName, qint64 id)
     BusyCursor busy;
     display_.clearCaptions();
 
-    const QString path = context_.filePath(fileName);
-    DatabaseSession& session = context_.session;
+    const QString path = programDirectory_ + fileName;
+    DatabaseSession& session = session_;
     session.point(path);
     const LanguageFile::Info info = LanguageFile::readInfo(session);
     display_.setLanguage(LanguageFile::languageCode(fileName) + QStringLiteral("  "));
@@ -67,7 +75,7 @@ void HistoryTools::recall(const QString& fileName, qint64 id)
 
 void HistoryTools::copyQuestion()
 {
-    context_.interaction.setClipboardText(display_.question());
+    interaction_.setClipboardText(display_.question());
 }
 
 bool HistoryTools::canLookUp() const
@@ -80,7 +88,7 @@ void HistoryTools::lookUp()
     if (!canLookUp())
         return;
     BusyCursor busy;
-    const QString helpTemplate = context_.config.helpUrl(QLatin1String(ConfigStore::kBuiltInHelpUrl));
+    const QString helpTemplate = config_.helpUrl(QLatin1String(ConfigStore::kBuiltInHelpUrl));
     const QString address = helpAddress(helpTemplate, display_.question());
     if (address.isEmpty())
         return;
@@ -89,16 +97,16 @@ void HistoryTools::lookUp()
     const QUrl url(address);
     const QString scheme = url.scheme().toLower();
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
-        context_.interaction.message(nullptr,
+        interaction_.message(nullptr,
             QCoreApplication::translate("HistoryTools",
                 "The help address is not a web address (http or https), so it was not opened: %1")
                 .arg(helpTemplate));
         return;
     }
     // Without a browser the address is not lost: it is said, and ready to be pasted.
-    if (!context_.interaction.openUrl(url)) {
-        context_.interaction.setClipboardText(address);
-        context_.interaction.message(nullptr,
+    if (!interaction_.openUrl(url)) {
+        interaction_.setClipboardText(address);
+        interaction_.message(nullptr,
             QCoreApplication::translate("HistoryTools",
                 "No web browser is set up to open %1\n\nThe address was copied to the clipboard.")
                 .arg(address));

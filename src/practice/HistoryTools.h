@@ -1,20 +1,26 @@
 #pragma once
 
-#include "ui/AppContext.h"
+#include <QString>
 
 #include <QString>
 #include <QUrl>
 
 class HistoryModel;
 class PracticeDisplay;
+class ConfigStore;
+class DatabaseSession;
 class PracticeView;
+class UserInteraction;
 class QuestionDraw;
 
 // What the user can do with the question on screen or an earlier one: bring it back from
 // the history, copy it to the clipboard, look it up in a web translation page.
 class HistoryTools {
 public:
-    HistoryTools(AppContext& context, PracticeView& view, PracticeDisplay& display, HistoryModel& history,
+    // The questions are read from the language files in `programDirectory`; the help page's
+    // address comes from the configuration.
+    HistoryTools(DatabaseSession& session, ConfigStore& config, UserInteraction& interaction,
+        const QString& programDirectory, PracticeView& view, PracticeDisplay& display, HistoryModel& history,
         const QuestionDraw& draw);
 
     // The selected history line shown again ("lstHistoryDblClick").
@@ -35,7 +41,10 @@ public:
     static QString helpAddress(const QString& helpTemplate, const QString& question);
 
 private:
-    AppContext& context_;
+    DatabaseSession& session_;
+    ConfigStore& config_;
+    UserInteraction& interaction_;
+    const QString programDirectory_;
     PracticeView& view_;
     PracticeDisplay& display_;
     HistoryModel& history_;

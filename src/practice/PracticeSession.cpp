@@ -54,7 +54,8 @@ PracticeSession::PracticeSession(AppContext& context, PracticeView& view, Interv
     draw_->setReady();
     draw_->bringBack(hard_);
     timing_ = std::make_unique<SessionTiming>(view_, nextTimer, countdownTimer);
-    historyTools_ = std::make_unique<HistoryTools>(context_, view_, *display_, *history_, *draw_);
+    historyTools_ = std::make_unique<HistoryTools>(context_.session, context_.config, context_.interaction,
+        context_.programDirectory, view_, *display_, *history_, *draw_);
 
     const auto say = [this](const QString& text) { this->say(text); };
     // The timers run the session on its own: what goes wrong there is said under the countdown

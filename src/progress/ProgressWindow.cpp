@@ -6,7 +6,6 @@
 #include "storage/PracticeLogCsv.h"
 #include "storage/StorageError.h"
 #include "storage/WeakAnswers.h"
-#include "ui/AppContext.h"
 #include "ui/ErrorGuard.h"
 #include "ui/FormHelpers.h"
 #include "ui/OffThread.h"
@@ -105,7 +104,9 @@ QString describedByDay(
 
 } // namespace
 
-ProgressWindow::ProgressWindow(AppContext& context, QWidget* parent) : QDialog(parent), context_(context)
+ProgressWindow::ProgressWindow(
+    ErrorGuard& guard, UserInteraction& interaction, const QString& programDirectory, QWidget* parent)
+    : QDialog(parent), guard_(guard), interaction_(interaction), programDirectory_(programDirectory)
 {
     setObjectName(QStringLiteral("frmProgress"));
     setWindowTitle(tr("Progress"));
@@ -193,13 +194,13 @@ ProgressWindow::ProgressWindow(AppContext& context, QWidget* parent) : QDialog(p
     buttons->addWidget(btClose_);
     root->addLayout(buttons);
 
-    connect(btExport_, &QPushButton::clicked, this, context_.guard.guarded([this] { btExportClick(); }));
+    connect(btExport_, &QPushButton::clicked, this, guard_.guarded([this] { btExportClick(); }));
     connect(btClose_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 QString ProgressWindow::logPath() const
 {
-    return context_.programDirectory + QLatin1String(PracticeLog::kFileName);
+    return programDirectory_ + QLatin1String(PracticeLog::kFileName);
 }
 
 void ProgressWindow::startReading()
@@ -335,7 +336,7 @@ void ProgressWindow::fillToPractise(const ProgressReport& report)
         auto* practise = makeHintedButton(qPrintable(QStringLiteral("btPractise%1").arg(row)),
             tr("Practise now"), tr("Show this question in the main window"), tabPractise_);
         practise->setAccessibleDescription(text);
-        connect(practise, &QPushButton::clicked, this, context_.guard.guarded([this, weak] {
+        connect(practise, &QPushButton::clicked, this, guard_.guarded([this, weak] {
             accept();
             emit practiseQuestion(weak.code, weak.questionId);
         }));
@@ -447,7 +448,7 @@ void ProgressWindow::btExportClick()
             QStringLiteral("parlavox-practice-%1.csv").arg(QDate::currentDate().toString(Qt::ISODate)))
         : lastExport_;
     const std::optional<QString> target
-        = context_.interaction.saveFileName(this, proposed, tr("Export the practice log"));
+        = interaction_.saveFileName(this, proposed, tr("Export the practice log"));
     if (!target)
         return;
     // Written on a thread of the pool: a log of a million answers takes seconds, and the window
@@ -462,7 +463,7 @@ void ProgressWindow::btExportClick()
             btExport_->setEnabled(true);
             if (!written.result) {
                 lbHint_->setText(written.why);
-                context_.interaction.message(this, written.why);
+                interaction_.message(this, written.why);
             } else {
                 lbHint_->setText(tr("%n answers exported to %1.", nullptr,
                     int(qMin<qint64>(*written.result, std::numeric_limits<int>::max())))

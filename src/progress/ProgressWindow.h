@@ -11,7 +11,8 @@ struct ChartPicture;
 class QLabel;
 class QPushButton;
 class QTabWidget;
-struct AppContext;
+class ErrorGuard;
+class UserInteraction;
 
 // frmProgress: how the learner's speaking grows, from the practice log: minutes spoken per day
 // for the last 30 days (stacked by language), questions answered per day, and speech rate per
@@ -24,7 +25,8 @@ class ProgressWindow : public QDialog {
     Q_OBJECT
 
 public:
-    explicit ProgressWindow(AppContext& context, QWidget* parent = nullptr);
+    explicit ProgressWindow(ErrorGuard& guard, UserInteraction& interaction, const QString& programDirectory,
+        QWidget* parent = nullptr);
 
     // The names the charts give each language code (the code itself for any not named).
     void setLanguageNames(const QHash<QString, QString>& names) { names_ = names; }
@@ -61,7 +63,9 @@ private:
     void fillRate(const ProgressReport& report);
     void fillToPractise(const ProgressReport& report);
 
-    AppContext& context_;
+    ErrorGuard& guard_;
+    UserInteraction& interaction_;
+    const QString programDirectory_;
     QHash<QString, QString> names_;
     bool reading_ = false;
     int goalMinutes_ = 0;

@@ -1,6 +1,5 @@
 #include "AboutWindow.h"
 
-#include "ui/AppContext.h"
 #include "ui/ClickableLabel.h"
 #include "ui/ErrorGuard.h"
 #include "ui/Fonts.h"
@@ -38,7 +37,9 @@ QString licenceText()
 
 } // namespace
 
-AboutWindow::AboutWindow(AppContext& context, QWidget* parent) : QDialog(parent, Qt::Tool), context_(context)
+AboutWindow::AboutWindow(
+    ErrorGuard& guard, UserInteraction& interaction, const QString& programDirectory, QWidget* parent)
+    : QDialog(parent, Qt::Tool), guard_(guard), interaction_(interaction), programDirectory_(programDirectory)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(tr("About Orvanta Parlavox"));
@@ -114,8 +115,8 @@ AboutWindow::AboutWindow(AppContext& context, QWidget* parent) : QDialog(parent,
     credits->addWidget(Label3);
     credits->addWidget(Label7);
     // The folder on a line of its own and never broken: wrapped, a path breaks at its slashes.
-    auto* lblDataFolder = new ClickableLabel(tr("Your languages and settings are kept in\n%1")
-                                                 .arg(QDir::toNativeSeparators(context_.programDirectory)),
+    auto* lblDataFolder = new ClickableLabel(
+        tr("Your languages and settings are kept in\n%1").arg(QDir::toNativeSeparators(programDirectory_)),
         GroupBox2);
     lblDataFolder->setObjectName(QStringLiteral("lblDataFolder"));
     lblDataFolder->setTextFormat(Qt::PlainText);
@@ -137,7 +138,6 @@ AboutWindow::AboutWindow(AppContext& context, QWidget* parent) : QDialog(parent,
     layout->addLayout(panel1);
 
     connect(Button1_, &QPushButton::clicked, this, &QDialog::accept);
-    ErrorGuard& guard = context_.guard;
     connect(Label2, &ClickableLabel::clicked, this, guard.guarded([this] { Label2Click(); }));
     connect(Label3, &ClickableLabel::clicked, this, guard.guarded([this] { Label3Click(); }));
     connect(Label7, &ClickableLabel::clicked, this, guard.guarded([this] { Label7Click(); }));
@@ -161,20 +161,20 @@ void AboutWindow::showEvent(QShowEvent* event)
 
 void AboutWindow::Label2Click()
 {
-    context_.interaction.openUrl(QUrl(QLatin1String(kToolsAddress)));
+    interaction_.openUrl(QUrl(QLatin1String(kToolsAddress)));
 }
 
 void AboutWindow::Label3Click()
 {
-    context_.interaction.openUrl(QUrl(QLatin1String(kSentencesAddress)));
+    interaction_.openUrl(QUrl(QLatin1String(kSentencesAddress)));
 }
 
 void AboutWindow::lblDataFolderClick()
 {
-    context_.interaction.openUrl(QUrl::fromLocalFile(context_.programDirectory));
+    interaction_.openUrl(QUrl::fromLocalFile(programDirectory_));
 }
 
 void AboutWindow::Label7Click()
 {
-    context_.interaction.openUrl(QUrl(QLatin1String(kLicenceAddress)));
+    interaction_.openUrl(QUrl(QLatin1String(kLicenceAddress)));
 }

@@ -4,7 +4,8 @@
 
 class QPlainTextEdit;
 class QPushButton;
-struct AppContext;
+class ErrorGuard;
+class UserInteraction;
 
 // frmAbout: what the program is for, its licence and its credits, with three links.
 class AboutWindow : public QDialog {
@@ -15,7 +16,8 @@ public:
     static constexpr const char* kSentencesAddress = "https://tatoeba.org/";
     static constexpr const char* kLicenceAddress = "https://creativecommons.org/licenses/by/2.0/fr/";
 
-    explicit AboutWindow(AppContext& context, QWidget* parent = nullptr);
+    explicit AboutWindow(ErrorGuard& guard, UserInteraction& interaction, const QString& programDirectory,
+        QWidget* parent = nullptr);
 
     void Label2Click();
     void Label3Click();
@@ -29,7 +31,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    AppContext& context_;
+    ErrorGuard& guard_;
+    UserInteraction& interaction_;
+    const QString programDirectory_;
     QPlainTextEdit* Memo1_;
     QPushButton* Button1_;
     bool sized_ = false;

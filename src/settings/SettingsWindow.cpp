@@ -47,7 +47,9 @@ int pointSizeOf(const QFont& font)
 
 } // namespace
 
-SettingsWindow::SettingsWindow(AppContext& context, QWidget* parent) : QDialog(parent), context_(context)
+SettingsWindow::SettingsWindow(
+    ConfigStore& config, ErrorGuard& guard, UserInteraction& interaction, QWidget* parent)
+    : QDialog(parent), config_(config), guard_(guard), interaction_(interaction)
 {
     setObjectName(QStringLiteral("frmSettings"));
     setWindowTitle(tr("Settings"));
@@ -180,36 +182,35 @@ SettingsWindow::SettingsWindow(AppContext& context, QWidget* parent) : QDialog(p
     bottom->addStretch();
     layout->addLayout(bottom);
 
-    ErrorGuard& guard = context_.guard;
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
     connect(cbMicrophone_, &QComboBox::activated, this, guard.guarded([this] {
         const QString chosen = cbMicrophone_->currentData().toString();
-        context_.config.storeValue(ConfigStore::kMicrophone, chosen);
+        config_.storeValue(ConfigStore::kMicrophone, chosen);
         emit microphoneChanged(chosen);
     }));
     connect(cbSpeech_, &QComboBox::activated, this, guard.guarded([this] {
-        context_.config.storeValue(ConfigStore::kSpeechEngine, cbSpeech_->currentData().toString());
+        config_.storeValue(ConfigStore::kSpeechEngine, cbSpeech_->currentData().toString());
     }));
     connect(cbUiLanguage_, &QComboBox::activated, this, guard.guarded([this] {
-        context_.config.storeValue(ConfigStore::kUiLanguage, cbUiLanguage_->currentData().toString());
+        config_.storeValue(ConfigStore::kUiLanguage, cbUiLanguage_->currentData().toString());
     }));
     connect(seKeepDays_, &QSpinBox::editingFinished, this, guard.guarded([this] {
-        context_.config.storeValue(ConfigStore::kKeepRecordings, QString::number(seKeepDays_->value()));
+        config_.storeValue(ConfigStore::kKeepRecordings, QString::number(seKeepDays_->value()));
     }));
     connect(
         btTestMicrophone, &QPushButton::clicked, this, guard.guarded([this] { btTestMicrophoneClick(); }));
     connect(tester_, &Recorder::problem, this,
-        guard.guarded([this](const QString& text) { context_.interaction.message(this, text); }));
+        guard.guarded([this](const QString& text) { interaction_.message(this, text); }));
     connect(cbReview_, &QCheckBox::clicked, this, guard.guarded([this](bool on) {
-        context_.config.storeValue(ConfigStore::kReview, on ? QStringLiteral("1") : QStringLiteral("0"));
+        config_.storeValue(ConfigStore::kReview, on ? QStringLiteral("1") : QStringLiteral("0"));
         emit reviewChanged(on);
     }));
     connect(spGoal_, &QSpinBox::editingFinished, this, guard.guarded([this] {
-        context_.config.storeValue(ConfigStore::kDailyGoal, QString::number(spGoal_->value()));
+        config_.storeValue(ConfigStore::kDailyGoal, QString::number(spGoal_->value()));
         emit dailyGoalChanged(spGoal_->value());
     }));
     connect(cbSpeak_, &QCheckBox::clicked, this, guard.guarded([this](bool speak) {
-        context_.config.storeValue(ConfigStore::kSpeak, speak ? QStringLiteral("1") : QStringLiteral("0"));
+        config_.storeValue(ConfigStore::kSpeak, speak ? QStringLiteral("1") : QStringLiteral("0"));
         emit speakChanged(speak);
     }));
     connect(lblLanguageLabel_, &ClickableLabel::clicked, this,
@@ -230,7 +231,7 @@ QLabel* SettingsWindow::lblSentenceDisplay() const
 
 void SettingsWindow::btSettingsClick(const QFont& languageFont, const QFont& questionFont)
 {
-    ConfigStore& config = context_.config;
+    ConfigStore& config = config_;
     // The window keeps what the field held when no address is stored.
     const QString stored = config.helpUrl(txtHelpURL_->text());
     txtHelpURL_->setText(stored);
@@ -260,7 +261,7 @@ void SettingsWindow::btSettingsClick(const QFont& languageFont, const QFont& que
     lblSentenceDisplay_->setFont(questionFont);
     fitSamples();
 
-    context_.interaction.showModal(*this);
+    interaction_.showModal(*this);
 
     BusyCursor busy;
     const QString address = LanguageFile::trimmed(txtHelpURL_->text());
@@ -299,14 +300,14 @@ void SettingsWindow::lblSentenceDisplayClick()
 std::optional<std::pair<QString, int>> SettingsWindow::chooseFont(
     ClickableLabel* sample, const char* fontKey, const char* sizeKey)
 {
-    const std::optional<QFont> chosen = context_.interaction.chooseFont(this, sample->font());
+    const std::optional<QFont> chosen = interaction_.chooseFont(this, sample->font());
     if (!chosen)
         return std::nullopt;
     const QString family = chosen->family();
     const int points = pointSizeOf(*chosen);
     Fonts::setPointSize(sample, points);
     Fonts::setFamily(sample, family);
-    context_.config.storeFont(fontKey, sizeKey, family, points);
+    config_.storeFont(fontKey, sizeKey, family, points);
     fitSamples();
     return std::make_pair(family, points);
 }

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "ui/AppContext.h"
-
 #include <QDialog>
 #include <QFont>
 
 #include <optional>
 #include <utility>
 
+class ConfigStore;
+class ErrorGuard;
+class UserInteraction;
 class ClickableLabel;
 class QCheckBox;
 class QComboBox;
@@ -23,7 +24,8 @@ class SettingsWindow : public QDialog {
     Q_OBJECT
 
 public:
-    explicit SettingsWindow(AppContext& context, QWidget* parent = nullptr);
+    explicit SettingsWindow(
+        ConfigStore& config, ErrorGuard& guard, UserInteraction& interaction, QWidget* parent = nullptr);
 
     // Opens the window; its font samples show the display's fonts as they are now.
     void btSettingsClick(const QFont& languageFont, const QFont& questionFont);
@@ -68,7 +70,9 @@ private:
     std::optional<std::pair<QString, int>> chooseFont(
         ClickableLabel* sample, const char* fontKey, const char* sizeKey);
 
-    AppContext& context_;
+    ConfigStore& config_;
+    ErrorGuard& guard_;
+    UserInteraction& interaction_;
     QLineEdit* txtHelpURL_;
     QCheckBox* cbSpeak_;
     QComboBox* cbMicrophone_;
