@@ -53,6 +53,7 @@ private slots:
     void damagedFlagEndsTheDrawBeforeTheHistory();
     void removedLanguageFileIsReportedAndNotCreated();
     void lockedFileIsGivenUpOnSoon();
+    void drawWaitsWhileAnImportHoldsTheFiles();
     void timedDrawOnALockedFileIsSaidAndPracticeGoesOn();
     void fileWithoutQuestionsTableIsReportedAndTheNextDrawWorks();
     void emptyLanguageGivesAnEmptyQuestion();
@@ -450,6 +451,23 @@ void TestDraw::removedLanguageFileIsReportedAndNotCreated()
     QVERIFY(f.interaction.errors.first().contains(f.dir.file("data_en.lgd")));
     QVERIFY(!f.dir.exists("data_en.lgd"));
     QCOMPARE(f.view.questionCaptionText, QString());
+}
+
+void TestDraw::drawWaitsWhileAnImportHoldsTheFiles()
+{
+    Practice f;
+    f.dir.writeLanguage("data_en.lgd", f.language("English"), { "One?", "Two?" });
+    QVERIFY(f.start());
+    {
+        const AppContext::LongWork importing(f.services->context());
+        QVERIFY(f.draw());
+        QCOMPARE(f.session->historyLength(), 0);
+        QCOMPARE(f.dir.select("data_en.lgd", "SELECT count(*) FROM questions WHERE used = 1;"),
+            QStringList({ "0" }));
+    }
+    QVERIFY(f.draw());
+    QCOMPARE(f.session->historyLength(), 1);
+    QCOMPARE(f.interaction.errors, QStringList());
 }
 
 void TestDraw::lockedFileIsGivenUpOnSoon()

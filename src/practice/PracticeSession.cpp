@@ -49,7 +49,9 @@ PracticeSession::PracticeSession(AppContext& context, PracticeView& view, Interv
     // The answer under way ends before the draw writes: a full disk freed of its part file
     // lets the draw mark its question used.
     draw_ = std::make_unique<QuestionDraw>(
-        context_, *catalogue_, *display_, *history_, [this] { questionDrawn(); }, [this] { answerEnds(); });
+        context_.session, context_.random, context_.programDirectory,
+        [&context] { return context.longStorageWork > 0; }, *catalogue_, *display_, *history_,
+        [this] { questionDrawn(); }, [this] { answerEnds(); });
     // Ready from the start: recall and the draw wait only for a draw under way.
     draw_->setReady();
     draw_->bringBack(hard_);

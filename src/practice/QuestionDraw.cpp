@@ -43,9 +43,13 @@ private:
 
 } // namespace
 
-QuestionDraw::QuestionDraw(AppContext& context, Catalogue& catalogue, PracticeDisplay& display,
-    HistoryModel& history, std::function<void()> afterDraw, std::function<void()> beforeDraw)
-    : context_(context),
+QuestionDraw::QuestionDraw(DatabaseSession& session, std::mt19937& random, const QString& programDirectory,
+    std::function<bool()> filesHeld, Catalogue& catalogue, PracticeDisplay& display, HistoryModel& history,
+    std::function<void()> afterDraw, std::function<void()> beforeDraw)
+    : session_(session),
+      random_(random),
+      programDirectory_(programDirectory),
+      filesHeld_(std::move(filesHeld)),
       catalogue_(catalogue),
       display_(display),
       history_(history),
@@ -58,7 +62,7 @@ void QuestionDraw::drawNextQuestion()
 {
     // Work that holds a language file for long (an import) is under way: this draw waits for
     // the next turn instead of meeting the file locked.
-    if (context_.longStorageWork > 0)
+    if (filesHeld_ && filesHeld_())
         return;
     if (beforeDraw_)
         beforeDraw_();
@@ -82,15 +86,15 @@ void QuestionDraw::drawNextQuestion()
     }
     if (!due) {
         std::uniform_int_distribution<qsizetype> pick(0, candidates.size() - 1);
-        fileName = candidates.at(pick(context_.random));
+        fileName = candidates.at(pick(random_));
     }
-    const QString path = context_.filePath(fileName);
+    const QString path = programDirectory_ + fileName;
 
     // One unit of storage work from here to the used mark's commit: nothing in between returns
     // to the event loop, so the session stays pointed at this file throughout. A file another
     // program holds locked is waited for half a second, not the usual two: the window cannot
     // paint meanwhile.
-    DatabaseSession& session = context_.session;
+    DatabaseSession& session = session_;
     const DatabaseSession::ShortWait shortWait(session, kDrawBusyTimeoutMs);
     session.point(path);
     const LanguageFile::Info info = LanguageFile::readInfo(session);
@@ -135,7 +139,7 @@ std::optional<QuestionDraw::Question> QuestionDraw::takeReviewQuestion(
     const QString& code, qint64 id, bool& wasUnused)
 {
     std::optional<Question> found;
-    context_.session.forEachRow(kQuestionById, { Param(":id", id) }, [&](const Row& row) {
+    session_.forEachRow(kQuestionById, { Param(":id", id) }, [&](const Row& row) {
         found = Question { row.integer(0), row.text(1) };
         wasUnused = row.integer(2) == 0;
     });
@@ -148,13 +152,13 @@ std::optional<QuestionDraw::Question> QuestionDraw::takeReviewQuestion(
 
 std::optional<QuestionDraw::Question> QuestionDraw::takeUnusedQuestion(const QString& path, bool& startedOver)
 {
-    DatabaseSession& session = context_.session;
-    if (auto question = unused_.draw(session, path, context_.random))
+    DatabaseSession& session = session_;
+    if (auto question = unused_.draw(session, path, random_))
         return question;
     // Every question has been shown: the language starts over.
     startedOver = true;
     session.run(kResetAll);
     session.commit();
     unused_.forget(path);
-    return unused_.draw(session, path, context_.random);
+    return unused_.draw(session, path, random_);
 }

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "UnusedQuestions.h"
-#include "ui/AppContext.h"
 
 #include <functional>
 #include <optional>
+#include <random>
 
 class Catalogue;
+class DatabaseSession;
 class HardQuestions;
 class HistoryModel;
 class PracticeDisplay;
@@ -20,8 +21,12 @@ class QuestionDraw {
 public:
     // `afterDraw` runs once a draw has shown its question (to read it aloud, say);
     // `beforeDraw` before a draw touches any file (to end the answer being recorded, say).
-    QuestionDraw(AppContext& context, Catalogue& catalogue, PracticeDisplay& display, HistoryModel& history,
-        std::function<void()> afterDraw = {}, std::function<void()> beforeDraw = {});
+    // The questions come from the files of the catalogue's ticked languages in
+    // `programDirectory`, through `session`; `filesHeld` says when work that holds them for
+    // long (an import) is under way, so the draw waits for its next turn.
+    QuestionDraw(DatabaseSession& session, std::mt19937& random, const QString& programDirectory,
+        std::function<bool()> filesHeld, Catalogue& catalogue, PracticeDisplay& display,
+        HistoryModel& history, std::function<void()> afterDraw = {}, std::function<void()> beforeDraw = {});
 
     // The design's "nextsentence".
     void drawNextQuestion();
@@ -43,7 +48,10 @@ private:
     // still unused.
     std::optional<Question> takeReviewQuestion(const QString& code, qint64 id, bool& wasUnused);
 
-    AppContext& context_;
+    DatabaseSession& session_;
+    std::mt19937& random_;
+    const QString programDirectory_;
+    std::function<bool()> filesHeld_;
     Catalogue& catalogue_;
     PracticeDisplay& display_;
     HistoryModel& history_;
