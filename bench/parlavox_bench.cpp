@@ -272,7 +272,7 @@ private:
 
 // A main window over a program directory, started and shown, as the draw cases use it.
 struct PracticeWindow {
-    explicit PracticeWindow(const QString& dir) : services(dir, interaction, 1), window(services.context())
+    explicit PracticeWindow(const QString& dir) : services(dir, interaction, 1), window(services)
     {
         window.startUp();
         window.show();
@@ -322,7 +322,7 @@ Medians measureDraws(const QString& dir, const QString& file, int repeats, QStri
                           .arg(residentMiB() - before, 0, 'f', 1);
     }
     sqlite3_close(db);
-    window.session().close();
+    window.database().close();
     interaction.checkNoErrors();
     if (!window.practice().isReadyToDraw())
         throw std::runtime_error("a draw did not complete");
@@ -624,7 +624,7 @@ QList<Result> benchLateDraw(QTemporaryDir& root, const Sizes& sizes)
                 });
             });
         sqlite3_close(db);
-        window.session().close();
+        window.database().close();
         interaction.checkNoErrors();
         results.append({ QStringLiteral("draw at 99.9 % used, %1 questions%2")
                              .arg(count(n), flushes ? QString() : QStringLiteral(", flushes off")),

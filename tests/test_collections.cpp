@@ -468,7 +468,7 @@ void TestCollections::importPlainLines()
     QCOMPARE(f->sentenceCount(), QString("7 sentences found."));
     QCOMPARE(f->sentenceTexts().last(), QString("Tschüss"));
     QCOMPARE(f->dir.schemaObjects("data_de.lgd"), schema);
-    QVERIFY(!f->windows->frmMain->session().inTransaction());
+    QVERIFY(!f->windows->frmMain->database().inTransaction());
     QVERIFY(f->interaction.progressShown.size() >= 1);
     QVERIFY(!f->dir.exists("data_de.lgd-journal"));
 }

@@ -480,7 +480,7 @@ void TestDatabaseWindow::removeLanguage()
     f.start();
     f.clickLanguage(1);
     QCOMPARE(f.sentenceTexts(), QStringList({ "One?" }));
-    QVERIFY(f.windows->frmMain->session().isOpen());
+    QVERIFY(f.windows->frmMain->database().isOpen());
 
     f.interaction.yesNoAnswers = { false };
     QVERIFY(f.run([&] { f.db->btLanguageRemoveClick(); }));

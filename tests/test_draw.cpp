@@ -459,7 +459,7 @@ void TestDraw::drawWaitsWhileAnImportHoldsTheFiles()
     f.dir.writeLanguage("data_en.lgd", f.language("English"), { "One?", "Two?" });
     QVERIFY(f.start());
     {
-        const AppContext::LongWork importing(f.services->context());
+        const LanguageFolder::LongWork importing(f.services->folder());
         QVERIFY(f.draw());
         QCOMPARE(f.session->historyLength(), 0);
         QCOMPARE(f.dir.select("data_en.lgd", "SELECT count(*) FROM questions WHERE used = 1;"),

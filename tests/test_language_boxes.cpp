@@ -61,7 +61,7 @@ void TestLanguageBoxes::questionsAreCountedOnceTheWindowHasPainted()
     dir.writeLanguage("data_en.lgd", MainWindowFixture::language("English"), { "One?", "Two?" });
     ScriptedInteraction interaction;
     AppServices services(dir.path(), interaction, 1);
-    MainWindow window(services.context());
+    MainWindow window(services);
     QVERIFY(window.startUp());
     auto* count = window.findChild<QLabel*>("lblSentenceCount");
     QCOMPARE(count->text(), QString("0 questions in the database."));
@@ -83,7 +83,7 @@ void TestLanguageBoxes::manyLanguagesShowTogetherOnceListed()
             MainWindowFixture::language(QString("Language %1").arg(i), "1", "0"), { "One?" });
     ScriptedInteraction interaction;
     AppServices services(dir.path(), interaction, 1);
-    MainWindow window(services.context());
+    MainWindow window(services);
     QVERIFY(window.startUp());
     auto* group = window.findChild<CheckGroup*>("cgLanguages");
     QCOMPARE(group->count(), Catalogue::kFirstSliceFiles);

@@ -227,7 +227,7 @@ void TestPracticeRules::readinessFollowsTheDraw()
     QVERIFY(p.session->isReadyToDraw());
 
     // A draw that fails leaves the flag clear until the catalogue is loaded again.
-    p.services->context().session.close();
+    p.services->session().close();
     QVERIFY(QFile::remove(p.dir.file("data_en.lgd")));
     QVERIFY_THROWS_EXCEPTION(std::exception, p.session->drawQuestion());
     QVERIFY(!p.session->isReadyToDraw());

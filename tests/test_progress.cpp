@@ -372,8 +372,7 @@ void TestProgress::windowShowsFiguresAndCharts()
     }
     ScriptedInteraction interaction;
     AppServices services(dir.path(), interaction, 1);
-    ProgressWindow window(
-        services.context().guard, services.context().interaction, services.context().programDirectory);
+    ProgressWindow window(services.guard(), services.interaction(), services.programDirectory());
     window.setLanguageNames({ { "de", "Deutsch" } });
     QSignalSpy shown(&window, &ProgressWindow::shown);
     window.startReading();
@@ -463,8 +462,7 @@ void TestProgress::chartsWriteNumbersAndDaysAsTheLanguageDoes()
     }
     ScriptedInteraction interaction;
     AppServices services(dir.path(), interaction, 1);
-    ProgressWindow window(
-        services.context().guard, services.context().interaction, services.context().programDirectory);
+    ProgressWindow window(services.guard(), services.interaction(), services.programDirectory());
     QSignalSpy shown(&window, &ProgressWindow::shown);
     window.startReading();
     window.show();
@@ -515,8 +513,7 @@ void TestProgress::emptyLogGetsAHintInsteadOfCharts()
     dir.writeConfig({ { "interval", "10" } });
     ScriptedInteraction interaction;
     AppServices services(dir.path(), interaction, 1);
-    ProgressWindow window(
-        services.context().guard, services.context().interaction, services.context().programDirectory);
+    ProgressWindow window(services.guard(), services.interaction(), services.programDirectory());
     QSignalSpy shown(&window, &ProgressWindow::shown);
     window.startReading();
     window.show();
@@ -724,8 +721,7 @@ void TestProgress::daysUnderAMinuteAreDrawnInSeconds()
     }
     ScriptedInteraction interaction;
     AppServices services(dir.path(), interaction, 1);
-    ProgressWindow window(
-        services.context().guard, services.context().interaction, services.context().programDirectory);
+    ProgressWindow window(services.guard(), services.interaction(), services.programDirectory());
     QSignalSpy shown(&window, &ProgressWindow::shown);
     window.startReading();
     QVERIFY(shown.wait(5000));

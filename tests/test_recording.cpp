@@ -505,8 +505,7 @@ void TestRecording::settingsTestShowsTheLevelAndKeepsNothing()
     MainWindowFixture f;
     f.dir.writeLanguage("data_de.lgd", f.language("Deutsch"), { "Eins?" });
     QVERIFY(f.start());
-    SettingsWindow settings(
-        f.window->context().config, f.window->context().guard, f.window->context().interaction);
+    SettingsWindow settings(f.services->config(), f.services->guard(), f.services->interaction());
     QTemporaryDir tones;
     const QString tone = makeTone(tones, 440, 3.0);
     QProcess paplay;

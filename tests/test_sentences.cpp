@@ -120,7 +120,7 @@ void TestSentences::addQuestion()
     QCOMPARE(questions.at(3).content, QString("Wie spät ist es?"));
     QCOMPARE(questions.at(3).used, 0);
     QCOMPARE(questions.at(4).id, 5);
-    QVERIFY(!f->windows->frmMain->session().inTransaction());
+    QVERIFY(!f->windows->frmMain->database().inTransaction());
     // Nothing is selected afterwards, so x asks about nothing.
     QVERIFY(!f->db->lstSentences()->currentIndex().isValid());
     f->click("btSentenceRemove");
@@ -213,7 +213,7 @@ void TestSentences::questionActionsFollowTheHighlight()
     f->click("btSentenceRemove");
     QCOMPARE(f->interaction.questions.last().text,
         QString("Are you sure you want to remove the sentence \"Two?\" from English?"));
-    f->windows->frmMain->session().close();
+    f->windows->frmMain->database().close();
     const auto english = f->dir.questions("data_en.lgd");
     QCOMPARE(english.size(), 1);
     QCOMPARE(english.first().content, QString("One, edited?"));
@@ -234,7 +234,7 @@ void TestSentences::resetOneLanguage()
     f->click("btReset");
     QCOMPARE(usedCount("data_de.lgd"), 0);
     QCOMPARE(usedCount("data_en.lgd"), 2);
-    QVERIFY(!f->windows->frmMain->session().isOpen());
+    QVERIFY(!f->windows->frmMain->database().isOpen());
 }
 
 void TestSentences::resetEverything()
@@ -334,7 +334,7 @@ void TestSentences::lineBreaksInAQuestionBecomeSpaces()
     f->click("btSentenceAdd");
     f->selectSentence(0);
     f->click("btSentenceEdit");
-    f->windows->frmMain->session().close();
+    f->windows->frmMain->database().close();
     const auto questions = f->dir.questions("data_de.lgd");
     QCOMPARE(questions.first().content, stored);
     QCOMPARE(questions.last().content, stored);
@@ -348,7 +348,7 @@ void TestSentences::lineBreaksInAQuestionBecomeSpaces()
 void TestSentences::languageFileRemovedBehindTheProgram()
 {
     highlightGerman();
-    f->windows->frmMain->session().close();
+    f->windows->frmMain->database().close();
     QVERIFY(QFile::remove(f->dir.file("data_de.lgd")));
     f->interaction.textAnswers = { QString("Neu?") };
     f->click("btSentenceAdd");
@@ -412,7 +412,7 @@ void TestSentences::bulkEntryFailureStoresNothing()
     f->click("btAddMulti");
     QCOMPARE(f->interaction.errors.size(), 1);
     QVERIFY(f->interaction.errors.first().contains("refused"));
-    f->windows->frmMain->session().close();
+    f->windows->frmMain->database().close();
     QCOMPARE(f->dir.questions("data_de.lgd").size(), 3);
 }
 

@@ -105,7 +105,7 @@ void TestSettings::unreadableConfigurationKeepsTheWindowClosed()
 {
     DatabaseWindowFixture f;
     f.start();
-    f.windows->frmMain->session().close();
+    f.windows->frmMain->database().close();
     f.dir.writeBytes("parlavox.sqlite", QByteArray("garbage").repeated(200));
     f.interaction.errors.clear();
     QTest::mouseClick(f.windows->frmMain->findChild<QPushButton*>("btSettings"), Qt::LeftButton);

@@ -122,7 +122,7 @@ struct SpeakingPractice {
     bool start()
     {
         services = std::make_unique<AppServices>(dir.path(), interaction, 1);
-        window = std::make_unique<MainWindow>(services->context(), nullptr, &speaker);
+        window = std::make_unique<MainWindow>(*services, nullptr, &speaker);
         QObject::connect(&window->practice(), &PracticeSession::problem, window.get(),
             [this](const QString& text) { said << text; });
         return window->startUp();
@@ -591,7 +591,7 @@ void TestSpeech::builtInEngineReadsTheFirstQuestionAtOnce()
     ScriptedInteraction interaction;
     BuiltInSpeaker speaker;
     AppServices services(dir.path(), interaction, 1);
-    MainWindow window(services.context(), nullptr, &speaker);
+    MainWindow window(services, nullptr, &speaker);
     QVERIFY(window.startUp());
     window.show();
     // The engine is made once the window is on the screen, as the program does.

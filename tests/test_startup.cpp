@@ -110,7 +110,7 @@ void TestStartup::designStateWithEmptyConfiguration()
     dir.writeConfig({});
     ScriptedInteraction interaction;
     AppServices services(dir.path(), interaction);
-    MainWindow window(services.context());
+    MainWindow window(services);
     const QFont designQuestionFont = window.lblQuestion()->font();
     QVERIFY(window.startUp());
     QCOMPARE(window.findChild<QSpinBox*>("seTime")->value(), 10);
@@ -141,7 +141,7 @@ void TestStartup::configurationRowsAreApplied()
         { "interval", "25" }, { "helpurl", "https://example.org/[TEXT]" } });
     ScriptedInteraction interaction;
     AppServices services(dir.path(), interaction);
-    MainWindow window(services.context());
+    MainWindow window(services);
     QVERIFY(window.startUp());
     QCOMPARE(window.findChild<QSpinBox*>("seTime")->value(), 25);
     QCOMPARE(window.lblLanguage()->font().family(), QString("DejaVu Serif"));
@@ -158,7 +158,7 @@ void TestStartup::startupValuesAreNotStoredAgain()
     dir.writeConfig({ { "interval", "30" }, { "interval", "40" } });
     ScriptedInteraction interaction;
     AppServices services(dir.path(), interaction);
-    MainWindow window(services.context());
+    MainWindow window(services);
     QVERIFY(window.startUp());
     // Had the change handler run for the first row, both rows would now read 30 or 40.
     QCOMPARE(dir.rows("parlavox.sqlite", "config"), Rows({ { "interval", "30" }, { "interval", "40" } }));
@@ -172,7 +172,7 @@ void TestStartup::badNumberStopsStartupKeepingEarlierRows()
         "data_en.lgd", { { "name", "English" }, { "active", "1" }, { "selected", "1" } }, { "Hi?" });
     ScriptedInteraction interaction;
     AppServices services(dir.path(), interaction);
-    MainWindow window(services.context());
+    MainWindow window(services);
     QVERIFY(!window.startUp());
     QCOMPARE(interaction.errors.size(), 1);
     QVERIFY2(interaction.errors.first().contains("\"ten\"") && interaction.errors.first().contains("interval")
@@ -194,7 +194,7 @@ void TestStartup::missingConfigurationIsCreatedWithDefaults()
     ScriptedInteraction interaction;
     {
         AppServices services(dir.path(), interaction);
-        MainWindow window(services.context());
+        MainWindow window(services);
         QVERIFY(window.startUp());
         QCOMPARE(window.findChild<QSpinBox*>("seTime")->value(), 10);
         // The interval is remembered from now on.
@@ -204,7 +204,7 @@ void TestStartup::missingConfigurationIsCreatedWithDefaults()
     QCOMPARE(dir.entries(), QStringList({ "parlavox.sqlite" }));
     QCOMPARE(dir.rows("parlavox.sqlite", "config"), Rows({ { "interval", "12" } }));
     AppServices againServices(dir.path(), interaction);
-    MainWindow again(againServices.context());
+    MainWindow again(againServices);
     QVERIFY(again.startUp());
     QCOMPARE(again.findChild<QSpinBox*>("seTime")->value(), 12);
 }
@@ -216,7 +216,7 @@ void TestStartup::configurationThatIsNotADatabaseIsReported()
     dir.writeBytes("parlavox.sqlite", junk);
     ScriptedInteraction interaction;
     AppServices services(dir.path(), interaction);
-    MainWindow window(services.context());
+    MainWindow window(services);
     QVERIFY(!window.startUp());
     QCOMPARE(interaction.errors.size(), 1);
     QVERIFY2(interaction.errors.first().startsWith(dir.file("parlavox.sqlite") + " is damaged"),
@@ -395,7 +395,7 @@ void TestStartup::mainWindowOpensCentred()
     dir.writeConfig({ { "interval", "10" } });
     ScriptedInteraction interaction;
     AppServices services(dir.path(), interaction);
-    MainWindow window(services.context());
+    MainWindow window(services);
     QVERIFY(window.startUp());
     // Small enough for the test screen, so it can be centred whole.
     window.resize(400, 300);
@@ -423,7 +423,7 @@ void TestStartup::storedDisplayValuesCannotPushTheWindowOffScreen()
         "data_de.lgd", { { "name", longName }, { "active", "1" }, { "selected", "1" } }, { "Wie geht's?" });
     ScriptedInteraction interaction;
     AppServices services(dir.path(), interaction, 1);
-    MainWindow window(services.context());
+    MainWindow window(services);
     QVERIFY(window.startUp());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

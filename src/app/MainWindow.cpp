@@ -11,6 +11,7 @@
 #include "storage/DatabaseSession.h"
 #include "storage/StoredNumber.h"
 #include "ui/AfterPaint.h"
+#include "ui/AppServices.h"
 #include "ui/BusyCursor.h"
 #include "ui/CheckGroup.h"
 #include "ui/ElidingLabel.h"
@@ -53,8 +54,13 @@ QString repeatHint()
 
 } // namespace
 
-MainWindow::MainWindow(AppContext& context, const OtherWindows* windows, Speaker* speaker, QWidget* parent)
-    : QWidget(parent), context_(context), windows_(windows)
+MainWindow::MainWindow(AppServices& services, const OtherWindows* windows, Speaker* speaker, QWidget* parent)
+    : QWidget(parent),
+      database_(services.session()),
+      config_(services.config()),
+      interaction_(services.interaction()),
+      guard_(services.guard()),
+      windows_(windows)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QLatin1String(kCaption));
@@ -65,9 +71,11 @@ MainWindow::MainWindow(AppContext& context, const OtherWindows* windows, Speaker
     resize(892, 776);
     buildControls();
 
-    session_ = new PracticeSession(context_, *this, *nextQuestionTimer_, *countdownTimer_, speaker, this);
+    session_ = new PracticeSession(services.session(), services.config(), services.interaction(),
+        services.guard(), services.random(), services.folder(), *this, *nextQuestionTimer_, *countdownTimer_,
+        speaker, this);
     lstHistory_->setModel(&session_->historyLines());
-    AfterPaint::once(*this, context_.guard.guarded([this] { session_->windowShown(); }));
+    AfterPaint::once(*this, guard_.guarded([this] { session_->windowShown(); }));
     connectHandlers();
 }
 
@@ -335,7 +343,7 @@ void MainWindow::buildControls()
 
 void MainWindow::connectHandlers()
 {
-    ErrorGuard& guard = context_.guard;
+    ErrorGuard& guard = guard_;
     PracticeSession* practice = session_;
     const auto handle = [&guard, practice](PracticeEvent event) {
         return guard.guarded([practice, event] { practice->handle(event); });
@@ -374,8 +382,8 @@ void MainWindow::connectHandlers()
 
 bool MainWindow::startUp()
 {
-    return context_.guard.run([this] {
-        ConfigStore& config = context_.config;
+    return guard_.run([this] {
+        ConfigStore& config = config_;
         config.openForStartup();
         {
             // Values read at start-up are not changes of the user's to store again.
@@ -383,10 +391,10 @@ bool MainWindow::startUp()
             config.forEachSetting(
                 [this](const QString& key, const QString& value) { applyStartupSetting(key, value); });
         }
-        context_.session.close();
+        database_.close();
         session_->begin(catalogueSliceListed());
         countAfterPaint();
-        AfterPaint::once(*this, context_.guard.guarded([this] { session_->measureLeftOver(); }));
+        AfterPaint::once(*this, guard_.guarded([this] { session_->measureLeftOver(); }));
     });
 }
 
@@ -394,7 +402,7 @@ void MainWindow::applyStartupSetting(const QString& key, const QString& value)
 {
     if (session_->applySetting(key, value))
         return;
-    const QString path = context_.config.path();
+    const QString path = config_.path();
     if (key == QLatin1String(ConfigStore::kInterval)) {
         seTime_->setValue(readStoredNumber(value, key, path));
     } else if (key == QLatin1String(ConfigStore::kLanguageLabelSize)) {
@@ -427,7 +435,7 @@ void MainWindow::countAfterPaint()
     // language of a million questions to count them takes tens of milliseconds.
     if (!countPending_) {
         countPending_ = true;
-        AfterPaint::once(*this, context_.guard.guarded([this] {
+        AfterPaint::once(*this, guard_.guarded([this] {
             countPending_ = false;
             session_->countQuestions();
         }));
@@ -458,7 +466,7 @@ void MainWindow::btDatabaseClick()
     DatabaseWindow* database = windows_ ? windows_->database() : nullptr;
     if (!database)
         return;
-    ErrorGuard& guard = context_.guard;
+    ErrorGuard& guard = guard_;
     {
         BusyCursor busy;
         QApplication::processEvents();
@@ -469,7 +477,7 @@ void MainWindow::btDatabaseClick()
     }
     if (guard.quitRequested())
         return;
-    context_.interaction.showModal(*database);
+    interaction_.showModal(*database);
     BusyCursor busy;
     loadCatalogue();
 }
@@ -495,7 +503,7 @@ void MainWindow::setQuestionFont(const QString& family, int points)
 void MainWindow::btAboutClick()
 {
     if (AboutWindow* about = windows_ ? windows_->about() : nullptr)
-        context_.interaction.showModal(*about);
+        interaction_.showModal(*about);
 }
 
 void MainWindow::btProgressClick()
@@ -506,7 +514,7 @@ void MainWindow::btProgressClick()
     progress->setLanguageNames(session_->languageNames());
     progress->setDailyGoal(session_->dailyGoal());
     progress->startReading();
-    context_.interaction.showModal(*progress);
+    interaction_.showModal(*progress);
 }
 
 void MainWindow::clearLanguages()
@@ -741,7 +749,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         && sessionKey(static_cast<QKeyEvent*>(event)))
         return true;
     if (watched == btListen_ && event->type() == QEvent::Enter)
-        context_.guard.run([this] { session_->listenApproached(); });
+        guard_.run([this] { session_->listenApproached(); });
     return QWidget::eventFilter(watched, event);
 }
 
@@ -769,7 +777,7 @@ bool MainWindow::sessionKey(QKeyEvent* event)
     const int key = event->key();
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if (modifiers == Qt::NoModifier && key == Qt::Key_Space) {
-        context_.guard.run([this] { session_->handle(PracticeEvent::StartOrPause); });
+        guard_.run([this] { session_->handle(PracticeEvent::StartOrPause); });
         return true;
     }
     QAbstractButton* target = nullptr;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "practice/PracticeView.h"
-#include "ui/AppContext.h"
 
 #include <QSize>
 #include <QWidget>
@@ -14,7 +13,10 @@ class QPushButton;
 class QSpinBox;
 class QSplitter;
 class CheckGroup;
+class AppServices;
+class ConfigStore;
 class ErrorGuard;
+class UserInteraction;
 class DatabaseSession;
 class IntervalTimer;
 class OtherWindows;
@@ -35,8 +37,9 @@ public:
     // Every control still has room at this size; nothing overlaps or is cut off.
     static constexpr QSize kMinimumSize { 720, 520 };
 
+    // The window makes the practice session, which uses every one of the shared `services`.
     // `speaker` reads questions aloud; without one, Listen stays disabled.
-    explicit MainWindow(AppContext& context, const OtherWindows* windows = nullptr,
+    explicit MainWindow(AppServices& services, const OtherWindows* windows = nullptr,
         Speaker* speaker = nullptr, QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -44,9 +47,9 @@ public:
     // (already reported).
     bool startUp();
 
-    AppContext& context() { return context_; }
-    ErrorGuard& guard() { return context_.guard; }
-    DatabaseSession& session() { return context_.session; }
+    ErrorGuard& guard() { return guard_; }
+    // The database session the windows share.
+    DatabaseSession& database() { return database_; }
 
     PracticeSession& practice() { return *session_; }
     QLabel* lblLanguage() const { return lblLanguage_; }
@@ -127,7 +130,10 @@ private:
     // The questions are counted once the window has painted the names and ticks.
     void countAfterPaint();
 
-    AppContext& context_;
+    DatabaseSession& database_;
+    ConfigStore& config_;
+    UserInteraction& interaction_;
+    ErrorGuard& guard_;
     const OtherWindows* windows_;
     bool placed_ = false;
 

@@ -9,14 +9,14 @@
 
 ProgramWindows::ProgramWindows(
     const QString& programDirectory, UserInteraction& interaction, std::uint32_t randomSeed, Speaker* speaker)
-    : services(programDirectory, interaction, randomSeed), context_(&services.context()), speaker_(speaker)
+    : services(programDirectory, interaction, randomSeed), shared_(&services), speaker_(speaker)
 {
     // The languages are read on other threads while the main window is built.
-    const QString& directory = services.context().programDirectory;
-    services.context().startupInfo
+    const QString& directory = services.programDirectory();
+    services.folder().startupInfo
         = std::make_unique<InfoPrefetch>(directory, LanguageFile::listFiles(directory));
     const OtherWindows* others = this;
-    frmMain = std::make_unique<MainWindow>(services.context(), others, speaker);
+    frmMain = std::make_unique<MainWindow>(services, others, speaker);
     frmMain->startUp();
 }
 
@@ -30,7 +30,8 @@ bool ProgramWindows::startedOrContinued() const
 DatabaseWindow* ProgramWindows::database() const
 {
     if (!frmDatabase_)
-        frmDatabase_ = new DatabaseWindow(*context_, speaker_, frmMain.get());
+        frmDatabase_ = new DatabaseWindow(shared_->session(), shared_->interaction(), shared_->guard(),
+            shared_->folder(), speaker_, frmMain.get());
     return frmDatabase_;
 }
 
@@ -39,7 +40,7 @@ SettingsWindow* ProgramWindows::settings() const
     if (frmSettings_)
         return frmSettings_;
     frmSettings_
-        = new SettingsWindow(context_->config, context_->guard, context_->interaction, frmMain.get());
+        = new SettingsWindow(shared_->config(), shared_->guard(), shared_->interaction(), frmMain.get());
     MainWindow* main = frmMain.get();
     QObject::connect(frmSettings_, &SettingsWindow::languageFontChosen, main, &MainWindow::setLanguageFont);
     QObject::connect(frmSettings_, &SettingsWindow::questionFontChosen, main, &MainWindow::setQuestionFont);
@@ -58,7 +59,7 @@ AboutWindow* ProgramWindows::about() const
 {
     if (!frmAbout_)
         frmAbout_ = new AboutWindow(
-            context_->guard, context_->interaction, context_->programDirectory, frmMain.get());
+            shared_->guard(), shared_->interaction(), shared_->programDirectory(), frmMain.get());
     return frmAbout_;
 }
 
@@ -67,7 +68,7 @@ ProgressWindow* ProgramWindows::progress() const
     if (frmProgress_)
         return frmProgress_;
     frmProgress_ = new ProgressWindow(
-        context_->guard, context_->interaction, context_->programDirectory, frmMain.get());
+        shared_->guard(), shared_->interaction(), shared_->programDirectory(), frmMain.get());
     // The button that asks for it runs in the error guard, and so does this.
     MainWindow* main = frmMain.get();
     QObject::connect(frmProgress_, &ProgressWindow::practiseQuestion, main,

@@ -41,7 +41,7 @@ public:
     LanguageEditWindow* languageEdit() const;
 
 private:
-    AppContext* context_;
+    AppServices* shared_; // the services, for the windows made on demand (from const members)
     Speaker* speaker_;
     mutable DatabaseWindow* frmDatabase_ = nullptr;
     mutable SettingsWindow* frmSettings_ = nullptr;

@@ -4,6 +4,7 @@
 #include "SentenceListModel.h"
 #include "sound/RecordingFiles.h"
 #include "storage/LanguageFile.h"
+#include "storage/LanguageFolder.h"
 #include "storage/PracticeLog.h"
 #include "storage/StorageError.h"
 #include "storage/StorageWork.h"
@@ -50,7 +51,7 @@ Qt::CaseSensitivity fileNameCase()
 
 void DatabaseWindow::btLanguageAddClick()
 {
-    UserInteraction& ask = context_.interaction;
+    UserInteraction& ask = interaction_;
     const QString name = LanguageFile::trimmed(
         ask.inputText(this, tr("New language name"), tr("New language name:"), QString())
             .value_or(QString()));
@@ -64,7 +65,7 @@ void DatabaseWindow::btLanguageAddClick()
         return;
     }
 
-    const QString path = context_.filePath(LanguageFile::fileNameForCode(code));
+    const QString path = folder_.filePath(LanguageFile::fileNameForCode(code));
     // A link (even one to nothing) is the user's: never removed below.
     const bool existed = QFileInfo::exists(path) || QFileInfo(path).isSymLink();
     try {
@@ -72,7 +73,7 @@ void DatabaseWindow::btLanguageAddClick()
     } catch (...) {
         // A file this add made but could not finish (a full disk, say) would later be listed
         // as a language of its own: it goes again.
-        context_.session.close();
+        session_.close();
         if (!existed) {
             QFile::remove(path);
             QFile::remove(path + QStringLiteral("-journal"));
@@ -84,10 +85,10 @@ void DatabaseWindow::btLanguageAddClick()
 
 void DatabaseWindow::addLanguageFile(const QString& path, const QString& name)
 {
-    UserInteraction& ask = context_.interaction;
+    UserInteraction& ask = interaction_;
     QString storedName;
     {
-        const StorageWork work(context_.session, path, OpenMode::CreateIfMissing);
+        const StorageWork work(session_, path, OpenMode::CreateIfMissing);
         work->run(LanguageFile::kCreateInfo);
         work->commit();
         work->run(LanguageFile::kCreateQuestions);
@@ -105,7 +106,7 @@ void DatabaseWindow::addLanguageFile(const QString& path, const QString& name)
     } else {
         BusyCursor busy;
         lstSentencesModel_->clear();
-        const StorageWork work(context_.session, path);
+        const StorageWork work(session_, path);
         // The new name replaces any earlier name and switches, in one transaction.
         work->run(LanguageFile::kWriteLanguageName.deleteSql, { Param(":keyname", LanguageFile::kSelected) });
         work->run(LanguageFile::kWriteLanguageName.deleteSql, { Param(":keyname", LanguageFile::kActive) });
@@ -121,13 +122,13 @@ void DatabaseWindow::btLanguageEditClick()
         return;
     const QString fileName = lstLanguagesCode_.at(language);
     frmLanguageEdit_->load(fileName);
-    if (context_.interaction.showModal(*frmLanguageEdit_) != QDialog::Accepted)
+    if (interaction_.showModal(*frmLanguageEdit_) != QDialog::Accepted)
         return;
-    const QString image = storedPicturePath(frmLanguageEdit_->picturePath(), context_.programDirectory);
+    const QString image = storedPicturePath(frmLanguageEdit_->picturePath(), folder_.directory());
     frmLanguageEdit_->setPicturePath(image);
     const auto* write = &LanguageFile::kWriteKeyValue;
     {
-        const StorageWork work(context_.session, context_.filePath(fileName));
+        const StorageWork work(session_, folder_.filePath(fileName));
         KeyValueTable::replace(work.session(),
             { { write, QLatin1String(LanguageFile::kName),
                   LanguageFile::trimmed(frmLanguageEdit_->languageName()) },
@@ -153,13 +154,13 @@ void DatabaseWindow::btLanguageRemoveClick()
     const int language = highlightedLanguage();
     if (language < 0)
         return;
-    if (!context_.interaction.askYesNo(this, tr("Confirm Remove"),
+    if (!interaction_.askYesNo(this, tr("Confirm Remove"),
             tr("Are you sure you want to remove the language %1?").arg(highlightedDisplayName())))
         return;
     BusyCursor busy;
     // The session and the question list may still hold the file open; both let go of it
     // before it is deleted.
-    context_.session.close();
+    session_.close();
     stopSearch();
     lstSentencesModel_->clear();
     listedFile_.clear();
@@ -173,6 +174,6 @@ void DatabaseWindow::btLanguageRemoveClick()
         throw StorageError(tr("The language file %1 could not be removed: %2").arg(file.fileName(), why));
     // The learner's recorded answers in that language go with it (the question asked about
     // both): those the practice log lists as recorded by the program, nothing else.
-    PracticeLog log(context_.programDirectory);
-    RecordingFiles::removeForLanguage(context_.programDirectory, log, code);
+    PracticeLog log(folder_.directory());
+    RecordingFiles::removeForLanguage(folder_.directory(), log, code);
 }

@@ -4,6 +4,7 @@
 #include "ImportWindow.h"
 #include "SentenceListModel.h"
 #include "storage/LanguageFile.h"
+#include "storage/LanguageFolder.h"
 #include "storage/QuestionImport.h"
 #include "storage/StorageError.h"
 #include "storage/StorageWork.h"
@@ -59,11 +60,11 @@ void DatabaseWindow::btSentenceAddClick()
 {
     const int language = listedLanguage();
     if (language < 0) {
-        context_.interaction.message(this, selectLanguageFirst());
+        interaction_.message(this, selectLanguageFirst());
         return;
     }
     const QString question = LanguageFile::questionText(
-        context_.interaction.inputText(this, tr("New Question"), tr("Enter a new question"), QString())
+        interaction_.inputText(this, tr("New Question"), tr("Enter a new question"), QString())
             .value_or(QString()));
     if (question.isEmpty())
         return;
@@ -90,8 +91,7 @@ void DatabaseWindow::btSentenceEditClick()
     if (row < 0 || language < 0)
         return;
     const QString question = LanguageFile::questionText(
-        context_.interaction
-            .inputText(this, tr("Edit sentence"), tr("Edit sentence:"), lstSentencesModel_->text(row))
+        interaction_.inputText(this, tr("Edit sentence"), tr("Edit sentence:"), lstSentencesModel_->text(row))
             .value_or(QString()));
     if (question.isEmpty())
         return;
@@ -115,7 +115,7 @@ void DatabaseWindow::btSentenceRemoveClick()
     // wants them (German's verb goes last).
     const QString text = tr("Are you sure you want to remove the sentence \"%1\" from %2?")
                              .arg(lstSentencesModel_->text(row), highlightedDisplayName());
-    if (!context_.interaction.askYesNo(this, tr("Confirm Remove"), text))
+    if (!interaction_.askYesNo(this, tr("Confirm Remove"), text))
         return;
     BusyCursor busy;
     {
@@ -145,7 +145,7 @@ void DatabaseWindow::btResetClick()
     const int language = listedLanguage();
     if (language < 0)
         return;
-    if (!context_.interaction.askYesNo(this, tr("Confirm Reset"),
+    if (!interaction_.askYesNo(this, tr("Confirm Reset"),
             tr("Are you sure you want to reset (i.e. mark as `unused\u00B4)\r\nall the sentences in %1?")
                 .arg(highlightedDisplayName())))
         return;
@@ -156,7 +156,7 @@ void DatabaseWindow::btResetClick()
 void DatabaseWindow::btResetAllClick()
 {
     // Every language's progress is at stake: Enter alone does not say Yes to that.
-    if (!context_.interaction.askYesNo(this, tr("Confirm Reset"),
+    if (!interaction_.askYesNo(this, tr("Confirm Reset"),
             tr("Are you sure you want to reset (i.e. mark as `unused\u00B4)\r\nALL the sentences in ALL the "
                "languages?"),
             UserInteraction::DefaultAnswer::No))
@@ -174,7 +174,7 @@ void DatabaseWindow::btSaveAsTextClick()
     const QString caption = txtFind_->text().isEmpty()
         ? QString()
         : tr("Save the %n questions found", nullptr, int(lstSentencesModel_->questionCount()));
-    const std::optional<QString> target = context_.interaction.saveFileName(this, lastSaveName_, caption);
+    const std::optional<QString> target = interaction_.saveFileName(this, lastSaveName_, caption);
     if (!target)
         return;
     lastSaveName_ = *target;
@@ -211,12 +211,12 @@ void DatabaseWindow::btAddMultiClick()
 {
     const int language = listedLanguage();
     if (language < 0) {
-        context_.interaction.message(this, selectLanguageFirst());
+        interaction_.message(this, selectLanguageFirst());
         return;
     }
     frmAddMulti_->setWindowTitle(tr("Add multiple sentences to %1").arg(highlightedDisplayName()));
     frmAddMulti_->clear();
-    if (context_.interaction.showModal(*frmAddMulti_) != QDialog::Accepted)
+    if (interaction_.showModal(*frmAddMulti_) != QDialog::Accepted)
         return;
     BusyCursor busy;
     QStringList questions;
@@ -239,10 +239,10 @@ void DatabaseWindow::btImportClick()
 {
     const int language = listedLanguage();
     if (language < 0) {
-        context_.interaction.message(this, selectLanguageFirst());
+        interaction_.message(this, selectLanguageFirst());
         return;
     }
-    const std::optional<QString> source = context_.interaction.openTextFileName(this, lastImportName_);
+    const std::optional<QString> source = interaction_.openTextFileName(this, lastImportName_);
     if (!source)
         return;
     lastImportName_ = *source;
@@ -254,7 +254,7 @@ void DatabaseWindow::btImportClick()
     std::optional<QuestionImport::Survey> survey;
     {
         const auto progress
-            = context_.interaction.showProgress(this, tr("Import"), tr("Reading %1...").arg(fileName));
+            = interaction_.showProgress(this, tr("Import"), tr("Reading %1...").arg(fileName));
         survey = QuestionImport::survey(*source, progressOf(*progress));
     }
     if (!survey)
@@ -265,7 +265,7 @@ void DatabaseWindow::btImportClick()
         frmImport_ = new ImportWindow(this);
     frmImport_->prepare(*source, highlightedDisplayName(),
         LanguageFile::languageCode(lstLanguagesCode_.at(language)), *survey);
-    if (context_.interaction.showModal(*frmImport_) != QDialog::Accepted)
+    if (interaction_.showModal(*frmImport_) != QDialog::Accepted)
         return;
 
     // The list lets go of the file while the import writes to it, and lists it afresh after,
@@ -276,10 +276,10 @@ void DatabaseWindow::btImportClick()
     try {
         // A session of its own: nothing else the program does meanwhile can end its
         // transaction, and practice draws wait until it is done.
-        const AppContext::LongWork holding(context_);
+        const LanguageFolder::LongWork holding(folder_);
         DatabaseSession importing;
         importing.point(languagePath(language));
-        const auto progress = context_.interaction.showProgress(
+        const auto progress = interaction_.showProgress(
             this, tr("Import"), tr("Adding the questions of %1...").arg(fileName));
         result
             = QuestionImport::addQuestions(importing, *source, frmImport_->options(), progressOf(*progress));
@@ -296,5 +296,5 @@ void DatabaseWindow::btImportClick()
     }
     listQuestions();
     if (result)
-        context_.interaction.message(this, importSummary(*result));
+        interaction_.message(this, importSummary(*result));
 }

@@ -5,6 +5,7 @@
 #include "LanguageEditWindow.h"
 #include "SentenceListModel.h"
 #include "storage/LanguageFile.h"
+#include "storage/LanguageFolder.h"
 #include "storage/StorageError.h"
 #include "storage/StorageWork.h"
 #include "ui/BusyCursor.h"
@@ -76,12 +77,15 @@ ToolGroup makeToolGroup(const char* name, const QString& caption, const char* ba
 
 } // namespace
 
-DatabaseWindow::DatabaseWindow(AppContext& context, Speaker* speaker, QWidget* parent)
+DatabaseWindow::DatabaseWindow(DatabaseSession& session, UserInteraction& interaction, ErrorGuard& guard,
+    LanguageFolder& folder, Speaker* speaker, QWidget* parent)
     : QDialog(parent),
-      context_(context),
-      frmAddMulti_(new AddMultiWindow(context.guard, context.interaction, this)),
-      frmLanguageEdit_(new LanguageEditWindow(
-          context.session, context.guard, context.interaction, context.programDirectory, speaker, this))
+      session_(session),
+      interaction_(interaction),
+      guard_(guard),
+      folder_(folder),
+      frmAddMulti_(new AddMultiWindow(guard, interaction, this)),
+      frmLanguageEdit_(new LanguageEditWindow(session, guard, interaction, folder.directory(), speaker, this))
 {
     setObjectName(QStringLiteral("frmDatabase"));
     setWindowTitle(tr("Database"));
@@ -211,7 +215,7 @@ void DatabaseWindow::buildControls()
 
 void DatabaseWindow::connectHandlers()
 {
-    ErrorGuard& guard = context_.guard;
+    ErrorGuard& guard = guard_;
     // The question list always belongs to the highlighted language, however the highlight
     // moves: mouse, arrow keys, typing a letter or dragging.
     connect(clbLanguages_, &QListWidget::currentRowChanged, this, guard.guarded([this] { listQuestions(); }));
@@ -333,23 +337,23 @@ QString DatabaseWindow::highlightedDisplayName() const
 
 QString DatabaseWindow::languagePath(int index) const
 {
-    return context_.filePath(lstLanguagesCode_.at(index));
+    return folder_.filePath(lstLanguagesCode_.at(index));
 }
 
 void DatabaseWindow::openLanguage(int index)
 {
-    context_.session.point(languagePath(index));
+    session_.point(languagePath(index));
 }
 
 StorageWork DatabaseWindow::languageWork(int index)
 {
-    return StorageWork(context_.session, languagePath(index));
+    return StorageWork(session_, languagePath(index));
 }
 
 void DatabaseWindow::load()
 {
     BusyCursor busy;
-    const QStringList files = LanguageFile::listFiles(context_.programDirectory);
+    const QStringList files = LanguageFile::listFiles(folder_.directory());
     // Filling the list moves no highlight that anyone needs to hear of.
     const QSignalBlocker quiet(clbLanguages_);
     lstLanguagesCode_.clear();
@@ -361,12 +365,12 @@ void DatabaseWindow::load()
 
     // A file that cannot be read is reported, and every other language is still listed.
     QStringList errors;
-    DatabaseSession& session = context_.session;
+    DatabaseSession& session = session_;
     for (const QString& fileName : files) {
         try {
-            const QString path = context_.filePath(fileName);
+            const QString path = folder_.filePath(fileName);
             // Read moments ago by the catalogue, most often: only a file changed since is opened.
-            const LanguageFile::Info info = context_.languageInfo.read(session, path);
+            const LanguageFile::Info info = folder_.languageInfo.read(session, path);
             // A language with a damaged value is listed, marked, so it can be mended, saved
             // as text or removed here.
             const QString damage = info.damage();
@@ -385,7 +389,7 @@ void DatabaseWindow::load()
     }
     clbLanguages_->setCurrentRow(-1);
     clbLanguages_->clearSelection();
-    context_.raiseNotYetTold(errors);
+    folder_.raiseNotYetTold(errors);
 }
 
 void DatabaseWindow::listQuestions()
@@ -481,7 +485,7 @@ void DatabaseWindow::finishSearch(
     searching_ = false;
     if (!error.isEmpty()) {
         lblSentenceCount_->clear();
-        context_.guard.run([&] { throw StorageError(error); });
+        guard_.run([&] { throw StorageError(error); });
         return;
     }
     if (!ids)
@@ -499,7 +503,7 @@ void DatabaseWindow::clbLanguagesClick()
     const bool ticked = clbLanguages_->item(language)->checkState() == Qt::Checked;
     openLanguage(language);
     const auto storeTick = [&] {
-        KeyValueTable::replace(context_.session,
+        KeyValueTable::replace(session_,
             { { &LanguageFile::kWriteSelected, QLatin1String(LanguageFile::kActive),
                 ticked ? QStringLiteral("1") : QStringLiteral("0") } });
     };

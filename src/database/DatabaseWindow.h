@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/AppContext.h"
-
 #include <QDialog>
 #include <QStringList>
 
@@ -22,7 +20,11 @@ class QListWidget;
 class QPushButton;
 class SentenceListModel;
 class Speaker;
+class DatabaseSession;
+class ErrorGuard;
+class LanguageFolder;
 class StorageWork;
+class UserInteraction;
 
 // frmDatabase: the languages on the left, each ticked when active, and the questions of the
 // highlighted language on the right, with the operations that maintain both.
@@ -32,7 +34,9 @@ class DatabaseWindow : public QDialog {
 public:
     // Makes its own two windows, bulk entry and the language editor, as its children.
     // `speaker` lists the voices in the language editor; it may be null.
-    explicit DatabaseWindow(AppContext& context, Speaker* speaker = nullptr, QWidget* parent = nullptr);
+    // The languages are the files of `folder`, read and written through `session`.
+    DatabaseWindow(DatabaseSession& session, UserInteraction& interaction, ErrorGuard& guard,
+        LanguageFolder& folder, Speaker* speaker = nullptr, QWidget* parent = nullptr);
     ~DatabaseWindow() override;
 
     AddMultiWindow* addMultiWindow() const { return frmAddMulti_; }
@@ -103,7 +107,10 @@ private:
     void showCount();
     void sentencesListed();
 
-    AppContext& context_;
+    DatabaseSession& session_;
+    UserInteraction& interaction_;
+    ErrorGuard& guard_;
+    LanguageFolder& folder_;
     AddMultiWindow* frmAddMulti_;
     ImportWindow* frmImport_ = nullptr;
     LanguageEditWindow* frmLanguageEdit_;

@@ -2,6 +2,7 @@
 
 #include "PracticeView.h"
 #include "storage/LanguageFile.h"
+#include "storage/LanguageFolder.h"
 #include "storage/StorageError.h"
 #include "storage/StorageWork.h"
 #include "ui/ErrorGuard.h"
@@ -39,13 +40,16 @@ QString questionCountText(qint64 count)
 
 } // namespace
 
-Catalogue::Catalogue(AppContext& context, PracticeView& view) : context_(context), view_(view) { }
+Catalogue::Catalogue(DatabaseSession& session, ErrorGuard& guard, LanguageFolder& folder, PracticeView& view)
+    : session_(session), guard_(guard), folder_(folder), view_(view)
+{
+}
 
 void Catalogue::load(std::function<void(bool complete)> sliceListed)
 {
     ++generation_; // a listing or counting still under way is given up
     counting_.reset();
-    listing_ = Listing { LanguageFile::listFiles(context_.programDirectory), 0, {}, std::move(sliceListed) };
+    listing_ = Listing { LanguageFile::listFiles(folder_.directory()), 0, {}, std::move(sliceListed) };
     lbLanguages_.clear();
     progress_.clear();
     names_.clear();
@@ -74,7 +78,7 @@ void Catalogue::listSlice(int files)
     if (complete) {
         errors = listing.errors;
         listing_.reset();
-        context_.startupInfo.reset();
+        folder_.startupInfo.reset();
         // Counting asked for while the languages were being listed begins now.
         if (counting_)
             later(&Catalogue::countSlice);
@@ -84,14 +88,14 @@ void Catalogue::listSlice(int files)
     if (sliceListed)
         sliceListed(complete);
     // Each file is said once: the catalogue is loaded again whenever the database window closes.
-    context_.raiseNotYetTold(errors);
+    folder_.raiseNotYetTold(errors);
 }
 
 void Catalogue::later(void (Catalogue::*slice)())
 {
     QTimer::singleShot(0, &slices_, [this, slice, generation = generation_] {
         if (generation == generation_)
-            context_.guard.run([&] { (this->*slice)(); });
+            guard_.run([&] { (this->*slice)(); });
     });
 }
 
@@ -110,12 +114,12 @@ void Catalogue::countSlice()
     if (!counting_)
         return;
     Counting& counting = *counting_;
-    DatabaseSession& session = context_.session;
+    DatabaseSession& session = session_;
     const int end = qMin(int(lbLanguages_.size()), counting.next + kSliceFiles);
     for (; counting.next < end; ++counting.next) {
         const int index = counting.next;
         try {
-            session.point(context_.filePath(lbLanguages_.at(index)));
+            session.point(folder_.filePath(lbLanguages_.at(index)));
             const Counts counts = questionCounts(session);
             session.commit();
             progress_[index] = { counts.used, counts.total };
@@ -139,15 +143,15 @@ void Catalogue::countSlice()
 
 void Catalogue::loadFile(const QString& fileName)
 {
-    const QString path = context_.filePath(fileName);
-    DatabaseSession& session = context_.session;
+    const QString path = folder_.filePath(fileName);
+    DatabaseSession& session = session_;
     FileStamp stamp;
     std::optional<LanguageFile::Info> info
-        = context_.startupInfo ? context_.startupInfo->take(fileName, &stamp) : std::nullopt;
+        = folder_.startupInfo ? folder_.startupInfo->take(fileName, &stamp) : std::nullopt;
     if (info)
-        context_.languageInfo.keep(path, stamp, *info);
+        folder_.languageInfo.keep(path, stamp, *info);
     else
-        info = context_.languageInfo.read(session, path);
+        info = folder_.languageInfo.read(session, path);
     const QString label = LanguageFile::trimmed(info->displayName(fileName));
     const int active = info->activeValue(path);
     const int selected = info->selectedValue(path);
@@ -186,7 +190,7 @@ void Catalogue::storeTick(int index)
     if (view_.languageCount() == 0 || index < 0 || index >= lbLanguages_.size())
         return;
     const bool ticked = view_.isLanguageTicked(index);
-    const StorageWork work(context_.session, context_.filePath(lbLanguages_.at(index)));
+    const StorageWork work(session_, folder_.filePath(lbLanguages_.at(index)));
     KeyValueTable::replace(work.session(),
         { { &LanguageFile::kWriteSelected, QLatin1String(LanguageFile::kSelected),
             qint64(ticked ? 1 : 0) } });

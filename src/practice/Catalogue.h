@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/AppContext.h"
-
 #include <QHash>
 #include <QObject>
 #include <QStringList>
@@ -9,6 +7,9 @@
 #include <functional>
 #include <optional>
 
+class DatabaseSession;
+class ErrorGuard;
+class LanguageFolder;
 class PracticeView;
 
 // The languages offered for practice: one check box per active language file, ticked when the
@@ -25,7 +26,9 @@ public:
     static constexpr int kFirstSliceFiles = 256;
     static constexpr int kSliceFiles = 48;
 
-    Catalogue(AppContext& context, PracticeView& view);
+    // The languages are the files of `folder`, read through `session`; the slices after the
+    // first run through `guard`, as a handler does.
+    Catalogue(DatabaseSession& session, ErrorGuard& guard, LanguageFolder& folder, PracticeView& view);
 
     // Builds the catalogue afresh from the language files present now: names and ticks only.
     // Lists the first slice at once and the rest in later turns (a listing or counting still
@@ -81,7 +84,9 @@ private:
     void listNextSlice() { listSlice(kSliceFiles); }
     void showProgress(int index);
 
-    AppContext& context_;
+    DatabaseSession& session_;
+    ErrorGuard& guard_;
+    LanguageFolder& folder_;
     PracticeView& view_;
     // Pending slices are called on this object's behalf: with the catalogue they go too.
     QObject slices_;

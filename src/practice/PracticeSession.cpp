@@ -18,9 +18,9 @@
 #include "storage/ConfigStore.h"
 #include "storage/KeyValueTable.h"
 #include "storage/LanguageFile.h"
+#include "storage/LanguageFolder.h"
 #include "storage/StorageWork.h"
 #include "storage/StoredNumber.h"
-#include "ui/AppContext.h"
 #include "ui/ErrorGuard.h"
 #include "ui/IntervalTimer.h"
 
@@ -29,18 +29,21 @@
 
 #include <utility>
 
-PracticeSession::PracticeSession(AppContext& context, PracticeView& view, IntervalTimer& nextTimer,
-    IntervalTimer& countdownTimer, Speaker* speaker, QObject* parent)
+PracticeSession::PracticeSession(DatabaseSession& session, ConfigStore& config, UserInteraction& interaction,
+    ErrorGuard& guard, std::mt19937& random, LanguageFolder& folder, PracticeView& view,
+    IntervalTimer& nextTimer, IntervalTimer& countdownTimer, Speaker* speaker, QObject* parent)
     : QObject(parent),
-      context_(context),
+      session_(session),
+      config_(config),
+      folder_(folder),
       view_(view),
       keepRecordingsDays_(ConfigStore::kDefaultKeepRecordingsDays),
       history_(std::make_unique<HistoryModel>()),
-      display_(std::make_unique<PracticeDisplay>(view, context.programDirectory)),
-      catalogue_(std::make_unique<Catalogue>(context, view)),
+      display_(std::make_unique<PracticeDisplay>(view, folder.directory())),
+      catalogue_(std::make_unique<Catalogue>(session, guard, folder, view)),
       readAloud_(new ReadAloud(*display_, view, speaker, this)),
-      recording_(new AnswerRecording(context.programDirectory, view, *history_, this)),
-      log_(new AnswerLog(context.programDirectory, this)),
+      recording_(new AnswerRecording(folder.directory(), view, *history_, this)),
+      log_(new AnswerLog(folder.directory(), this)),
       repeat_(new RepeatAfterMe(this)),
       hard_(new HardQuestions(log_->log(), this)),
       goal_(std::make_unique<DailyGoal>(log_->log(), view)),
@@ -49,15 +52,14 @@ PracticeSession::PracticeSession(AppContext& context, PracticeView& view, Interv
     // The answer under way ends before the draw writes: a full disk freed of its part file
     // lets the draw mark its question used.
     draw_ = std::make_unique<QuestionDraw>(
-        context_.session, context_.random, context_.programDirectory,
-        [&context] { return context.longStorageWork > 0; }, *catalogue_, *display_, *history_,
-        [this] { questionDrawn(); }, [this] { answerEnds(); });
+        session, random, folder.directory(), [&folder] { return folder.isHeldForLong(); }, *catalogue_,
+        *display_, *history_, [this] { questionDrawn(); }, [this] { answerEnds(); });
     // Ready from the start: recall and the draw wait only for a draw under way.
     draw_->setReady();
     draw_->bringBack(hard_);
     timing_ = std::make_unique<SessionTiming>(view_, nextTimer, countdownTimer);
-    historyTools_ = std::make_unique<HistoryTools>(context_.session, context_.config, context_.interaction,
-        context_.programDirectory, view_, *display_, *history_, *draw_);
+    historyTools_ = std::make_unique<HistoryTools>(
+        session, config, interaction, folder.directory(), view_, *display_, *history_, *draw_);
 
     const auto say = [this](const QString& text) { this->say(text); };
     // The timers run the session on its own: what goes wrong there is said under the countdown
@@ -279,7 +281,7 @@ void PracticeSession::setReadingSpeed(int tenths)
         return;
     voice.rate = QString::number(qBound(-10, tenths, 10) / 10.0);
     {
-        const StorageWork work(context_.session, context_.filePath(fileName));
+        const StorageWork work(session_, folder_.filePath(fileName));
         KeyValueTable::replace(work.session(),
             { { &LanguageFile::kWriteKeyValue, QLatin1String(LanguageFile::kVoiceRate), voice.rate } });
     }
@@ -342,13 +344,13 @@ void PracticeSession::lookUp()
 void PracticeSession::setRecording(bool record)
 {
     recording_->setRecording(record);
-    context_.config.storeValue(ConfigStore::kRecord, record ? QStringLiteral("1") : QStringLiteral("0"));
+    config_.storeValue(ConfigStore::kRecord, record ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void PracticeSession::setRepeatAfterMe(bool on)
 {
     applyRepeatAfterMe(on);
-    context_.config.storeValue(ConfigStore::kShadow, on ? QStringLiteral("1") : QStringLiteral("0"));
+    config_.storeValue(ConfigStore::kShadow, on ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void PracticeSession::applyRepeatAfterMe(bool on)
@@ -397,7 +399,7 @@ void PracticeSession::languageTicked(int index)
 void PracticeSession::intervalChanged()
 {
     // The new interval reaches the timer at the next draw, as the countdown shows it.
-    context_.config.storeInterval(view_.intervalSeconds());
+    config_.storeInterval(view_.intervalSeconds());
 }
 
 void PracticeSession::selectionChanged()
@@ -412,7 +414,7 @@ void PracticeSession::listenApproached()
 
 bool PracticeSession::applySetting(const QString& key, const QString& value)
 {
-    const QString path = context_.config.path();
+    const QString path = config_.path();
     const auto flag = [&] { return readStoredNumber(value, key, path) != 0; };
     if (key == QLatin1String(ConfigStore::kRecord)) {
         const bool record = flag();

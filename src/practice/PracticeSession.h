@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <random>
 
 class AnswerLog;
 class AnswerRecording;
@@ -29,7 +30,11 @@ class QuestionDraw;
 class ReadAloud;
 class SessionTiming;
 class Speaker;
-struct AppContext;
+class ConfigStore;
+class DatabaseSession;
+class ErrorGuard;
+class LanguageFolder;
+class UserInteraction;
 
 // The practice flow: the draw, the interval and its countdown, reading aloud, recording and
 // the history, behind the learner's intents. Whoever shows it forwards buttons, keys and the
@@ -47,8 +52,12 @@ class PracticeSession : public QObject {
 public:
     // `nextTimer` draws the next question ("Timer1"), `countdownTimer` ticks the countdown
     // ("Timer2"); `speaker` may be null (no reading aloud).
-    PracticeSession(AppContext& context, PracticeView& view, IntervalTimer& nextTimer,
-        IntervalTimer& countdownTimer, Speaker* speaker, QObject* parent = nullptr);
+    // The questions come from the files of `folder` through `session`; the flow's settings are
+    // kept in `config`; the help page and the clipboard go through `interaction`, and the
+    // catalogue's later slices through `guard`; `random` picks the language of each draw.
+    PracticeSession(DatabaseSession& session, ConfigStore& config, UserInteraction& interaction,
+        ErrorGuard& guard, std::mt19937& random, LanguageFolder& folder, PracticeView& view,
+        IntervalTimer& nextTimer, IntervalTimer& countdownTimer, Speaker* speaker, QObject* parent = nullptr);
     ~PracticeSession() override;
 
     PracticeState state() const { return state_; }
@@ -196,7 +205,9 @@ private:
     // The feedback line for the answer `serial`: its question, then its figures.
     QString feedbackLine(qint64 serial, const QString& feedback) const;
 
-    AppContext& context_;
+    DatabaseSession& session_;
+    ConfigStore& config_;
+    LanguageFolder& folder_;
     PracticeView& view_;
     PracticeState state_ = PracticeState::Idle;
     bool drawn_ = false; // the last draw showed a question

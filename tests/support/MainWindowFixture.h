@@ -31,7 +31,7 @@ struct MainWindowFixture {
         return { { "name", name }, { "active", active }, { "selected", selected } };
     }
 
-    DatabaseSession& session() const { return window->session(); }
+    DatabaseSession& session() const { return window->database(); }
 
     bool start(std::uint32_t seed = 1)
     {
@@ -39,7 +39,7 @@ struct MainWindowFixture {
             dir.writeConfig({ { "interval", "10" } });
         window.reset();
         services = std::make_unique<AppServices>(dir.path(), interaction, seed);
-        window = std::make_unique<MainWindow>(services->context());
+        window = std::make_unique<MainWindow>(*services);
         listenToTheSession();
         const bool started = window->startUp();
         window->show();

@@ -143,30 +143,31 @@ struct Practice {
             dir.writeConfig(config.isEmpty() ? Rows { { "interval", "10" } } : config);
         session.reset();
         services = std::make_unique<AppServices>(dir.path(), interaction, seed);
-        AppContext& context = services->context();
-        session = std::make_unique<PracticeSession>(context, view, timer1, timer2, speaker);
+        AppServices& shared = *services;
+        session = std::make_unique<PracticeSession>(shared.session(), shared.config(), shared.interaction(),
+            shared.guard(), shared.random(), shared.folder(), view, timer1, timer2, speaker);
         QObject::connect(
             session.get(), &PracticeSession::problem, [this](const QString& text) { said << text; });
         // The stored settings, read as the window reads them: the interval is the view's.
-        const bool started = context.guard.run([&] {
-            context.config.openForStartup();
-            context.config.forEachSetting([this](const QString& key, const QString& value) {
+        const bool started = shared.guard().run([&] {
+            shared.config().openForStartup();
+            shared.config().forEachSetting([this](const QString& key, const QString& value) {
                 if (key == QLatin1String(ConfigStore::kInterval))
                     view.interval = value.toInt();
                 else
                     session->applySetting(key, value);
             });
-            context.session.close();
+            shared.session().close();
             session->begin({});
         });
         session->countQuestions();
         return started;
     }
 
-    DatabaseSession& database() const { return services->context().session; }
+    DatabaseSession& database() const { return services->session(); }
 
     // Runs `intent` as the window runs a handler, with errors going to the error report.
-    template <typename Intent> bool run(Intent intent) const { return services->context().guard.run(intent); }
+    template <typename Intent> bool run(Intent intent) const { return services->guard().run(intent); }
     // Draws as the Next button would.
     bool draw() const
     {
