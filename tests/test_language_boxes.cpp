@@ -41,6 +41,10 @@ void TestLanguageBoxes::hintsShowTheProgressAndLongNamesWhole()
     QCheckBox* german = f.cgLanguages()->box(0);
     QVERIFY(german->text().endsWith(QChar(0x2026)));
     QVERIFY(german->text().size() < longName.size());
+    // Cut to the width in the box's own font (the window's), not the application's default.
+    const int shownWidth = german->fontMetrics().horizontalAdvance(german->text());
+    QVERIFY2(shownWidth <= CheckGroup::kMaxItemWidth, qPrintable(QString::number(shownWidth)));
+    QVERIFY2(shownWidth > CheckGroup::kMaxItemWidth * 3 / 4, qPrintable(QString::number(shownWidth)));
     QCOMPARE(german->toolTip(), longName + "\n1 of 3 questions done");
     QCOMPARE(f.cgLanguages()->box(1)->toolTip(), QString("0 of 1 questions done"));
     QVERIFY(f.draw());

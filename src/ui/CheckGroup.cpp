@@ -41,7 +41,9 @@ void CheckGroup::clear()
 int CheckGroup::addItem(const QString& text)
 {
     const int index = boxes_.size();
-    auto* box = new QCheckBox;
+    // Made in its place, so the name is cut in the font it is shown in (a box without a parent
+    // has the application's font) and the box is not moved between parents.
+    auto* box = new QCheckBox(content_);
     const QString shown = box->fontMetrics().elidedText(text, Qt::ElideRight, kMaxItemWidth);
     // A "&" in a language's name is text, not a keyboard accelerator.
     box->setText(QString(shown).replace(QLatin1Char('&'), QLatin1String("&&")));
