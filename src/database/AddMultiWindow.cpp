@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 AddMultiWindow::AddMultiWindow(ErrorGuard& guard, UserInteraction& interaction, QWidget* parent)
-    : QDialog(parent), guard_(guard), interaction_(interaction)
+    : QDialog(parent), interaction_(interaction)
 {
     setObjectName(QStringLiteral("frmAddMulti"));
     setWindowTitle(tr("Add multiple sentences"));

@@ -30,7 +30,6 @@ public:
     QPlainTextEdit* txtSentences() const { return txtSentences_; }
 
 private:
-    ErrorGuard& guard_;
     UserInteraction& interaction_;
     QPlainTextEdit* txtSentences_;
 };

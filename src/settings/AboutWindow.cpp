@@ -39,7 +39,7 @@ QString licenceText()
 
 AboutWindow::AboutWindow(
     ErrorGuard& guard, UserInteraction& interaction, const QString& programDirectory, QWidget* parent)
-    : QDialog(parent, Qt::Tool), guard_(guard), interaction_(interaction), programDirectory_(programDirectory)
+    : QDialog(parent, Qt::Tool), interaction_(interaction), programDirectory_(programDirectory)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(tr("About Orvanta Parlavox"));

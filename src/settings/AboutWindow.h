@@ -31,7 +31,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    ErrorGuard& guard_;
     UserInteraction& interaction_;
     const QString programDirectory_;
     QPlainTextEdit* Memo1_;

@@ -49,7 +49,7 @@ int pointSizeOf(const QFont& font)
 
 SettingsWindow::SettingsWindow(
     ConfigStore& config, ErrorGuard& guard, UserInteraction& interaction, QWidget* parent)
-    : QDialog(parent), config_(config), guard_(guard), interaction_(interaction)
+    : QDialog(parent), config_(config), interaction_(interaction)
 {
     setObjectName(QStringLiteral("frmSettings"));
     setWindowTitle(tr("Settings"));

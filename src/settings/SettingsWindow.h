@@ -71,7 +71,6 @@ private:
         ClickableLabel* sample, const char* fontKey, const char* sizeKey);
 
     ConfigStore& config_;
-    ErrorGuard& guard_;
     UserInteraction& interaction_;
     QLineEdit* txtHelpURL_;
     QCheckBox* cbSpeak_;
