@@ -52,8 +52,8 @@ PracticeSession::PracticeSession(DatabaseSession& session, ConfigStore& config, 
     // The answer under way ends before the draw writes: a full disk freed of its part file
     // lets the draw mark its question used.
     draw_ = std::make_unique<QuestionDraw>(
-        session, random, folder.directory(), [&folder] { return folder.isHeldForLong(); }, *catalogue_,
-        *display_, *history_, [this] { questionDrawn(); }, [this] { answerEnds(); });
+        session, random, folder, *catalogue_, *display_, *history_, [this] { questionDrawn(); },
+        [this] { answerEnds(); });
     // Ready from the start: recall and the draw wait only for a draw under way.
     draw_->setReady();
     draw_->bringBack(hard_);

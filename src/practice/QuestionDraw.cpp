@@ -5,6 +5,7 @@
 #include "HistoryModel.h"
 #include "PracticeDisplay.h"
 #include "storage/LanguageFile.h"
+#include "storage/LanguageFolder.h"
 #include "ui/BusyCursor.h"
 
 #include <exception>
@@ -43,13 +44,12 @@ private:
 
 } // namespace
 
-QuestionDraw::QuestionDraw(DatabaseSession& session, std::mt19937& random, const QString& programDirectory,
-    std::function<bool()> filesHeld, Catalogue& catalogue, PracticeDisplay& display, HistoryModel& history,
-    std::function<void()> afterDraw, std::function<void()> beforeDraw)
+QuestionDraw::QuestionDraw(DatabaseSession& session, std::mt19937& random, const LanguageFolder& folder,
+    Catalogue& catalogue, PracticeDisplay& display, HistoryModel& history, std::function<void()> afterDraw,
+    std::function<void()> beforeDraw)
     : session_(session),
       random_(random),
-      programDirectory_(programDirectory),
-      filesHeld_(std::move(filesHeld)),
+      folder_(folder),
       catalogue_(catalogue),
       display_(display),
       history_(history),
@@ -62,7 +62,7 @@ void QuestionDraw::drawNextQuestion()
 {
     // Work that holds a language file for long (an import) is under way: this draw waits for
     // the next turn instead of meeting the file locked.
-    if (filesHeld_ && filesHeld_())
+    if (folder_.isHeldForLong())
         return;
     if (beforeDraw_)
         beforeDraw_();
@@ -88,7 +88,7 @@ void QuestionDraw::drawNextQuestion()
         std::uniform_int_distribution<qsizetype> pick(0, candidates.size() - 1);
         fileName = candidates.at(pick(random_));
     }
-    const QString path = programDirectory_ + fileName;
+    const QString path = folder_.filePath(fileName);
 
     // One unit of storage work from here to the used mark's commit: nothing in between returns
     // to the event loop, so the session stays pointed at this file throughout. A file another

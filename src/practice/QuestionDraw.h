@@ -9,6 +9,7 @@
 class Catalogue;
 class DatabaseSession;
 class HardQuestions;
+class LanguageFolder;
 class HistoryModel;
 class PracticeDisplay;
 
@@ -21,12 +22,12 @@ class QuestionDraw {
 public:
     // `afterDraw` runs once a draw has shown its question (to read it aloud, say);
     // `beforeDraw` before a draw touches any file (to end the answer being recorded, say).
-    // The questions come from the files of the catalogue's ticked languages in
-    // `programDirectory`, through `session`; `filesHeld` says when work that holds them for
-    // long (an import) is under way, so the draw waits for its next turn.
-    QuestionDraw(DatabaseSession& session, std::mt19937& random, const QString& programDirectory,
-        std::function<bool()> filesHeld, Catalogue& catalogue, PracticeDisplay& display,
-        HistoryModel& history, std::function<void()> afterDraw = {}, std::function<void()> beforeDraw = {});
+    // The questions come from the files of the catalogue's ticked languages in `folder`,
+    // through `session`; while work holds the files for long (an import), the draw waits for
+    // its next turn.
+    QuestionDraw(DatabaseSession& session, std::mt19937& random, const LanguageFolder& folder,
+        Catalogue& catalogue, PracticeDisplay& display, HistoryModel& history,
+        std::function<void()> afterDraw = {}, std::function<void()> beforeDraw = {});
 
     // The design's "nextsentence".
     void drawNextQuestion();
@@ -50,8 +51,7 @@ private:
 
     DatabaseSession& session_;
     std::mt19937& random_;
-    const QString programDirectory_;
-    std::function<bool()> filesHeld_;
+    const LanguageFolder& folder_;
     Catalogue& catalogue_;
     PracticeDisplay& display_;
     HistoryModel& history_;
