@@ -49,7 +49,11 @@ void Catalogue::load(std::function<void(bool complete)> sliceListed)
 {
     ++generation_; // a listing or counting still under way is given up
     counting_.reset();
-    listing_ = Listing { LanguageFile::listFiles(folder_.directory()), 0, {}, std::move(sliceListed) };
+    // At start-up the folder was listed a moment ago for the names read ahead: that listing
+    // serves, rather than reading the folder again.
+    QStringList files = folder_.startupInfo ? folder_.startupInfo->fileNames()
+                                            : LanguageFile::listFiles(folder_.directory());
+    listing_ = Listing { std::move(files), 0, {}, std::move(sliceListed) };
     lbLanguages_.clear();
     progress_.clear();
     names_.clear();

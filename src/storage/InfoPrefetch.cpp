@@ -10,6 +10,7 @@ constexpr int kBusyWaitMs = 50;
 } // namespace
 
 InfoPrefetch::InfoPrefetch(const QString& directory, const QStringList& fileNames, int threads)
+    : fileNames_(fileNames)
 {
     readings_.resize(size_t(fileNames.size()));
     read_.assign(size_t(fileNames.size()), 0);

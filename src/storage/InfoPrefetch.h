@@ -31,6 +31,8 @@ public:
     // since (then `stamp`, when given, is set to the stamp it was read at); waits for that
     // file's reading to end.
     std::optional<LanguageFile::Info> take(const QString& fileName, FileStamp* stamp = nullptr);
+    // The file names it was given, in their order: the folder's listing at start-up.
+    const QStringList& fileNames() const { return fileNames_; }
     // Waits until every file has been read (the threads hold each file for a moment while
     // they read it: whoever writes to the files right then needs a busy wait).
     void waitUntilAllRead();
@@ -47,6 +49,7 @@ private:
     std::condition_variable someRead_;
     std::vector<char> read_; // under mutex_: whether readings_[i] is done
 
+    QStringList fileNames_;
     QHash<QString, qsizetype> indexByName_;
     std::vector<Reading> readings_;
     std::vector<std::thread> threads_;
