@@ -2,6 +2,8 @@
 // keyboard. What the catalogue lists and stores is tested on its own, in test_catalogue.
 #include "practice/Catalogue.h"
 #include "support/MainWindowFixture.h"
+#include "ui/CheckGroup.h"
+#include "ui/Fonts.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -13,6 +15,8 @@ class TestLanguageBoxes : public QObject {
 private slots:
     void ampersandInANameIsShownLiterally();
     void hintsShowTheProgressAndLongNamesWhole();
+    void aNameIsCutOnlyWhenWiderThanTheRoom_data();
+    void aNameIsCutOnlyWhenWiderThanTheRoom();
     void questionsAreCountedOnceTheWindowHasPainted();
     void manyLanguagesShowTogetherOnceListed();
     void spaceOnABoxTicksItAndStoresTheTick();
@@ -55,6 +59,39 @@ void TestLanguageBoxes::hintsShowTheProgressAndLongNamesWhole()
     QVERIFY(f.draw());
     QCOMPARE(german->toolTip(), longName + "\n1 of 3 questions done");
     QVERIFY(f.window->minimumSizeHint().width() <= 892);
+}
+
+void TestLanguageBoxes::aNameIsCutOnlyWhenWiderThanTheRoom_data()
+{
+    QTest::addColumn<QString>("stem");
+    QTest::newRow("latin") << QString("Nederlands zoals in Vlaanderen gesproken ");
+    QTest::newRow("ampersand") << QString("Tok & Pisin, Papua & Nieuw-Guinea & ");
+    QTest::newRow("cyrillic") << QString::fromUtf8("Русский язык, как говорят в Санкт-Петербурге ");
+}
+
+// The boundary itself: every name from a few letters to well past the room, in the window's
+// font, is cut exactly when its text is wider than the room.
+void TestLanguageBoxes::aNameIsCutOnlyWhenWiderThanTheRoom()
+{
+    QFETCH(QString, stem);
+    QWidget window;
+    window.setFont(Fonts::design(Fonts::kLucidaSansUnicode, 16));
+    CheckGroup group("Languages", &window);
+    int cut = 0;
+    for (int length = 3; length <= stem.size(); ++length) {
+        const QString name = stem.left(length);
+        const int index = group.addItem(name);
+        QCheckBox* box = group.box(index);
+        const int width = box->fontMetrics().horizontalAdvance(name);
+        const bool wasCut = box->text() != QString(name).replace("&", "&&");
+        QVERIFY2(wasCut == (width > CheckGroup::kMaxItemWidth),
+            qPrintable(QString("%1: %2 px, cut %3").arg(name).arg(width).arg(wasCut)));
+        QCOMPARE(group.itemText(index), name);
+        QCOMPARE(box->accessibleName(), name);
+        cut += wasCut ? 1 : 0;
+    }
+    // The stems are long enough to cross the boundary.
+    QVERIFY(cut > 0 && cut < stem.size() - 3);
 }
 
 void TestLanguageBoxes::questionsAreCountedOnceTheWindowHasPainted()

@@ -13,6 +13,7 @@
 #include "ui/AfterPaint.h"
 #include "ui/AppServices.h"
 #include "ui/BusyCursor.h"
+#include "ui/CaptionedBox.h"
 #include "ui/CheckGroup.h"
 #include "ui/ElidingLabel.h"
 #include "ui/ErrorGuard.h"
@@ -106,7 +107,7 @@ void MainWindow::buildControls()
     lowerLayout->setContentsMargins(0, 0, 0, 0);
     lowerLayout->setSpacing(0);
 
-    gbTimer_ = new QGroupBox(tr("Time between Questions:"), lower);
+    gbTimer_ = new CaptionedBox(tr("Time between Questions:"), lower);
     gbTimer_->setObjectName(QStringLiteral("gbTimer"));
     gbTimer_->setFixedHeight(56);
     auto* timerLayout = new QHBoxLayout(gbTimer_);
@@ -210,7 +211,10 @@ void MainWindow::buildControls()
     lblQuestion_->setAlignment(Qt::AlignCenter);
     lblQuestion_->setWordWrap(true);
     lblQuestion_->setFont(Fonts::styled(font(), 60, Fonts::Bold));
-    lblQuestion_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Selecting the question with the mouse needs a text document of its own, laid out in the
+    // question's large font: made once the window is on the screen, it keeps that font off the
+    // first frame, which shows no question yet.
+    AfterPaint::once(*this, [this] { lblQuestion_->setTextInteractionFlags(Qt::TextSelectableByMouse); });
     // Long questions wrap inside the panel instead of widening the window.
     lblQuestion_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     // The countdown sits under the question, where the learner looks, with the panel's whole
@@ -251,7 +255,7 @@ void MainWindow::buildControls()
     sentenceLayout->setRowStretch(1, 1);
     middle->addWidget(pnlSentence_);
 
-    gbHistory_ = new QGroupBox(tr("History"), lower);
+    gbHistory_ = new CaptionedBox(tr("History"), lower);
     gbHistory_->setObjectName(QStringLiteral("gbHistory"));
     gbHistory_->setMinimumWidth(185);
     gbHistory_->setFont(Fonts::styled(font(), 11));

@@ -4,10 +4,30 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
-CheckGroup::CheckGroup(const QString& caption, QWidget* parent) : QGroupBox(caption, parent)
+namespace {
+
+QString escaped(QString name)
+{
+    return name.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+// What a check box's hint adds to its text's width: the box itself and the room beside it.
+int indicatorWidth(const QCheckBox& box)
+{
+    QStyleOptionButton option;
+    option.initFrom(&box);
+    option.text = QStringLiteral("x"); // the room beside the box is added only to a box with text
+    return box.style()->sizeFromContents(QStyle::CT_CheckBox, &option, QSize(0, 0), &box).width();
+}
+
+} // namespace
+
+CheckGroup::CheckGroup(const QString& caption, QWidget* parent) : CaptionedBox(caption, parent)
 {
     // Many languages still fit: the boxes scroll inside the group.
     auto* scroll = new QScrollArea(this);
@@ -43,10 +63,15 @@ int CheckGroup::addItem(const QString& text)
     const int index = boxes_.size();
     // Made in its place, so the name is cut in the font it is shown in (a box without a parent
     // has the application's font) and the box is not moved between parents.
-    auto* box = new QCheckBox(content_);
-    const QString shown = box->fontMetrics().elidedText(text, Qt::ElideRight, kMaxItemWidth);
     // A "&" in a language's name is text, not a keyboard accelerator.
-    box->setText(QString(shown).replace(QLatin1Char('&'), QLatin1String("&&")));
+    auto* box = new QCheckBox(escaped(text), content_);
+    // The box's hint, which the layout asks for anyway and the box keeps, says how wide the name
+    // is: only a name wider than the room is measured again, to be cut.
+    QString shown = text;
+    if (box->sizeHint().width() - indicatorWidth(*box) > kMaxItemWidth) {
+        shown = box->fontMetrics().elidedText(text, Qt::ElideRight, kMaxItemWidth);
+        box->setText(escaped(shown));
+    }
     box->setAccessibleName(text);
     if (shown != text)
         box->setToolTip(text);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QGroupBox>
+#include "CaptionedBox.h"
 #include <QList>
 #include <QStringList>
 
@@ -12,7 +12,7 @@ class QGridLayout;
 // Boxes added while the group is on the screen appear together, in the next turn of the event
 // loop or, while new boxes are held, when they are let go: each box shown on its own would lay
 // out every box before it again (thousands of languages took seconds).
-class CheckGroup : public QGroupBox {
+class CheckGroup : public CaptionedBox {
     Q_OBJECT
 
 public:

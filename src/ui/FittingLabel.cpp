@@ -1,8 +1,10 @@
 #include "FittingLabel.h"
 
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
+#include <QtMath>
 
 namespace {
 
@@ -47,10 +49,14 @@ int FittingLabel::fittedPixelSize() const
 
 QSize FittingLabel::minimumSizeHint() const
 {
-    const QFontMetrics metrics(withPixelSize(font(), kFloorPixels));
+    // Measured in the font around the label, which is loaded already, and scaled to the floor:
+    // the label's own font at the floor size would be one more font to load at start-up.
+    const QFont around = parentWidget() ? parentWidget()->font() : font();
+    const QFontMetricsF metrics(around);
+    const double scale = double(kFloorPixels) / qMax(1, QFontInfo(around).pixelSize());
     const QMargins margins = contentsMargins();
-    return QSize(metrics.averageCharWidth() * 12 + margins.left() + margins.right(),
-        metrics.height() * 2 + margins.top() + margins.bottom());
+    return QSize(qCeil(metrics.averageCharWidth() * 12 * scale) + margins.left() + margins.right(),
+        qCeil(metrics.height() * 2 * scale) + margins.top() + margins.bottom());
 }
 
 QSize FittingLabel::sizeHint() const
@@ -60,6 +66,12 @@ QSize FittingLabel::sizeHint() const
 
 void FittingLabel::paintEvent(QPaintEvent* event)
 {
+    // Nothing to fit: the design size is not even asked for, which would load the large font
+    // for a frame that shows no text.
+    if (text().isEmpty()) {
+        QFrame::paintEvent(event);
+        return;
+    }
     const int size = fittedPixelSize();
     // At its own size the label draws itself, so mouse selection keeps working.
     if (size == QFontInfo(font()).pixelSize()) {
