@@ -2,11 +2,14 @@
 // keyboard. What the catalogue lists and stores is tested on its own, in test_catalogue.
 #include "practice/Catalogue.h"
 #include "support/MainWindowFixture.h"
+#include "ui/AfterPaint.h"
 #include "ui/CheckGroup.h"
 #include "ui/Fonts.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 
 class TestLanguageBoxes : public QObject {
@@ -19,6 +22,8 @@ private slots:
     void aNameIsCutOnlyWhenWiderThanTheRoom();
     void questionsAreCountedOnceTheWindowHasPainted();
     void manyLanguagesShowTogetherOnceListed();
+    void theFirstFrameHasTheBoxesItShowsAndTheRestFollow();
+    void aWindowNotShownListsEveryLanguage();
     void spaceOnABoxTicksItAndStoresTheTick();
 };
 
@@ -127,7 +132,7 @@ void TestLanguageBoxes::manyLanguagesShowTogetherOnceListed()
     MainWindow window(services);
     QVERIFY(window.startUp());
     auto* group = window.findChild<CheckGroup*>("cgLanguages");
-    QCOMPARE(group->count(), Catalogue::kFirstSliceFiles);
+    QVERIFY(group->count() < files);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto* count = window.findChild<QLabel*>("lblSentenceCount");
@@ -145,6 +150,78 @@ void TestLanguageBoxes::manyLanguagesShowTogetherOnceListed()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     auto* interval = window.findChild<QSpinBox*>("seTime");
     QVERIFY(QApplication::focusWidget() == interval || interval->isAncestorOf(QApplication::focusWidget()));
+    QCOMPARE(interaction.errors, QStringList());
+}
+
+namespace {
+
+void writeLanguages(ProgramDir& dir, int files)
+{
+    dir.writeConfig({ { "interval", "10" } });
+    for (int i = 0; i < files; ++i)
+        dir.writeLanguage(QString("data_l%1.lgd").arg(i, 3, 10, QChar('0')),
+            MainWindowFixture::language(QString("Language %1").arg(i), "1", i == files - 1 ? "1" : "0"),
+            { "One?" });
+}
+
+} // namespace
+
+// Only the boxes the language box has room for are made before the first frame; that frame
+// shows no gap where a box belongs, and the rest, the last of them ticked, follow it.
+void TestLanguageBoxes::theFirstFrameHasTheBoxesItShowsAndTheRestFollow()
+{
+    ProgramDir dir;
+    const int files = 100;
+    writeLanguages(dir, files);
+    ScriptedInteraction interaction;
+    AppServices services(dir.path(), interaction, 1);
+    MainWindow window(services);
+    QVERIFY(window.startUp());
+    auto* group = window.findChild<CheckGroup*>("cgLanguages");
+    auto* area = group->findChild<QScrollArea*>();
+    int listedOnTheFirstFrame = 0;
+    int lowestBoxBottom = 0;
+    // Runs before the rest are listed, which also waits for the first frame.
+    AfterPaint::once(
+        window,
+        [&] {
+            listedOnTheFirstFrame = group->count();
+            QCheckBox* last = group->box(group->count() - 1);
+            lowestBoxBottom = last->mapTo(area->viewport(), QPoint(0, last->height())).y();
+        },
+        AfterPaint::Order::First);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE_WITH_TIMEOUT(group->count(), files, 10000);
+    QVERIFY2(listedOnTheFirstFrame > 0 && listedOnTheFirstFrame < files,
+        qPrintable(QString::number(listedOnTheFirstFrame)));
+    QVERIFY2(lowestBoxBottom >= area->viewport()->height(),
+        qPrintable(QString("%1 boxes end at %2 px in a view %3 px tall")
+                       .arg(listedOnTheFirstFrame)
+                       .arg(lowestBoxBottom)
+                       .arg(area->viewport()->height())));
+    QTRY_VERIFY_WITH_TIMEOUT(group->box(files - 1)->isVisible(), 5000);
+    QVERIFY(group->isChecked(files - 1));
+    QVERIFY(window.findChild<QPushButton*>("btStart")->isEnabled());
+    QCOMPARE(interaction.errors, QStringList());
+}
+
+// A window the event loop finds hidden lists every language all the same.
+void TestLanguageBoxes::aWindowNotShownListsEveryLanguage()
+{
+    ProgramDir dir;
+    const int files = 100;
+    writeLanguages(dir, files);
+    ScriptedInteraction interaction;
+    AppServices services(dir.path(), interaction, 1);
+    MainWindow window(services);
+    QVERIFY(window.startUp());
+    auto* group = window.findChild<CheckGroup*>("cgLanguages");
+    QVERIFY(group->count() < files);
+    QTRY_COMPARE_WITH_TIMEOUT(group->count(), files, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window.practice().isCataloguing(), 5000);
+    QCOMPARE(window.practice().tickedFiles(),
+        QStringList { QString("data_l%1.lgd").arg(files - 1, 3, 10, QChar('0')) });
     QCOMPARE(interaction.errors, QStringList());
 }
 

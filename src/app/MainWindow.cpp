@@ -47,6 +47,9 @@
 
 namespace {
 
+// The language box's height when the window opens (the splitter gives the rest to the practice).
+constexpr int kLanguageBoxHeight = 136;
+
 QString repeatHint()
 {
     return MainWindow::tr(
@@ -100,7 +103,7 @@ void MainWindow::buildControls()
     cgLanguages_->setMinimumHeight(60);
 
     auto* lower = new QWidget(splitter_);
-    splitter_->setSizes({ 136, 776 - 136 });
+    splitter_->setSizes({ kLanguageBoxHeight, 776 - kLanguageBoxHeight });
     splitter_->setStretchFactor(0, 0);
     splitter_->setStretchFactor(1, 1);
     auto* lowerLayout = new QVBoxLayout(lower);
@@ -396,7 +399,17 @@ bool MainWindow::startUp()
                 [this](const QString& key, const QString& value) { applyStartupSetting(key, value); });
         }
         database_.close();
-        session_->begin(catalogueSliceListed());
+        // The first frame shows only the languages the box has room for: those are listed now,
+        // the rest once that frame is on the screen (100 boxes made before it took about as
+        // long as the rest of the window). A window not shown when the event loop first runs
+        // lists them then.
+        session_->begin(catalogueSliceListed(), cgLanguages_->itemsSeenAt(kLanguageBoxHeight));
+        AfterPaint::once(
+            *this, guard_.guarded([this] { session_->listRemainingLanguages(); }), AfterPaint::Order::First);
+        QTimer::singleShot(0, this, guard_.guarded([this] {
+            if (!isVisible())
+                session_->listRemainingLanguages();
+        }));
         countAfterPaint();
         AfterPaint::once(*this, guard_.guarded([this] { session_->measureLeftOver(); }));
     });

@@ -47,18 +47,36 @@ Catalogue::Catalogue(DatabaseSession& session, ErrorGuard& guard, LanguageFolder
 
 void Catalogue::load(std::function<void(bool complete)> sliceListed)
 {
+    start(kFirstSliceFiles, false, std::move(sliceListed));
+}
+
+void Catalogue::loadFirst(int files, std::function<void(bool complete)> sliceListed)
+{
+    start(qMax(1, files), true, std::move(sliceListed));
+}
+
+void Catalogue::listRest()
+{
+    if (!listing_ || !listing_->restWaits)
+        return;
+    listing_->restWaits = false;
+    later(&Catalogue::listNextSlice);
+}
+
+void Catalogue::start(int firstSliceFiles, bool restWaits, std::function<void(bool complete)> sliceListed)
+{
     ++generation_; // a listing or counting still under way is given up
     counting_.reset();
     // At start-up the folder was listed a moment ago for the names read ahead: that listing
     // serves, rather than reading the folder again.
     QStringList files = folder_.startupInfo ? folder_.startupInfo->fileNames()
                                             : LanguageFile::listFiles(folder_.directory());
-    listing_ = Listing { std::move(files), 0, {}, std::move(sliceListed) };
+    listing_ = Listing { std::move(files), 0, {}, std::move(sliceListed), restWaits };
     lbLanguages_.clear();
     progress_.clear();
     names_.clear();
     view_.clearLanguages();
-    listSlice(kFirstSliceFiles);
+    listSlice(firstSliceFiles);
 }
 
 void Catalogue::listSlice(int files)
@@ -86,7 +104,7 @@ void Catalogue::listSlice(int files)
         // Counting asked for while the languages were being listed begins now.
         if (counting_)
             later(&Catalogue::countSlice);
-    } else {
+    } else if (!listing.restWaits) {
         later(&Catalogue::listNextSlice);
     }
     if (sliceListed)

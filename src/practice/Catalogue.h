@@ -35,6 +35,11 @@ public:
     // under way is given up). `sliceListed` is called after each slice, `complete` at the last;
     // the problems found are raised, through the error guard, once the last slice is listed.
     void load(std::function<void(bool complete)> sliceListed = {});
+    // The same, but only the first `files` files are listed at once and the rest wait for
+    // listRest(): the window lists before its first frame the languages that frame can show.
+    void loadFirst(int files, std::function<void(bool complete)> sliceListed = {});
+    // Lists the rest of a listing begun by loadFirst(), a slice a turn; nothing when none waits.
+    void listRest();
     // Whether files are still waiting to be listed or counted.
     bool isLoading() const { return listing_.has_value(); }
     bool isCounting() const { return counting_.has_value(); }
@@ -69,6 +74,7 @@ private:
         qsizetype next = 0;
         QStringList errors;
         std::function<void(bool complete)> sliceListed;
+        bool restWaits = false; // the files after the first slice wait for listRest()
     };
     struct Counting {
         int next = 0;
@@ -81,6 +87,7 @@ private:
     void countSlice();
     // Runs `slice` in a later turn of the event loop, unless a newer listing began meanwhile.
     void later(void (Catalogue::*slice)());
+    void start(int firstSliceFiles, bool restWaits, std::function<void(bool complete)> sliceListed);
     void listNextSlice() { listSlice(kSliceFiles); }
     void showProgress(int index);
 

@@ -440,10 +440,10 @@ bool PracticeSession::applySetting(const QString& key, const QString& value)
     return true;
 }
 
-void PracticeSession::begin(std::function<void(bool complete)> sliceListed)
+void PracticeSession::begin(std::function<void(bool complete)> sliceListed, int firstLanguages)
 {
     display_->blank();
-    loadCatalogue(std::move(sliceListed));
+    listCatalogue(std::move(sliceListed), firstLanguages);
     // Recordings older than the learner wants to keep go; what the program did not record
     // stays, whatever its name.
     log_->removeOldRecordings(keepRecordingsDays_);
@@ -466,15 +466,29 @@ void PracticeSession::setMicrophone(const QString& description)
     recording_->setMicrophone(description);
 }
 
+void PracticeSession::listRemainingLanguages()
+{
+    catalogue_->listRest();
+}
+
 void PracticeSession::loadCatalogue(std::function<void(bool complete)> sliceListed)
+{
+    listCatalogue(std::move(sliceListed), 0);
+}
+
+void PracticeSession::listCatalogue(std::function<void(bool complete)> sliceListed, int firstLanguages)
 {
     // Whatever a slice of the listing found, a running session keeps Start disabled beside
     // Pause.
-    catalogue_->load([this, sliceListed = std::move(sliceListed)](bool complete) {
+    auto listed = [this, sliceListed = std::move(sliceListed)](bool complete) {
         showControls();
         if (sliceListed)
             sliceListed(complete);
-    });
+    };
+    if (firstLanguages > 0)
+        catalogue_->loadFirst(firstLanguages, std::move(listed));
+    else
+        catalogue_->load(std::move(listed));
     showControls();
     draw_->setReady();
 }

@@ -123,7 +123,10 @@ public:
     // reading aloud is on) and `measureLeftOver` (answers of an earlier run that ended while
     // they were being measured get their figures, behind the window).
     bool applySetting(const QString& key, const QString& value);
-    void begin(std::function<void(bool complete)> sliceListed);
+    // With `firstLanguages`, only that many languages are listed at once, and the rest when
+    // listRemainingLanguages() is called: the window's first frame needs only those it shows.
+    void begin(std::function<void(bool complete)> sliceListed, int firstLanguages = 0);
+    void listRemainingLanguages();
     void windowShown();
     void measureLeftOver();
     // The language files may have changed (the database window closed): listed afresh.
@@ -188,6 +191,8 @@ signals:
     void problem(const QString& text);
 
 private:
+    // Lists the catalogue afresh; with `firstLanguages`, that many now and the rest on asking.
+    void listCatalogue(std::function<void(bool complete)> sliceListed, int firstLanguages);
     void start();
     void pause();
     // Shows the next question; in a running session its reading or its answer follows.

@@ -48,6 +48,13 @@ CheckGroup::CheckGroup(const QString& caption, QWidget* parent) : CaptionedBox(c
     layout->addWidget(scroll);
 }
 
+int CheckGroup::itemsSeenAt(int groupHeight) const
+{
+    const int indicator = style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, content_);
+    const int row = qMax(content_->fontMetrics().height(), indicator) + grid_->verticalSpacing();
+    return kColumns * (qMax(0, groupHeight) / qMax(1, row) + 1);
+}
+
 void CheckGroup::clear()
 {
     for (QCheckBox* box : boxes_)

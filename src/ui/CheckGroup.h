@@ -21,6 +21,10 @@ public:
     // A name wider than this is shown cut short, whole in its hint.
     static constexpr int kMaxItemWidth = 200;
 
+    // How many boxes a group `groupHeight` pixels tall can show at once, a row cut short by its
+    // edge counted, and never fewer: a row is taken as no taller than a line of the boxes' font.
+    int itemsSeenAt(int groupHeight) const;
+
     void clear();
     int addItem(const QString& text);
     // The item's hint; an item shown cut short has its whole name on the hint's first line.
