@@ -43,6 +43,7 @@ class TestStorage : public QObject {
     Q_OBJECT
 
 private slots:
+    void languageFilesAreListedByNameWhateverTheirCase();
     void infoReadAheadStandsOnlyForUnchangedCleanFiles();
     void keptInfoStandsOnlyWhileTheFileIsUnchanged();
     void missingFileIsNeverCreated();
@@ -627,6 +628,34 @@ void TestStorage::unusableDataFoldersAreRefusedByName()
 }
 
 QTEST_GUILESS_MAIN(TestStorage)
+// The folder's language files: no hidden file, folder, other suffix or dangling link, a link
+// to a file included, by name whatever the case; what a listing by pattern found, in its order.
+void TestStorage::languageFilesAreListedByNameWhateverTheirCase()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const auto touch = [&](const QString& name) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    };
+    for (const char* name : { "data_b.lgd", "data_A.lgd", "data_c.LGD", "Data_a2.lgd", ".data_h.lgd",
+             "notes.txt", "data_x.lgd.bak", "data_z.lgdx", "data_é.lgd" })
+        touch(QString::fromUtf8(name));
+    QVERIFY(QDir(dir.path()).mkdir("data_folder.lgd"));
+    QVERIFY(QFile::link(dir.filePath("data_b.lgd"), dir.filePath("data_link.lgd")));
+    QVERIFY(QFile::link(dir.filePath("missing.lgd"), dir.filePath("data_gone.lgd")));
+
+    const QStringList expected { "data_A.lgd", "Data_a2.lgd", "data_b.lgd", "data_c.LGD", "data_link.lgd",
+        QString::fromUtf8("data_é.lgd") };
+    QCOMPARE(LanguageFile::listFiles(dir.path()), expected);
+    QDir byPattern(dir.path());
+    byPattern.setNameFilters({ QLatin1String(LanguageFile::kFileMask) });
+    byPattern.setFilter(QDir::Files | QDir::NoDotAndDotDot);
+    byPattern.setSorting(QDir::Name | QDir::IgnoreCase);
+    QCOMPARE(byPattern.entryList(), expected);
+    QCOMPARE(LanguageFile::listFiles(dir.filePath("no such folder")), QStringList());
+}
+
 void TestStorage::infoReadAheadStandsOnlyForUnchangedCleanFiles()
 {
     ProgramDir dir;

@@ -207,6 +207,7 @@ void MainWindow::buildControls()
     lblLanguage_->setTextFormat(Qt::PlainText);
     lblLanguage_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblLanguage_->setFont(Fonts::styled(font(), 23, Fonts::Italic));
+    lblLanguage_->hide(); // until it has a caption (see setLanguageCaption)
     // A long question shrinks to fit its panel instead of being cut off.
     lblQuestion_ = new FittingLabel(tr("How are you?"), pnlSentence_);
     lblQuestion_->setObjectName(QStringLiteral("lblQuestion"));
@@ -699,6 +700,9 @@ void MainWindow::setCountdownText(const QString& text)
 void MainWindow::setLanguageCaption(const QString& caption)
 {
     lblLanguage_->setText(caption);
+    // Empty, the caption stays out of the layout (the flag beside it keeps the row's height),
+    // so its large font is not loaded for a window that shows no question yet.
+    lblLanguage_->setVisible(!caption.isEmpty());
 }
 
 QString MainWindow::languageCaption() const

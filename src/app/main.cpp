@@ -39,17 +39,23 @@ const QCommandLineOption& dataDirOption()
     return option;
 }
 
-// A setting the start needs before the windows are made (the interface's language, who reads
-// aloud); empty when none is stored (or the configuration cannot be read yet: the start-up
-// says why later).
-QString storedSetting(const QString& dataDirectory, const char* key)
+// The settings the start needs before the windows are made (the interface's language, who
+// reads aloud), read in one opening of the file; none when the configuration cannot be read
+// yet (the start-up says why later).
+QHash<QString, QString> storedSettings(const QString& dataDirectory)
 {
     try {
         DatabaseSession session;
-        return ConfigStore(session, dataDirectory).value(key, QString()).trimmed().toLower();
+        return ConfigStore(session, dataDirectory).values();
     } catch (const std::exception&) {
         return {};
     }
+}
+
+// A setting of those, as the start compares it; empty when none is stored.
+QString setting(const QHash<QString, QString>& settings, const char* key)
+{
+    return settings.value(QLatin1String(key)).trimmed().toLower();
 }
 
 void describe(QCoreApplication& application, QCommandLineParser& options)
@@ -136,14 +142,14 @@ int main(int argc, char* argv[])
         return refuseToStart(interaction, QString::fromUtf8(error.what()));
     }
 
-    const QString language
-        = InterfaceLanguage::choose(storedSetting(where.dataDirectory, ConfigStore::kUiLanguage));
+    const QHash<QString, QString> settings = storedSettings(where.dataDirectory);
+    const QString language = InterfaceLanguage::choose(setting(settings, ConfigStore::kUiLanguage));
     if (language != desktopLanguage)
         InterfaceLanguage::install(language);
 
     // The program's own engine reads aloud unless the desktop's speech service was chosen.
-    const std::unique_ptr<Speaker> speaker = storedSetting(where.dataDirectory, ConfigStore::kSpeechEngine)
-            == QLatin1String(ConfigStore::kDesktopSpeech)
+    const std::unique_ptr<Speaker> speaker
+        = setting(settings, ConfigStore::kSpeechEngine) == QLatin1String(ConfigStore::kDesktopSpeech)
         ? std::make_unique<Speaker>()
         : std::make_unique<BuiltInSpeaker>();
     ProgramWindows windows(where.dataDirectory, interaction, std::random_device {}(), speaker.get());

@@ -54,12 +54,15 @@ void ConfigStore::storeInterval(int seconds)
 
 QString ConfigStore::value(const char* key, const QString& fallback)
 {
+    return values().value(QLatin1String(key), fallback);
+}
+
+QHash<QString, QString> ConfigStore::values()
+{
     const StorageWork work(session_, path_);
-    QString found = fallback;
-    forEachSetting([&](const QString& rowKey, const QString& rowValue) {
-        if (rowKey == QLatin1String(key))
-            found = rowValue;
-    });
+    QHash<QString, QString> found;
+    // Rows come in the table's order, so a later row of a key replaces an earlier one.
+    forEachSetting([&](const QString& rowKey, const QString& rowValue) { found.insert(rowKey, rowValue); });
     return found;
 }
 

@@ -2,6 +2,7 @@
 
 #include "DatabaseSession.h"
 
+#include <QHash>
 #include <QString>
 
 #include <functional>
@@ -57,6 +58,8 @@ public:
     void storeInterval(int seconds);
     // The stored value of a key (last row wins), or `fallback` when there is none.
     QString value(const char* key, const QString& fallback);
+    // Every stored key's value (last row wins), from one reading of the file.
+    QHash<QString, QString> values();
     // Replaces a key's rows by one holding `value`.
     void storeValue(const char* key, const QString& value);
     // The stored help address template, or `fallback` when there is none.
