@@ -18,7 +18,8 @@ class PracticeView;
 // A folder of thousands of languages takes seconds to read, so both the listing and the
 // counting go in slices of files, one slice a turn of the event loop: the window shows and
 // answers after the first slice, and the boxes fill in behind it, in order. A folder of a few
-// hundred languages is read whole in the first slice.
+// hundred languages is read whole in the first slice, except at start-up (loadFirst), where
+// the first slice is what the window's first frame shows.
 class Catalogue {
 public:
     // How many files the first slice of a listing reads, and each later one of a listing or
