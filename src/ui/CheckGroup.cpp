@@ -50,9 +50,15 @@ CheckGroup::CheckGroup(const QString& caption, QWidget* parent) : CaptionedBox(c
 
 int CheckGroup::itemsSeenAt(int groupHeight) const
 {
+    // Every guess errs towards more boxes: the caption is taken as one line of the font and
+    // the margins as the layout's, and a box as no taller than its text or tick mark plus the
+    // four pixels a check box adds.
+    const QFontMetrics metrics = content_->fontMetrics();
     const int indicator = style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, content_);
-    const int row = qMax(content_->fontMetrics().height(), indicator) + grid_->verticalSpacing();
-    return kColumns * (qMax(0, groupHeight) / qMax(1, row) + 1);
+    const QMargins margins = layout()->contentsMargins();
+    const int view = groupHeight - metrics.height() - margins.top() - margins.bottom();
+    const int row = qMax(metrics.height(), indicator) + 4 + grid_->verticalSpacing();
+    return kColumns * (qMax(0, view) / qMax(1, row) + 1);
 }
 
 void CheckGroup::clear()

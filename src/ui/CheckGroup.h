@@ -22,7 +22,7 @@ public:
     static constexpr int kMaxItemWidth = 200;
 
     // How many boxes a group `groupHeight` pixels tall can show at once, a row cut short by its
-    // edge counted, and never fewer: a row is taken as no taller than a line of the boxes' font.
+    // edge counted, and never fewer (it is asked before the group is laid out).
     int itemsSeenAt(int groupHeight) const;
 
     void clear();
