@@ -3,6 +3,7 @@
 #include "practice/Catalogue.h"
 #include "support/MainWindowFixture.h"
 #include "ui/AfterPaint.h"
+#include "ui/CaptionedBox.h"
 #include "ui/CheckGroup.h"
 #include "ui/Fonts.h"
 
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QVBoxLayout>
 
 class TestLanguageBoxes : public QObject {
     Q_OBJECT
@@ -18,6 +20,7 @@ class TestLanguageBoxes : public QObject {
 private slots:
     void ampersandInANameIsShownLiterally();
     void hintsShowTheProgressAndLongNamesWhole();
+    void captionedBoxAsksForWhatQtWould();
     void aNameIsCutOnlyWhenWiderThanTheRoom_data();
     void aNameIsCutOnlyWhenWiderThanTheRoom();
     void questionsAreCountedOnceTheWindowHasPainted();
@@ -64,6 +67,33 @@ void TestLanguageBoxes::hintsShowTheProgressAndLongNamesWhole()
     QVERIFY(f.draw());
     QCOMPARE(german->toolTip(), longName + "\n1 of 3 questions done");
     QVERIFY(f.window->minimumSizeHint().width() <= 892);
+}
+
+// The remembered caption measure is Qt's own hint: for each caption and font, after either
+// changes, and with boxes inside that need more room than the caption.
+void TestLanguageBoxes::captionedBoxAsksForWhatQtWould()
+{
+    QWidget window;
+    window.setFont(Fonts::design(Fonts::kLucidaSansUnicode, 16));
+    CaptionedBox box("History", &window);
+    auto* layout = new QVBoxLayout(&box);
+    const auto same = [&box] { return box.minimumSizeHint() == box.QGroupBox::minimumSizeHint(); };
+    QVERIFY(same());
+    for (const char* caption : { "Language(s) to Practice:", "", "Time between Questions:", "&Ampersand" }) {
+        box.setTitle(QString::fromUtf8(caption));
+        QVERIFY2(same(), caption);
+        QVERIFY(box.minimumSizeHint().width() >= box.fontMetrics().horizontalAdvance(box.title()));
+    }
+    box.setFont(Fonts::styled(window.font(), 11));
+    QVERIFY(same());
+    box.setFont(Fonts::styled(window.font(), 30, Fonts::Bold));
+    QVERIFY(same());
+    auto* wide = new QCheckBox(QString(60, QChar('M')), &box);
+    layout->addWidget(wide);
+    QVERIFY(same());
+    QVERIFY(box.minimumSizeHint().width() > box.fontMetrics().horizontalAdvance(box.title()));
+    box.setCheckable(true);
+    QVERIFY(same());
 }
 
 void TestLanguageBoxes::aNameIsCutOnlyWhenWiderThanTheRoom_data()
