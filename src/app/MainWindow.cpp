@@ -700,8 +700,8 @@ void MainWindow::setCountdownText(const QString& text)
 void MainWindow::setLanguageCaption(const QString& caption)
 {
     lblLanguage_->setText(caption);
-    // Empty, the caption stays out of the layout (the flag beside it keeps the row's height),
-    // so its large font is not loaded for a window that shows no question yet.
+    // Empty, the caption stays out of the layout (the question below takes its room until a
+    // question comes), so its large font is not loaded for a window that shows no question yet.
     lblLanguage_->setVisible(!caption.isEmpty());
 }
 
