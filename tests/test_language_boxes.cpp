@@ -185,14 +185,31 @@ void TestLanguageBoxes::manyLanguagesShowTogetherOnceListed()
 
 namespace {
 
-void writeLanguages(ProgramDir& dir, int files)
-{
-    dir.writeConfig({ { "interval", "10" } });
-    for (int i = 0; i < files; ++i)
-        dir.writeLanguage(QString("data_l%1.lgd").arg(i, 3, 10, QChar('0')),
-            MainWindowFixture::language(QString("Language %1").arg(i), "1", i == files - 1 ? "1" : "0"),
-            { "One?" });
-}
+// A main window over `files` languages, the last of them ticked, made but not started.
+struct ManyLanguages {
+    explicit ManyLanguages(int count)
+        : files(count), services(written(dir, count), interaction, 1), window(services)
+    {
+    }
+
+    static QString written(ProgramDir& dir, int files)
+    {
+        dir.writeConfig({ { "interval", "10" } });
+        for (int i = 0; i < files; ++i)
+            dir.writeLanguage(fileName(i),
+                MainWindowFixture::language(QString("Language %1").arg(i), "1", i == files - 1 ? "1" : "0"),
+                { "One?" });
+        return dir.path();
+    }
+    static QString fileName(int i) { return QString("data_l%1.lgd").arg(i, 3, 10, QChar('0')); }
+    CheckGroup* group() const { return window.findChild<CheckGroup*>("cgLanguages"); }
+
+    const int files;
+    ProgramDir dir;
+    ScriptedInteraction interaction;
+    AppServices services;
+    MainWindow window;
+};
 
 } // namespace
 
@@ -200,14 +217,11 @@ void writeLanguages(ProgramDir& dir, int files)
 // shows no gap where a box belongs, and the rest, the last of them ticked, follow it.
 void TestLanguageBoxes::theFirstFrameHasTheBoxesItShowsAndTheRestFollow()
 {
-    ProgramDir dir;
-    const int files = 100;
-    writeLanguages(dir, files);
-    ScriptedInteraction interaction;
-    AppServices services(dir.path(), interaction, 1);
-    MainWindow window(services);
+    ManyLanguages f(100);
+    const int files = f.files;
+    MainWindow& window = f.window;
     QVERIFY(window.startUp());
-    auto* group = window.findChild<CheckGroup*>("cgLanguages");
+    CheckGroup* group = f.group();
     auto* area = group->findChild<QScrollArea*>();
     int listedOnTheFirstFrame = 0;
     int lowestBoxBottom = 0;
@@ -233,26 +247,22 @@ void TestLanguageBoxes::theFirstFrameHasTheBoxesItShowsAndTheRestFollow()
     QTRY_VERIFY_WITH_TIMEOUT(group->box(files - 1)->isVisible(), 5000);
     QVERIFY(group->isChecked(files - 1));
     QVERIFY(window.findChild<QPushButton*>("btStart")->isEnabled());
-    QCOMPARE(interaction.errors, QStringList());
+    QCOMPARE(f.interaction.errors, QStringList());
 }
 
 // A window the event loop finds hidden lists every language all the same.
 void TestLanguageBoxes::aWindowNotShownListsEveryLanguage()
 {
-    ProgramDir dir;
-    const int files = 100;
-    writeLanguages(dir, files);
-    ScriptedInteraction interaction;
-    AppServices services(dir.path(), interaction, 1);
-    MainWindow window(services);
+    ManyLanguages f(100);
+    const int files = f.files;
+    MainWindow& window = f.window;
     QVERIFY(window.startUp());
-    auto* group = window.findChild<CheckGroup*>("cgLanguages");
+    CheckGroup* group = f.group();
     QVERIFY(group->count() < files);
     QTRY_COMPARE_WITH_TIMEOUT(group->count(), files, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!window.practice().isCataloguing(), 5000);
-    QCOMPARE(window.practice().tickedFiles(),
-        QStringList { QString("data_l%1.lgd").arg(files - 1, 3, 10, QChar('0')) });
-    QCOMPARE(interaction.errors, QStringList());
+    QCOMPARE(window.practice().tickedFiles(), QStringList { ManyLanguages::fileName(files - 1) });
+    QCOMPARE(f.interaction.errors, QStringList());
 }
 
 void TestLanguageBoxes::spaceOnABoxTicksItAndStoresTheTick()
