@@ -44,7 +44,9 @@ class TestStorage : public QObject {
 
 private slots:
     void languageFilesAreListedByNameWhateverTheirCase();
+    void infoReadAheadStandsOnlyForUnchangedCleanFiles_data();
     void infoReadAheadStandsOnlyForUnchangedCleanFiles();
+    void infoReadAheadLeavesTheRestUntilOneIsTaken();
     void keptInfoStandsOnlyWhileTheFileIsUnchanged();
     void missingFileIsNeverCreated();
     void createIfMissingMakesAnEmptyDatabase();
@@ -656,8 +658,18 @@ void TestStorage::languageFilesAreListedByNameWhateverTheirCase()
     QCOMPARE(LanguageFile::listFiles(dir.filePath("no such folder")), QStringList());
 }
 
+void TestStorage::infoReadAheadStandsOnlyForUnchangedCleanFiles_data()
+{
+    // However many readers this machine gets: one alone, or several sharing the files out.
+    QTest::addColumn<int>("threads");
+    QTest::newRow("one reader") << 1;
+    QTest::newRow("readers taking every other file") << 2;
+    QTest::newRow("more readers than files") << 8;
+}
+
 void TestStorage::infoReadAheadStandsOnlyForUnchangedCleanFiles()
 {
+    QFETCH(int, threads);
     ProgramDir dir;
     dir.writeLanguage(
         "data_de.lgd", { { "name", "Deutsch" }, { "selected", "0" }, { "selected", "1" } }, { "Eins?" });
@@ -670,7 +682,7 @@ void TestStorage::infoReadAheadStandsOnlyForUnchangedCleanFiles()
         "not a database at all, but long enough to have a header of a hundred bytes "
         "so that only SQLite can tell it is damaged.......................");
     const QStringList names = { "data_de.lgd", "data_fr.lgd", "data_es.lgd", "data_it.lgd", "data_xx.lgd" };
-    InfoPrefetch ahead(dir.path(), names);
+    InfoPrefetch ahead(dir.path(), names, threads);
     // Read cleanly, with the key rules (the last row of a key wins).
     const std::optional<LanguageFile::Info> german = ahead.take("data_de.lgd");
     QVERIFY(german);
@@ -688,6 +700,43 @@ void TestStorage::infoReadAheadStandsOnlyForUnchangedCleanFiles()
     QCOMPARE(dir.schemaObjects("data_es.lgd"), QStringList({ "table:questions", "table:sqlite_sequence" }));
     // Each reading is taken once.
     QVERIFY(!ahead.take("data_de.lgd"));
+}
+
+void TestStorage::infoReadAheadLeavesTheRestUntilOneIsTaken()
+{
+    ProgramDir dir;
+    dir.writeLanguage("data_de.lgd", { { "name", "Deutsch" } }, { "Eins?" });
+    dir.writeLanguage("data_fr.lgd", { { "name", "Français" } }, { "Un ?" });
+    dir.writeLanguage("data_it.lgd", { { "name", "Italiano" } }, { "Uno?" });
+    const QStringList names = { "data_de.lgd", "data_fr.lgd", "data_it.lgd" };
+    const auto nameIn = [](const std::optional<LanguageFile::Info>& info) {
+        return info ? info->name.value_or(QString()) : QString("(not read ahead)");
+    };
+    const auto rename = [&dir](const char* file, const char* name) {
+        dir.exec(file, QString("UPDATE info SET val = '%1' WHERE key = 'name';").arg(name));
+    };
+    {
+        // One reader and one first file: once it is taken the reader would be at the second,
+        // were it not waiting. So the second is read when taken, after a change made before.
+        InfoPrefetch ahead(dir.path(), names, 1, 1);
+        QCOMPARE(nameIn(ahead.take("data_de.lgd")), QString("Deutsch"));
+        rename("data_fr.lgd", "Francais");
+        QCOMPARE(nameIn(ahead.take("data_fr.lgd")), QString("Francais"));
+        QCOMPARE(nameIn(ahead.take("data_it.lgd")), QString("Italiano"));
+    }
+    {
+        // Given up with the rest unread and nobody waiting for it: it ends at once.
+        InfoPrefetch ahead(dir.path(), names, 2, 1);
+        QCOMPARE(nameIn(ahead.take("data_de.lgd")), QString("Deutsch"));
+    }
+    {
+        // Waiting for every file reads the rest too: a change after it is not taken as read.
+        InfoPrefetch ahead(dir.path(), names, 2, 0);
+        ahead.waitUntilAllRead();
+        rename("data_it.lgd", "Italian");
+        QCOMPARE(nameIn(ahead.take("data_it.lgd")), QString("(not read ahead)"));
+        QCOMPARE(nameIn(ahead.take("data_de.lgd")), QString("Deutsch"));
+    }
 }
 
 void TestStorage::keptInfoStandsOnlyWhileTheFileIsUnchanged()

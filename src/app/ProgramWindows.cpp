@@ -7,14 +7,25 @@
 #include "settings/SettingsWindow.h"
 #include "storage/InfoPrefetch.h"
 
+namespace {
+
+// More than the language box shows in any usual font (20 in the default one): a box that shows
+// more only waits for its last ones. Readers still busy while the window is built slow it
+// down; on two cores, reading every file then made the first frame come 5 to 10% later.
+constexpr qsizetype kLanguagesReadBeforeTheWindow = 32;
+
+} // namespace
+
 ProgramWindows::ProgramWindows(
     const QString& programDirectory, UserInteraction& interaction, std::uint32_t randomSeed, Speaker* speaker)
     : services(programDirectory, interaction, randomSeed), shared_(&services), speaker_(speaker)
 {
-    // The languages are read on other threads while the main window is built.
+    // The languages the first frame shows are read on other threads while the main window
+    // is built; the rest once that frame asks for them.
     const QString& directory = services.programDirectory();
     services.folder().startupInfo
-        = std::make_unique<InfoPrefetch>(directory, LanguageFile::listFiles(directory));
+        = std::make_unique<InfoPrefetch>(directory, LanguageFile::listFiles(directory),
+            InfoPrefetch::threadsForThisMachine(), kLanguagesReadBeforeTheWindow);
     const OtherWindows* others = this;
     frmMain = std::make_unique<MainWindow>(services, others, speaker);
     frmMain->startUp();

@@ -2,6 +2,10 @@
 
 #include "DatabaseSession.h"
 
+#include <QThread>
+
+#include <algorithm>
+
 namespace {
 
 // A file locked by someone else is not waited for here: the ordinary reading waits for it.
@@ -9,8 +13,17 @@ constexpr int kBusyWaitMs = 50;
 
 } // namespace
 
-InfoPrefetch::InfoPrefetch(const QString& directory, const QStringList& fileNames, int threads)
-    : fileNames_(fileNames)
+int InfoPrefetch::threadsForThisMachine()
+{
+    // The cores this process may run on, not those the machine has.
+    return std::clamp(QThread::idealThreadCount() - 2, 1, 4);
+}
+
+InfoPrefetch::InfoPrefetch(
+    const QString& directory, const QStringList& fileNames, int threads, qsizetype firstFiles)
+    : firstFiles_(size_t(firstFiles < 0 ? fileNames.size() : firstFiles)),
+      restWanted_(firstFiles_ >= size_t(fileNames.size())),
+      fileNames_(fileNames)
 {
     readings_.resize(size_t(fileNames.size()));
     read_.assign(size_t(fileNames.size()), 0);
@@ -26,6 +39,8 @@ InfoPrefetch::InfoPrefetch(const QString& directory, const QStringList& fileName
         threads_.emplace_back([this, first, count] {
             DatabaseSession session(kBusyWaitMs);
             for (size_t i = size_t(first); i < readings_.size(); i += size_t(count)) {
+                if (!waitForTheRest(i))
+                    break;
                 Reading& reading = readings_[i];
                 try {
                     reading.stamp = FileStamp::of(reading.path);
@@ -46,11 +61,38 @@ InfoPrefetch::InfoPrefetch(const QString& directory, const QStringList& fileName
 
 InfoPrefetch::~InfoPrefetch()
 {
-    waitUntilAllRead();
+    // Files nobody asked for are not read any more.
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        givenUp_ = true;
+    }
+    restAsked_.notify_all();
+    for (std::thread& thread : threads_)
+        thread.join();
+}
+
+bool InfoPrefetch::waitForTheRest(size_t index)
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (index >= firstFiles_)
+        restAsked_.wait(lock, [this] { return restWanted_ || givenUp_; });
+    return !givenUp_;
+}
+
+void InfoPrefetch::readRest()
+{
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (restWanted_)
+            return;
+        restWanted_ = true;
+    }
+    restAsked_.notify_all();
 }
 
 void InfoPrefetch::waitUntilAllRead()
 {
+    readRest();
     for (std::thread& thread : threads_)
         thread.join();
     threads_.clear();
@@ -71,6 +113,8 @@ std::optional<LanguageFile::Info> InfoPrefetch::take(const QString& fileName, Fi
     if (found == indexByName_.constEnd())
         return std::nullopt;
     const qsizetype index = *found;
+    if (size_t(index) >= firstFiles_)
+        readRest();
     {
         std::unique_lock<std::mutex> lock(mutex_);
         someRead_.wait(lock, [&] { return read_[size_t(index)] != 0; });
