@@ -57,6 +57,9 @@ bool ScreenWatch::available()
 
 ScreenWatch::ScreenWatch()
 {
+    // What the cases before wrote (gigabytes, some of them) is put on the disk first: a
+    // machine writing it back while processes are timed from outside is not a quiet one.
+    sync();
     // -displayfd picks a free display and says which on the given descriptor.
     server_.start(QStringLiteral("Xvfb"),
         { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),

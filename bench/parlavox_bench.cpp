@@ -129,6 +129,10 @@ struct Sizes {
     int answerSeconds; // the length of the answer measured
     qint64 loggedAnswers; // the practice log the Progress window opens
     int manyLanguages; // a folder of very many languages, for start-up and the database window
+    // Whole-process starts of each side: a start is cheap, and its time varies from one to the
+    // next by more than a few milliseconds, so its median needs more of them than the cases
+    // timed in-process.
+    int starts;
 };
 
 QString count(qint64 n)
@@ -974,7 +978,7 @@ QList<Result> benchStartupProcess(QTemporaryDir& root, const Sizes& sizes, int f
             return double(said.mid(at + 6).trimmed().split('\n').first().toLongLong() - started) / 1e6;
         };
         const Medians medians = interleavedOf(
-            sizes.repeats * 2, [&] { return probed(program, programArguments); },
+            std::max(sizes.repeats * 2, sizes.starts), [&] { return probed(program, programArguments); },
             [&] { return probed(label, {}); });
         return { result(medians.program, medians.floor,
             QStringLiteral("exec to the first paint by the probes, offscreen (no Xvfb); floor: a Qt Widgets "
@@ -1022,7 +1026,8 @@ QList<Result> benchStartupProcess(QTemporaryDir& root, const Sizes& sizes, int f
     std::vector<double> labelTimes;
     std::vector<double> plainTimes;
     std::vector<double> plainLate;
-    for (int i = 0; i < sizes.repeats * 2; ++i) {
+    const int starts = std::max(sizes.repeats * 2, sizes.starts);
+    for (int i = 0; i < starts; ++i) {
         programTimes.push_back(shown(program, programArguments, programLate));
         labelTimes.push_back(shown(label, {}, floorLate));
         if (againstPlain)
@@ -1041,11 +1046,13 @@ QList<Result> benchStartupProcess(QTemporaryDir& root, const Sizes& sizes, int f
             { QStringLiteral("start-up against the same window built plainly, %1 language files").arg(files),
                 programMs, plainMs, 1.1,
                 QStringLiteral(
-                    "exec to the first content painted on Xvfb, in turns with the two floors; floor: the "
+                    "exec to the first content painted on Xvfb, medians of %2 starts of each in turns "
+                    "with the two floors; floor: the "
                     "program's main window rebuilt from a plan of its visible controls (same kinds, "
                     "places, fonts and captions) with plain Qt widgets, no data, linking only Qt "
                     "Widgets; it paints at %1x the one-label floor")
-                    .arg(plainMs / labelMs, 0, 'f', 2) });
+                    .arg(plainMs / labelMs, 0, 'f', 2)
+                    .arg(starts) });
     }
     return results;
 }
@@ -1713,9 +1720,9 @@ int main(int argc, char* argv[])
     const QStringList args = QApplication::arguments();
     const bool tiny = args.contains(QStringLiteral("--tiny"));
     Sizes sizes = tiny
-        ? Sizes { { 100, 1000 }, 20000, { 200, 5000 }, 300, 5000, 5000, 1000, 10, 5, 200, 3, 5, 2000, 300 }
+        ? Sizes { { 100, 1000 }, 20000, { 200, 5000 }, 300, 5000, 5000, 1000, 10, 5, 200, 3, 5, 2000, 300, 6 }
         : Sizes { { 1000, 100000, 1000000 }, 1000000, { 10000, 1000000, 3000000 }, 20000, 1000000, 1500000,
-              100000, 100, 50, 20000, 5, 60, 1000000, 10000 };
+              100000, 100, 50, 20000, 5, 60, 1000000, 10000, 41 };
     const qsizetype repeatsAt = args.indexOf(QStringLiteral("--repeats"));
     if (repeatsAt > 0 && repeatsAt + 1 < args.size())
         sizes.repeats = qMax(1, args.at(repeatsAt + 1).toInt());
