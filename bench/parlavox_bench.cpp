@@ -1482,8 +1482,11 @@ Result benchStartupSpeaking(QTemporaryDir& root, const Sizes& sizes)
     BenchInteraction interaction;
     std::vector<double> programRuns;
     std::vector<double> floorRuns;
-    // The first pair warms the caches up and is not counted.
-    for (int run = 0; run <= sizes.repeats; ++run) {
+    // The first pair warms the caches up and is not counted. A start takes about 10 ms and
+    // varies by more than the margin it is judged by: it is counted as often as a whole
+    // process's start.
+    const int runs = std::max(sizes.repeats, sizes.starts);
+    for (int run = 0; run <= runs; ++run) {
         const double programMs = onceMs([&] {
             Speaker speaker;
             ProgramWindows windows(speaking, interaction, 1, &speaker);
@@ -1506,7 +1509,8 @@ Result benchStartupSpeaking(QTemporaryDir& root, const Sizes& sizes)
     return { QStringLiteral("start-up with reading aloud and recording on, %1 language files")
                  .arg(sizes.catalogueFiles),
         medianOfValues(programRuns), medianOfValues(floorRuns), 1.05,
-        QStringLiteral("floor: the same start-up with it off") };
+        QStringLiteral("medians of %1 starts of each in turns; floor: the same start-up with it off")
+            .arg(runs) };
 }
 
 // From a draw to the engine saying it speaks, with the engine already made. Needs speech
