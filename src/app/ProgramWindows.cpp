@@ -11,7 +11,7 @@ namespace {
 
 // More than the language box shows in any usual font (20 in the default one): a box that shows
 // more only waits for its last ones. Readers still busy while the window is built slow it
-// down; on two cores, reading every file then made the first frame come 5 to 10% later.
+// down; on two cores, reading every file then made the first frame come 5 to 15 % later.
 constexpr qsizetype kLanguagesReadBeforeTheWindow = 32;
 
 } // namespace
